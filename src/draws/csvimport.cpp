@@ -1,0 +1,130 @@
+#include "draws/csvimport.h"
+
+#include "common/error.h"
+#include "common/text.h"
+#include "draws/dates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace primitiva {
+
+namespace {
+
+std::string cleanField(const std::string& field)
+{
+    std::string text = trim(field);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = trim(std::string_view(text).substr(1, text.size() - 2));
+    return text;
+}
+
+std::optional<int> parseCsvDate(const std::string& text)
+{
+    if (auto day = parseIsoDate(text))
+        return day;
+    return parseDmyDate(text);
+}
+
+[[noreturn]] void lineError(std::size_t line, const std::string& what)
+{
+    throw FormatError("line " + std::to_string(line) + ": " + what);
+}
+
+int numberField(const std::vector<std::string>& fields, std::size_t index, std::size_t line,
+                const char* name, int low, int high)
+{
+    const auto value = parseInt(fields[index]);
+    if (!value || *value < low || *value > high)
+        lineError(line, std::string(name) + " \"" + fields[index] + "\" is not a number from " +
+                            std::to_string(low) + " to " + std::to_string(high));
+    return *value;
+}
+
+} // namespace
+
+std::vector<DrawRecord> parseResultsCsv(std::string_view content)
+{
+    const auto lines = splitLines(stripUtf8Bom(content));
+    std::vector<DrawRecord> draws;
+    std::map<int, std::size_t> lineOfDay;
+    bool firstLine = true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t lineNo = i + 1;
+        if (trim(lines[i]).empty())
+            continue;
+        const char separator = lines[i].find(';') != std::string::npos ? ';' : ',';
+        auto fields = splitFields(lines[i], separator);
+        for (auto& field : fields)
+            field = cleanField(field);
+        const auto day = parseCsvDate(fields[0]);
+        if (firstLine) {
+            firstLine = false;
+            if (!day)
+                continue; // the header
+        }
+        if (!day)
+            lineError(lineNo, "\"" + fields[0] + "\" is not a date (YYYY-MM-DD or D/M/YYYY)");
+        if (fields.size() < 8)
+            lineError(lineNo, "expected date, six numbers, complementario and reintegro");
+
+        DrawRecord record;
+        record.date = *day;
+        std::set<int> seen;
+        for (std::size_t k = 0; k < 6; ++k) {
+            const int n = numberField(fields, k + 1, lineNo, "number", 1, 49);
+            if (!seen.insert(n).second)
+                lineError(lineNo, "the number " + std::to_string(n) + " occurs twice");
+            record.numbers[k] = static_cast<std::uint8_t>(n);
+        }
+        const int c = numberField(fields, 7, lineNo, "complementario", 1, 49);
+        if (seen.count(c))
+            lineError(lineNo, "the complementario " + std::to_string(c) + " is one of the six numbers");
+        record.complementario = static_cast<std::uint8_t>(c);
+        if (fields.size() > 8 && !fields[8].empty())
+            record.reintegro = static_cast<std::uint8_t>(numberField(fields, 8, lineNo, "reintegro", 0, 9));
+
+        const auto [where, inserted] = lineOfDay.emplace(*day, lineNo);
+        if (!inserted)
+            lineError(lineNo, "the date " + isoDate(*day) + " occurs already in line " +
+                                  std::to_string(where->second));
+        draws.push_back(record);
+    }
+    return draws;
+}
+
+MergeResult mergeDraws(const DrawSnapshot& existing, const std::vector<DrawRecord>& incoming)
+{
+    MergeResult result;
+    std::set<double> existingDays;
+    for (const auto& record : existing)
+        existingDays.insert(std::floor(record.date));
+
+    std::vector<DrawRecord> fresh;
+    for (const auto& draw : incoming) {
+        if (existingDays.count(std::floor(draw.date)))
+            ++result.kept;
+        else
+            fresh.push_back(draw);
+    }
+    result.added = static_cast<int>(fresh.size());
+    std::stable_sort(fresh.begin(), fresh.end(),
+                     [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
+
+    // Each new draw goes in before the first stored record that is later than it; the
+    // stored records keep their order.
+    result.records.reserve(existing.size() + fresh.size());
+    std::size_t next = 0;
+    for (const auto& record : existing) {
+        while (next < fresh.size() && fresh[next].date < record.date)
+            result.records.push_back(fresh[next++]);
+        result.records.push_back(record);
+    }
+    while (next < fresh.size())
+        result.records.push_back(fresh[next++]);
+    return result;
+}
+
+} // namespace primitiva

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "draws/drawrecord.h"
+
+#include <string_view>
+
+namespace primitiva {
+
+// Reads a results file in CSV form: an optional header line (a first line whose first
+// field is not a date), fields separated by ',' or ';', the columns date, six numbers,
+// complementario and reintegro (further columns ignored), dates as YYYY-MM-DD or D/M/YYYY,
+// lines in any order, blank lines skipped. An empty reintegro field stores 0.
+// Throws FormatError naming the line number for a malformed line: a bad date, a number
+// outside 1..49, a repeated number, a complementario among the six numbers, a reintegro
+// outside 0..9, or a date that occurs twice.
+std::vector<DrawRecord> parseResultsCsv(std::string_view content);
+
+struct MergeResult {
+    DrawSnapshot records; // the draw file's new contents, in date order
+    int added = 0;        // incoming draws whose date the file did not have
+    int kept = 0;         // incoming draws whose date the file already had (left as it was)
+};
+
+// Merges incoming draws into the draw file's records: a draw whose day is already in the
+// file is left as the file has it; new draws go in at their place in date order.
+MergeResult mergeDraws(const DrawSnapshot& existing, const std::vector<DrawRecord>& incoming);
+
+} // namespace primitiva

@@ -1,0 +1,68 @@
+#include "draws/drawrecord.h"
+
+#include "draws/dates.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+
+namespace primitiva {
+
+static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
+
+std::array<int, 9> DrawRecord::zahl() const
+{
+    std::array<int, 9> z{};
+    for (int i = 0; i < 6; ++i)
+        z[i + 1] = numbers[i];
+    z[7] = complementario;
+    z[8] = reintegro;
+    return z;
+}
+
+int DrawRecord::rowSum() const
+{
+    int sum = 0;
+    for (auto n : numbers)
+        sum += n;
+    return sum;
+}
+
+std::array<std::uint8_t, DrawRecord::kSize> encodeRecord(const DrawRecord& record)
+{
+    std::array<std::uint8_t, DrawRecord::kSize> bytes{};
+    std::uint64_t bits = std::bit_cast<std::uint64_t>(record.date);
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    std::memcpy(bytes.data() + 8, record.numbers.data(), 6);
+    bytes[14] = record.complementario;
+    bytes[15] = record.reintegro;
+    std::memcpy(bytes.data() + 16, record.extra.data(), 16);
+    return bytes;
+}
+
+DrawRecord decodeRecord(const std::uint8_t* bytes)
+{
+    DrawRecord record;
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+    record.date = std::bit_cast<double>(bits);
+    std::memcpy(record.numbers.data(), bytes + 8, 6);
+    record.complementario = bytes[14];
+    record.reintegro = bytes[15];
+    std::memcpy(record.extra.data(), bytes + 16, 16);
+    return record;
+}
+
+DrawRecord firstDrawRecord()
+{
+    DrawRecord record;
+    record.date = kFirstDrawDay;
+    record.numbers = {3, 11, 13, 15, 34, 35};
+    record.complementario = 27;
+    record.reintegro = 0;
+    return record;
+}
+
+} // namespace primitiva

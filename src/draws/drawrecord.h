@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace primitiva {
+
+// One draw as the draw file holds it: 32 bytes, little-endian.
+//   0  8  date (day number, IEEE double)
+//   8  6  the six numbers, in the order they were stored
+//  14  1  complementario
+//  15  1  reintegro
+//  16 16  extra-game digits and padding; carried along, never evaluated
+struct DrawRecord {
+    static constexpr std::size_t kSize = 32;
+
+    double date = 0.0;
+    std::array<std::uint8_t, 6> numbers{};
+    std::uint8_t complementario = 0;
+    std::uint8_t reintegro = 0;
+    std::array<std::uint8_t, 16> extra{};
+
+    // The shown-draw copy: elements 1..6 numbers, 7 complementario, 8 reintegro
+    // (index 0 unused, so that indexes match the program's element numbers).
+    std::array<int, 9> zahl() const;
+    int rowSum() const;
+
+    friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
+};
+
+using DrawSnapshot = std::vector<DrawRecord>;
+
+std::array<std::uint8_t, DrawRecord::kSize> encodeRecord(const DrawRecord& record);
+DrawRecord decodeRecord(const std::uint8_t* bytes);
+
+// The record a new draw file starts with when the update creates it:
+// 17 October 1985, 3 11 13 15 34 35, complementario 27, reintegro 0.
+DrawRecord firstDrawRecord();
+
+} // namespace primitiva
