@@ -1,0 +1,11 @@
+#include "generator/randomsource.h"
+
+namespace primitiva {
+
+RandomSource& programRandom()
+{
+    static RandomSource source;
+    return source;
+}
+
+} // namespace primitiva
