@@ -1,1 +1,157 @@
-int main() { return 0; }
+// primitiva-cli: the headless companion of the window program.
+
+#include "cli/context.h"
+#include "common/settingdefs.h"
+#include "platform/paths.h"
+#include "platform/qtconvert.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+#include <functional>
+#include <iostream>
+#include <map>
+
+namespace primitiva::cli {
+
+namespace {
+
+const char* const kUsage =
+    "Usage: primitiva-cli [global options] COMMAND [command options]\n"
+    "\n"
+    "Global options:\n"
+    "  --home DIR          the data directory (draw file \"primitiva.dat\", \"land/\", ...)\n"
+    "  --defaults          start every setting at its first-start default\n"
+    "  --settings FILE     read the settings from FILE\n"
+    "  --set NAME=VALUE    override one setting for this call (repeatable)\n"
+    "  --json              print one JSON document instead of text\n"
+    "  --help, --version\n"
+    "\n"
+    "Commands:\n"
+    "  draws                         every draw of the draw file\n"
+    "  show [--steps SEQ]            the draw at the end date, then steps p/n\n"
+    "  import FILE                   merge a results file (CSV) into the draw file\n"
+    "  stats KIND [--sheet FILE]     statistics\n"
+    "  check [--sheet FILE]          check the sheet against the shown draw\n"
+    "  tips [--seed N] [...]         compute a tip sheet\n"
+    "  search --min M [--sheet FILE] search the sheet's rows in the history\n"
+    "  analyse params|repeats [...]  back-test the generator / compare draws\n"
+    "  update [--rebuild DATE]       fetch new draws from the draw-data server\n"
+    "  slip [...]                    lay out the slip\n";
+
+using Command = std::function<int(Context&, const Arguments&)>;
+
+const std::map<std::string, Command>& commands()
+{
+    static const std::map<std::string, Command> table = {
+        {"draws", cmdDraws},
+        {"show", cmdShow},
+        {"import", cmdImport},
+    };
+    return table;
+}
+
+bool knownButNotBuilt(const std::string& name)
+{
+    for (const char* command : {"stats", "check", "tips", "search", "analyse", "update", "slip"})
+        if (name == command)
+            return true;
+    return false;
+}
+
+int run(const Arguments& argv)
+{
+    std::string home;
+    bool json = false;
+    std::vector<std::string> assignments;
+    std::size_t i = 0;
+    for (; i < argv.size(); ++i) {
+        const std::string& a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (a == "--version") {
+            std::cout << "primitiva-cli " << PRIMITIVA_VERSION << '\n';
+            return 0;
+        }
+        if (a == "--json") {
+            json = true;
+        } else if (a == "--defaults") {
+            // The settings start at their defaults until the settings store is read here.
+        } else if (a == "--home" || a == "--set" || a == "--settings") {
+            if (i + 1 >= argv.size())
+                throw UsageError(a + " needs a value");
+            const std::string& value = argv[++i];
+            if (a == "--home")
+                home = value;
+            else if (a == "--set")
+                assignments.push_back(value);
+            else
+                throw UsageError("--settings: not available yet");
+        } else if (a.rfind("--", 0) == 0) {
+            throw UsageError("unknown option " + a);
+        } else {
+            break;
+        }
+    }
+    if (i >= argv.size())
+        throw UsageError("no command given (see --help)");
+    const std::string name = argv[i];
+    const Arguments args(argv.begin() + static_cast<long>(i) + 1, argv.end());
+
+    const auto found = commands().find(name);
+    if (found == commands().end()) {
+        if (knownButNotBuilt(name)) {
+            std::cerr << name << ": not available yet\n";
+            return 2;
+        }
+        throw UsageError("unknown command \"" + name + "\" (see --help)");
+    }
+
+    Context context{{}, defaultSettings(), platform::toDayNumber(QDate::currentDate()), json, std::cout, std::cerr};
+    for (const auto& assignment : assignments) {
+        std::pair<std::string, SettingValue> parsed;
+        try {
+            parsed = parseSettingAssignment(assignment, {"DateTimePicker1"});
+        } catch (const FormatError& e) {
+            throw UsageError(std::string("--set: ") + e.what());
+        }
+        const auto& [key, value] = parsed;
+        if (key == "DateTimePicker1")
+            context.endDate = std::get<double>(value);
+        else
+            context.settings[key] = value;
+    }
+    if (home.empty()) {
+        context.home = platform::homeDirectory().toStdString();
+    } else {
+        context.home = home;
+        if (context.home.back() != '/')
+            context.home += '/';
+    }
+    return found->second(context, args);
+}
+
+} // namespace
+
+} // namespace primitiva::cli
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Korvanes Lotto"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
+    primitiva::cli::Arguments args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    try {
+        return primitiva::cli::run(args);
+    } catch (const primitiva::cli::UsageError& e) {
+        std::cerr << "primitiva-cli: " << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
+}

@@ -10,7 +10,7 @@ namespace primitiva {
 namespace {
 
 // Days from 1970-01-01 to a civil date (Howard Hinnant's algorithm).
-long long daysFromCivil(long long y, unsigned m, unsigned d)
+constexpr long long daysFromCivil(long long y, unsigned m, unsigned d)
 {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
@@ -35,9 +35,9 @@ CivilDate civilFromDays(long long z)
 }
 
 // 1899-12-30 counted from 1970-01-01.
-const long long kEpochOffset = daysFromCivil(1899, 12, 30);
-const double kMinDay = static_cast<double>(daysFromCivil(1, 1, 1) - kEpochOffset);
-const double kMaxDay = static_cast<double>(daysFromCivil(9999, 12, 31) - kEpochOffset);
+constexpr long long kEpochOffset = daysFromCivil(1899, 12, 30);
+constexpr double kMinDay = static_cast<double>(daysFromCivil(1, 1, 1) - kEpochOffset);
+constexpr double kMaxDay = static_cast<double>(daysFromCivil(9999, 12, 31) - kEpochOffset);
 
 bool allDigits(const std::string& s, std::size_t from, std::size_t count)
 {

@@ -1,0 +1,375 @@
+#include "app/tform1.h"
+
+#include "app/internetpage.h"
+#include "app/links.h"
+#include "common/error.h"
+#include "common/settingdefs.h"
+#include "draws/drawfile.h"
+#include "draws/drawview.h"
+#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawstrip.h"
+#include "generator/randomsource.h"
+#include "generator/ui/berechnungpage.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/paths.h"
+#include "platform/qtconvert.h"
+#include "platform/userdialogs.h"
+#include "stats/ui/diagrammpage.h"
+#include "tips/ui/lottotipppage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include <cmath>
+
+namespace primitiva {
+
+using platform::qs;
+
+namespace {
+
+const char* const kCaption = "Korvanes Ziehwerk  6 aus 49  La Primitiva Espania";
+const QSize kDesignClientSize(580, 475);
+
+} // namespace
+
+TForm1::TForm1(AppServices services, QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), m_services(services), m_arguments(std::move(arguments))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    QFont designFont(QStringLiteral("Arial"));
+    designFont.setPointSizeF(QApplication::font().pointSizeF());
+    setFont(designFont);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    lottotippPage = new LottotippPage(PageControl1);
+    berechnungPage = new BerechnungPage(PageControl1);
+    diagrammPage = new DiagrammPage(PageControl1);
+    datenbankPage = new DatenbankPage(PageControl1);
+    internetPage = new InternetPage(PageControl1);
+    PageControl1->addTab(lottotippPage, QStringLiteral("Lottotipp"));
+    PageControl1->addTab(berechnungPage, QStringLiteral("Berechnung"));
+    PageControl1->addTab(diagrammPage, QStringLiteral("Diagramm"));
+    PageControl1->addTab(datenbankPage, QStringLiteral("Datenbank"));
+    PageControl1->addTab(internetPage, QStringLiteral("Internet-Optionen"));
+    setCentralWidget(PageControl1);
+    drawStrip = lottotippPage->drawStrip;
+
+    buildMenu();
+    buildStatusBar();
+    connectPages();
+
+    // Controls start at the settings' first-start defaults.
+    const auto defaults = defaultSettings();
+    diagrammPage->DateTimePicker2->setDate(platform::toQDate(settingDate(defaults, "DateTimePicker2")));
+    datenbankPage->DateTimePicker1->setDate(m_services.clock.today());
+    updateLosnummerCaption();
+
+    resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TForm1::buildMenu()
+{
+    Aktualisieren1 = menuBar()->addAction(QStringLiteral("&Aktualisieren"));
+    Aktualisieren1->setObjectName(QStringLiteral("Aktualisieren1"));
+    Berechnen1 = menuBar()->addAction(QStringLiteral("&Berechnen"));
+    Berechnen1->setObjectName(QStringLiteral("Berechnen1"));
+    Sprache1 = menuBar()->addMenu(QStringLiteral("Sprache/Language/Langue"));
+    Sprache1->setObjectName(QStringLiteral("Sprache1"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    help->setObjectName(QStringLiteral("Hilfe1"));
+    Dokumentationanzeigen1 = help->addAction(QStringLiteral("Dokumentation anzeigen"));
+    Dokumentationanzeigen1->setObjectName(QStringLiteral("Dokumentationanzeigen1"));
+    Schlieen1 = menuBar()->addAction(QString::fromUtf8("S&chließen"));
+    Schlieen1->setObjectName(QStringLiteral("Schlieen1"));
+
+    connect(Aktualisieren1, &QAction::triggered, this, [this] { guarded([this] { ZiehwerkClick(); }); });
+    connect(Dokumentationanzeigen1, &QAction::triggered, this, &TForm1::Dokumentationanzeigen1Click);
+    connect(Schlieen1, &QAction::triggered, this, &TForm1::Schlieen1Click);
+}
+
+void TForm1::buildStatusBar()
+{
+    statusPanel0 = new QLabel(this);
+    statusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    statusPanel0->setMinimumWidth(150);
+    statusPanel1 = new QLabel(this);
+    statusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    statusPanel1->setMinimumWidth(50);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(statusPanel0);
+    statusBar()->addWidget(statusPanel1, 1);
+    statusBar()->setSizeGripEnabled(true);
+}
+
+void TForm1::connectPages()
+{
+    connect(datenbankPage->SpeedButton5, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton5Click(); }); });
+    connect(drawStrip->SpeedButton6, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton6Click(); }); });
+    connect(drawStrip->SpeedButton7, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton7Click(); }); });
+    connect(drawStrip->SpeedButton10, &QToolButton::clicked, this, [this] { guarded([this] { ZiehwerkClick(); }); });
+    connect(drawStrip, &DrawStrip::losnummerClicked, this, &TForm1::LosnummerClick);
+    connect(internetPage, &InternetPage::linkClicked, this, &TForm1::Label52Click);
+    connect(internetPage, &InternetPage::bannerClicked, this, &TForm1::Label43Click);
+}
+
+bool TForm1::guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& e) {
+        m_services.dialogs.error(QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+QString TForm1::message(int n) const
+{
+    // German wording of the message lines the window uses so far.
+    switch (n) {
+    case 12:
+        return QStringLiteral("Scheinnummer");
+    case 54:
+        return QStringLiteral("Scheinnummer eingeben");
+    default:
+        return QStringLiteral("Meldung %1").arg(n);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Start sequence
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_started) {
+        m_started = true;
+        // Run after the window has been painted once, as a queued call of the event loop.
+        QTimer::singleShot(0, this, &TForm1::FormShow);
+    }
+}
+
+void TForm1::FormShow()
+{
+    m_started = true;
+    const auto steps = std::vector<std::function<void()>>{
+        [] {
+            // Program-wide formats: "dd.mm.yyyy" dates, decimal comma, thousands point.
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        },
+        [this] { groesse = height(); },
+        [this] { dfb = platform::toDayNumber(m_services.clock.today()); },
+        [this] { Home = platform::homeDirectory(); },
+        [this] {
+            SoundName = QStringLiteral("yippee.wav");
+            LaufMax = 100000;
+            sortieren = false;
+            Berechnunglaeuft = false;
+        },
+        [this] {
+            // The settings load; until the store exists every control keeps its default.
+            sortieren = true;
+        },
+        [this] { LaufMax = settingInt(defaultSettings(), "UpDown7") * 1000; },
+        [this] {
+            if (internetPage->ProxyHostEdit->text().isEmpty())
+                internetPage->ProxyPortEdit->setText(QStringLiteral("80"));
+        },
+        [this] {
+            ZahlenFile = QStringLiteral("primitiva.dat");
+            programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+        },
+        [this] {
+            aktDatum = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
+            datenbankPage->DateTimePicker1->setDate(m_services.clock.today());
+        },
+        [this] { SpeedButton5Click(); },
+        [] { /* the number-frequency diagram */ },
+        [this] {
+            if (m_arguments.isEmpty()) {
+                ZiehwerkClick();
+            } else if (m_arguments.first() == QLatin1String("D")) {
+                // Print-only start: load the tip file, print the slip, close.
+                QTimer::singleShot(0, this, &QWidget::close);
+            }
+        },
+    };
+    for (const auto& step : steps)
+        if (!guarded(step))
+            return; // an error ends the start sequence; the program keeps running
+}
+
+// ---------------------------------------------------------------------------------------
+// Draw view
+
+void TForm1::showRecord(const DrawRecord& record, bool firstRecord)
+{
+    Datum1 = record.date;
+    Zahl = record.zahl();
+    datenbankPage->Label29->setText(qs(drawText(record, firstRecord, platform::systemWeekdayNames())));
+    drawStrip->Label13->setText(qs(rowSumText(record)));
+}
+
+void TForm1::setPickerToShownDraw()
+{
+    // The picker holds whole days; a date below its lowest one is ignored.
+    const QDate date = platform::toQDate(Datum1);
+    QDateEdit* picker = datenbankPage->DateTimePicker1;
+    if (date.isValid() && date >= picker->minimumDate() && date <= picker->maximumDate())
+        picker->setDate(date);
+}
+
+void TForm1::SpeedButton5Click()
+{
+    const DrawFile file(platform::ss(drawFilePath()));
+    if (!file.exists()) {
+        m_services.dialogs.information(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+        file.createEmpty();
+        return;
+    }
+    const DrawSnapshot records = file.read();
+    aktDatum = std::nearbyint(platform::toDayNumber(datenbankPage->DateTimePicker1->date()));
+    const ViewResult result = showAtDate(records, aktDatum);
+    Position = result.position;
+    if (result.shown)
+        showRecord(records[static_cast<std::size_t>(*result.shown)], result.firstRecord);
+    setPickerToShownDraw();
+    drawStrip->Label35->setText(datenbankPage->Label29->text());
+    Komplettcheck();
+}
+
+void TForm1::applyStep(bool forward)
+{
+    const DrawFile file(platform::ss(drawFilePath()));
+    const DrawSnapshot records = file.read();
+    aktDatum = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
+    const WeekdaySwitches switches{drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
+    const ViewResult result =
+        forward ? stepNext(records, Position, switches) : stepPrevious(records, Position, switches);
+    Position = result.position;
+    if (result.shown) {
+        showRecord(records[static_cast<std::size_t>(*result.shown)], false);
+        drawStrip->Label35->setText(datenbankPage->Label29->text());
+        setPickerToShownDraw();
+    }
+    Komplettcheck();
+}
+
+void TForm1::SpeedButton6Click() { applyStep(false); }
+
+void TForm1::SpeedButton7Click() { applyStep(true); }
+
+void TForm1::updateLosnummerCaption()
+{
+    drawStrip->Losnummer->setText(LosNr.isEmpty() ? message(54) : message(12) + QStringLiteral(": ") + LosNr);
+}
+
+void TForm1::LosnummerClick()
+{
+    const auto answer = m_services.dialogs.inputText(message(54), message(12) + QStringLiteral(": "), LosNr);
+    if (answer)
+        LosNr = *answer;
+    drawStrip->Losnummer->setText(message(12) + QStringLiteral(": ") + LosNr);
+}
+
+int TForm1::Komplettcheck()
+{
+    // The sheet check comes with the tip sheet.
+    return 0;
+}
+
+void TForm1::ZiehwerkClick()
+{
+    // The draw update from the server comes with the update.
+}
+
+// ---------------------------------------------------------------------------------------
+// Menu, links, hints
+
+void TForm1::Schlieen1Click() { close(); }
+
+void TForm1::Dokumentationanzeigen1Click()
+{
+    m_services.opener.open(QUrl::fromLocalFile(platform::findDataFile(Home, QStringLiteral("Ziehwerk.pdf"))));
+}
+
+void TForm1::Label43Click() { m_services.opener.open(QUrl(links::productPage)); }
+
+void TForm1::Label52Click(QLabel* label)
+{
+    const QString caption = label->text().trimmed();
+    if (caption.contains(links::partnerMarker)) {
+        m_services.opener.open(QUrl(links::partnerPage));
+        return;
+    }
+    // Captions come from language files: open only absolute web addresses.
+    const QUrl url(caption, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+        !url.host().isEmpty())
+        m_services.opener.open(url);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && !widget->toolTip().isEmpty())
+            statusPanel1->setText(widget->toolTip());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------
+// Size and close
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormResize()
+{
+    if (groesse <= 0 || height() == groesse)
+        return;
+    if (m_baseFontSize <= 0)
+        m_baseFontSize = PageControl1->font().pointSizeF();
+    // Scale the pages' fonts with the height; the layouts follow. Kept within sane bounds
+    // so that an extreme stored height cannot make the pages unusable.
+    m_scale = std::clamp(m_scale * height() / groesse, 0.5, 3.0);
+    groesse = height();
+    QFont font = PageControl1->font();
+    font.setPointSizeF(m_baseFontSize * m_scale);
+    PageControl1->setFont(font);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The settings are written here once the store exists.
+    event->accept();
+}
+
+} // namespace primitiva

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "draws/drawrecord.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+
+namespace primitiva {
+
+namespace platform {
+class Clock;
+class DesktopOpener;
+class UserDialogs;
+} // namespace platform
+
+class BerechnungPage;
+class DatenbankPage;
+class DiagrammPage;
+class DrawStrip;
+class InternetPage;
+class LottotippPage;
+
+// What the window needs from the desktop; tests pass fakes.
+struct AppServices {
+    platform::Clock& clock;
+    platform::UserDialogs& dialogs;
+    platform::DesktopOpener& opener;
+};
+
+// The main window. Its public fields are the program's shared working state; the pages
+// hold the controls, the window connects them and runs the handlers.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // arguments: the command-line arguments after the program name.
+    TForm1(AppServices services, QStringList arguments, QWidget* parent = nullptr);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Shared state.
+    QString Home;       // data directory, ends with '/'
+    QString ZahlenFile; // draw file name inside Home
+    QString SoundName;
+    double dfb = 0;      // end date of statistics scans
+    double aktDatum = 0; // working date
+    double Datum1 = 0;   // date of the shown draw
+    std::array<int, 9> Zahl{}; // the shown draw, elements 1..8
+    int Position = 0;          // record index of the shown draw
+    QString LosNr;             // slip number
+    int Sprache = 0;
+    bool sortieren = false;
+    bool Berechnunglaeuft = false;
+    int LaufMax = 100000;
+    int groesse = 0;
+    int neuerSchein = 0, TippTop = 39, TippLeft = 47, Land = 1;
+    int SPiel77Ja = 0, Super6Ja = 0, GlueckJa = 0;
+
+    // Pages and controls other windows and tests reach.
+    QTabWidget* PageControl1;
+    LottotippPage* lottotippPage;
+    BerechnungPage* berechnungPage;
+    DiagrammPage* diagrammPage;
+    DatenbankPage* datenbankPage;
+    InternetPage* internetPage;
+    DrawStrip* drawStrip;
+    QLabel* statusPanel0;
+    QLabel* statusPanel1;
+    QAction* Aktualisieren1;
+    QAction* Berechnen1;
+    QMenu* Sprache1;
+    QAction* Dokumentationanzeigen1;
+    QAction* Schlieen1;
+
+    // The start sequence; runs once, when the window is first shown.
+    void FormShow();
+    bool startSequenceDone() const { return m_started; }
+
+    // Handlers.
+    void SpeedButton5Click(); // show the draw at the date of DateTimePicker1
+    void SpeedButton6Click(); // previous draw
+    void SpeedButton7Click(); // next draw
+    void LosnummerClick();
+    void Schlieen1Click();
+    void Dokumentationanzeigen1Click();
+    void Label43Click();
+    void Label52Click(QLabel* label);
+    void ZiehwerkClick(); // draw update
+    int Komplettcheck();  // sheet check against the shown draw
+
+    // Text of message-table line n.
+    QString message(int n) const;
+    // The draw file's full path.
+    QString drawFilePath() const { return Home + ZahlenFile; }
+    // The current font scale of the pages (1 at the designed height).
+    double pageScale() const { return m_scale; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildStatusBar();
+    void connectPages();
+    void FormResize();
+    // Runs a handler; an error ends it and is shown in a message box.
+    bool guarded(const std::function<void()>& handler);
+    void showRecord(const DrawRecord& record, bool firstRecord);
+    void setPickerToShownDraw();
+    void applyStep(bool forward);
+    void updateLosnummerCaption();
+
+    AppServices m_services;
+    QStringList m_arguments;
+    bool m_started = false;
+    double m_scale = 1.0;
+    double m_baseFontSize = 0;
+};
+
+} // namespace primitiva

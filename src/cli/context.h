@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/error.h"
+#include "common/settingdefs.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace primitiva::cli {
+
+// A usage error: wrong options or values; exit status 2.
+class UsageError : public Error {
+public:
+    using Error::Error;
+};
+
+// What every command gets: the data directory, the settings of this call, the output mode.
+struct Context {
+    std::string home;      // ends with '/'
+    SettingMap settings;   // loaded settings with the --set overrides applied
+    double endDate = 0;    // DateTimePicker1: today unless --set gives it
+    bool json = false;
+    std::ostream& out;
+    std::ostream& err;
+
+    std::string drawFilePath() const { return home + "primitiva.dat"; }
+    // The message the window shows when there is no draw file.
+    static std::string noDrawFileMessage() { return "Lesen Sie zuerst die Daten der Ziehungen ein"; }
+};
+
+using Arguments = std::vector<std::string>;
+
+// The commands; each returns the exit status.
+int cmdDraws(Context& context, const Arguments& args);
+int cmdShow(Context& context, const Arguments& args);
+int cmdImport(Context& context, const Arguments& args);
+
+} // namespace primitiva::cli

@@ -1,0 +1,160 @@
+// The draw-history commands: draws, show, import.
+
+#include "cli/context.h"
+#include "cli/json.h"
+#include "draws/csvimport.h"
+#include "draws/dates.h"
+#include "draws/drawfile.h"
+#include "draws/drawview.h"
+#include "platform/paths.h"
+#include "platform/qtconvert.h"
+
+#include <QString>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+
+namespace primitiva::cli {
+
+namespace {
+
+// The draw file's records; a missing file is the window's "read the draws first" error.
+DrawSnapshot readDraws(const Context& context)
+{
+    const DrawFile file(context.drawFilePath());
+    if (!file.exists())
+        throw Error(Context::noDrawFileMessage());
+    return file.read();
+}
+
+std::string recordLine(const DrawRecord& r)
+{
+    std::string line = isoDate(r.date);
+    for (auto n : r.numbers)
+        line += " " + std::to_string(n);
+    line += " " + std::to_string(r.complementario) + " " + std::to_string(r.reintegro);
+    return line;
+}
+
+void addRecordFields(Json& json, const DrawRecord& r)
+{
+    json.field("date", Json::string(isoDate(r.date)))
+        .field("numbers", Json::numbers(r.numbers))
+        .field("complementario", Json::number(static_cast<long long>(r.complementario)))
+        .field("reintegro", Json::number(static_cast<long long>(r.reintegro)));
+}
+
+void noOptions(const Arguments& args, const char* command)
+{
+    if (!args.empty())
+        throw UsageError(std::string(command) + ": unexpected argument \"" + args.front() + "\"");
+}
+
+} // namespace
+
+int cmdDraws(Context& context, const Arguments& args)
+{
+    noOptions(args, "draws");
+    const auto records = readDraws(context);
+    if (context.json) {
+        std::vector<std::string> items;
+        for (const auto& r : records) {
+            Json json;
+            addRecordFields(json, r);
+            items.push_back(json.object());
+        }
+        context.out << Json::array(items) << '\n';
+    } else {
+        for (const auto& r : records)
+            context.out << recordLine(r) << '\n';
+    }
+    return 0;
+}
+
+int cmdShow(Context& context, const Arguments& args)
+{
+    std::string steps;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--steps" && i + 1 < args.size())
+            steps = args[++i];
+        else
+            throw UsageError("show: unexpected argument \"" + args[i] + "\"");
+    }
+    for (const char c : steps)
+        if (c != 'p' && c != 'n')
+            throw UsageError("show: --steps takes the letters p (previous) and n (next)");
+
+    const auto records = readDraws(context);
+    const WeekdaySwitches switches{settingBool(context.settings, "Chekcbox16"),
+                                   settingBool(context.settings, "Chekcbox17")};
+    ViewResult view = showAtDate(records, context.endDate);
+    std::optional<int> shown = view.shown;
+    bool firstRecord = view.firstRecord;
+    for (const char c : steps) {
+        view = c == 'p' ? stepPrevious(records, view.position, switches) : stepNext(records, view.position, switches);
+        if (view.shown) {
+            shown = view.shown;
+            firstRecord = false;
+        }
+    }
+
+    if (!shown) {
+        context.out << (context.json ? "null" : "none") << '\n';
+        return 0;
+    }
+    const DrawRecord& record = records[static_cast<std::size_t>(*shown)];
+    if (context.json) {
+        Json json;
+        json.field("position", Json::number(static_cast<long long>(*shown)));
+        addRecordFields(json, record);
+        json.field("text", Json::string(drawText(record, firstRecord, platform::systemWeekdayNames())));
+        context.out << json.object() << '\n';
+    } else {
+        context.out << *shown << ' ' << recordLine(record) << '\n';
+    }
+    return 0;
+}
+
+int cmdImport(Context& context, const Arguments& args)
+{
+    if (args.size() != 1 || args.front().rfind("--", 0) == 0)
+        throw UsageError("import: expected one results file (CSV)");
+    const std::string& path = args.front();
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw IoError("Cannot open \"" + path + "\": " + std::strerror(errno));
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw IoError("Cannot read \"" + path + "\": " + std::strerror(errno));
+
+    std::vector<DrawRecord> incoming;
+    try {
+        incoming = parseResultsCsv(content);
+    } catch (const FormatError& e) {
+        throw FormatError(path + ": " + e.what());
+    }
+
+    QString folderError;
+    if (!platform::ensureDirectory(QString::fromStdString(context.home), &folderError))
+        throw IoError(folderError.toStdString());
+    const DrawFile file(context.drawFilePath());
+    const DrawSnapshot existing = file.exists() ? file.read() : DrawSnapshot{};
+    const MergeResult merged = mergeDraws(existing, incoming);
+    if (merged.added > 0 || !file.exists())
+        file.rewrite(merged.records);
+
+    if (context.json)
+        context.out << Json()
+                           .field("added", Json::number(static_cast<long long>(merged.added)))
+                           .field("kept", Json::number(static_cast<long long>(merged.kept)))
+                           .object()
+                    << '\n';
+    else
+        context.out << "added " << merged.added << ", kept " << merged.kept << '\n';
+    return 0;
+}
+
+} // namespace primitiva::cli

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace primitiva::ui {
+
+// Factories for the program's kinds of controls. Every control gets its object name (the
+// settings store and the language files address controls by it) and, where given, its hint
+// (tooltip; the main window also shows it in the status bar).
+
+void setHint(QWidget* widget, const QString& hint);
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
+// A flat tool button (a "speed button").
+QToolButton* makeSpeedButton(QWidget* parent, const char* name, const QString& caption,
+                             const QString& hint = {});
+// A push button (a "bitmap button" or plain button).
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, bool checked,
+                        const QString& hint = {});
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text, const QString& hint = {});
+// A date picker holding whole days, shown "dd.MM.yyyy" with a calendar.
+QDateEdit* makeDatePicker(QWidget* parent, const char* name, const QString& hint = {});
+
+} // namespace primitiva::ui

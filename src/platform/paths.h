@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace primitiva::platform {
+
+// The data directory `Home`, always ending with '/': PRIMITIVA_HOME when set (created
+// when missing), else the program's directory when it is writable, else the per-user
+// data directory. Needs a QCoreApplication.
+QString homeDirectory();
+
+// Where a read-only file shipped with the program is: `Home` + relative when it exists
+// there, else the installed data directory, else (in a build tree) the source tree's data
+// folder. Returns the `Home` path when none exists, so that errors name the expected place.
+QString findDataFile(const QString& home, const QString& relative);
+
+// Creates a folder (and its parents); false with the reason in *error when it fails.
+bool ensureDirectory(const QString& path, QString* error);
+
+} // namespace primitiva::platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "draws/drawview.h"
+
+#include <QDate>
+#include <QString>
+
+#include <string>
+
+namespace primitiva::platform {
+
+inline QString qs(const std::string& text) { return QString::fromStdString(text); }
+inline std::string ss(const QString& text) { return text.toStdString(); }
+
+// Day numbers (days since 30 December 1899) and QDate.
+double toDayNumber(QDate date);
+// The whole day of a day number; an invalid QDate for a damaged value.
+QDate toQDate(double dayNumber);
+
+// Full weekday names in the desktop's language, Sunday first.
+WeekdayNames systemWeekdayNames();
+
+} // namespace primitiva::platform

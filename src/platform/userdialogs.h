@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace primitiva::platform {
+
+// The user's answers: message boxes, Yes/No questions and input boxes. The window uses the
+// widget implementation; tests script the answers.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+    // A simple message box.
+    virtual void information(const QString& text) = 0;
+    // A message box for an error that ended an operation.
+    virtual void error(const QString& text) = 0;
+    // A Yes/No box; true for Yes.
+    virtual bool question(const QString& title, const QString& text) = 0;
+    // An input box; nullopt when the user cancels.
+    virtual std::optional<QString> inputText(const QString& title, const QString& prompt,
+                                             const QString& preset) = 0;
+};
+
+// For tests: records every message and answers from queues (Yes and "cancel" when empty).
+class ScriptedDialogs : public UserDialogs {
+public:
+    void information(const QString& text) override { messages.append(text); }
+    void error(const QString& text) override { errors.append(text); }
+    bool question(const QString& title, const QString& text) override
+    {
+        questions.append(title + QLatin1Char('|') + text);
+        return answers.isEmpty() ? true : answers.takeFirst();
+    }
+    std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& preset) override
+    {
+        inputs.append(title + QLatin1Char('|') + prompt + QLatin1Char('|') + preset);
+        if (texts.isEmpty())
+            return std::nullopt;
+        return texts.takeFirst();
+    }
+
+    QStringList messages, errors, questions, inputs;
+    QList<bool> answers;
+    QList<std::optional<QString>> texts;
+};
+
+} // namespace primitiva::platform

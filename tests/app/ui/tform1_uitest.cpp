@@ -1,0 +1,242 @@
+// The main window offscreen: start sequence, draw view, steps, links, hints, scaling.
+
+#include "app/internetpage.h"
+#include "app/links.h"
+#include "app/tform1.h"
+#include "draws/drawfile.h"
+#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawstrip.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/qtconvert.h"
+#include "platform/userdialogs.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace primitiva;
+
+namespace {
+
+DrawRecord record(QDate date, std::array<std::uint8_t, 6> numbers, int c, int r)
+{
+    DrawRecord rec;
+    rec.date = platform::toDayNumber(date);
+    rec.numbers = numbers;
+    rec.complementario = static_cast<std::uint8_t>(c);
+    rec.reintegro = static_cast<std::uint8_t>(r);
+    return rec;
+}
+
+// Thu, Sat, Mon, Thu, Sat, Thu (the latest).
+const DrawSnapshot kDraws = {
+    record(QDate(2022, 7, 7), {1, 2, 3, 4, 5, 6}, 7, 1),     record(QDate(2022, 7, 9), {11, 12, 13, 14, 15, 16}, 17, 2),
+    record(QDate(2022, 7, 11), {21, 22, 23, 24, 25, 26}, 27, 3), record(QDate(2022, 7, 14), {31, 32, 33, 34, 35, 36}, 37, 4),
+    record(QDate(2022, 7, 16), {41, 42, 43, 44, 45, 46}, 47, 5), record(QDate(2022, 7, 21), {5, 12, 19, 33, 41, 47}, 22, 6),
+};
+
+} // namespace
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    platform::FixedClock m_clock{QDate(2022, 7, 30)};
+    platform::ScriptedDialogs m_dialogs;
+    platform::RecordingOpener m_opener;
+
+    std::unique_ptr<TForm1> startWindow(const QStringList& arguments = {QStringLiteral("X")})
+    {
+        auto window = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener}, arguments);
+        window->FormShow();
+        return window;
+    }
+    QString drawFile() const { return m_home.filePath(QStringLiteral("primitiva.dat")); }
+    void writeDraws(const DrawSnapshot& draws) { DrawFile(drawFile().toStdString()).rewrite(draws); }
+    static QString shownDate(TForm1& w) { return w.datenbankPage->DateTimePicker1->date().toString(Qt::ISODate); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("PRIMITIVA_HOME", m_home.path().toUtf8());
+    }
+
+    void init()
+    {
+        m_dialogs = {};
+        m_opener.opened.clear();
+        writeDraws(kDraws);
+    }
+
+    void startShowsTheLatestDraw()
+    {
+        auto w = startWindow();
+        QCOMPARE(w->Home, m_home.path() + QLatin1Char('/'));
+        QCOMPARE(w->Position, 5);
+        const QString text = w->datenbankPage->Label29->text();
+        QVERIFY2(text.endsWith(QStringLiteral(" 21.07.22    5  12  19  33  41  47 C:22 R:6")), qPrintable(text));
+        QCOMPARE(w->drawStrip->Label35->text(), text);
+        QCOMPARE(w->drawStrip->Label13->text(), QStringLiteral("QS: 157"));
+        QCOMPARE(shownDate(*w), QStringLiteral("2022-07-21"));
+        QCOMPARE(w->Zahl[7], 22);
+        QCOMPARE(w->Zahl[8], 6);
+        QVERIFY(m_dialogs.errors.isEmpty());
+        QVERIFY(m_dialogs.messages.isEmpty());
+    }
+
+    void stepsFollowTheWeekdaySwitches()
+    {
+        auto w = startWindow();
+        DrawStrip* strip = w->drawStrip;
+        struct Step {
+            QToolButton* button;
+            bool saturday, thursday;
+            const char* expected;
+        };
+        const Step steps[] = {
+            {strip->SpeedButton6, true, true, "2022-07-16"},
+            {strip->SpeedButton6, true, false, "2022-07-11"},  // skips the Thursday, takes the Monday
+            {strip->SpeedButton7, true, false, "2022-07-16"},  // latest is an excluded Thursday: back to Saturday
+            {strip->SpeedButton7, true, false, "2022-07-16"},
+            {strip->SpeedButton6, false, true, "2022-07-14"},
+            {strip->SpeedButton6, false, true, "2022-07-11"},  // Monday is never excluded
+            {strip->SpeedButton6, false, true, "2022-07-09"},  // the second record ends the step back
+            {strip->SpeedButton7, false, false, "2022-07-11"},
+            {strip->SpeedButton7, false, false, "2022-07-11"}, // nothing later passes: stays
+        };
+        for (const auto& step : steps) {
+            strip->CheckBox16->setChecked(step.saturday);
+            strip->CheckBox17->setChecked(step.thursday);
+            step.button->click();
+            QCOMPARE(shownDate(*w), QString::fromLatin1(step.expected));
+            QCOMPARE(w->drawStrip->Label35->text(), w->datenbankPage->Label29->text());
+        }
+        QVERIFY(m_dialogs.errors.isEmpty());
+    }
+
+    void showAtPickerDate()
+    {
+        auto w = startWindow();
+        w->datenbankPage->DateTimePicker1->setDate(QDate(2022, 7, 12));
+        w->datenbankPage->SpeedButton5->click();
+        QCOMPARE(shownDate(*w), QStringLiteral("2022-07-14"));
+        QCOMPARE(w->Position, 3);
+
+        // Before the first draw: the first record, with three blanks after its date.
+        w->datenbankPage->DateTimePicker1->setDate(QDate(1990, 1, 1));
+        w->datenbankPage->SpeedButton5->click();
+        QCOMPARE(w->Position, 0);
+        QVERIFY(w->datenbankPage->Label29->text().contains(QStringLiteral("07.07.22     1  2")));
+    }
+
+    void missingAndBrokenDrawFile()
+    {
+        QFile::remove(drawFile());
+        {
+            auto w = startWindow();
+            QCOMPARE(m_dialogs.messages, QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
+            QVERIFY(QFileInfo(drawFile()).isFile());
+            QCOMPARE(QFileInfo(drawFile()).size(), 0);
+            // An empty file shows nothing and the steps do not fail.
+            w->drawStrip->SpeedButton6->click();
+            w->drawStrip->SpeedButton7->click();
+            QVERIFY(m_dialogs.errors.isEmpty());
+            QCOMPARE(w->drawStrip->Label35->text(), QString());
+        }
+
+        // A draw file that cannot be read: the error is shown, the program keeps running.
+        QFile::remove(drawFile());
+        QVERIFY(QDir(m_home.path()).mkdir(QStringLiteral("primitiva.dat")));
+        m_dialogs = {};
+        auto w = startWindow();
+        QCOMPARE(m_dialogs.errors.size(), 1);
+        QVERIFY2(m_dialogs.errors.first().contains(QStringLiteral("Is a directory")), qPrintable(m_dialogs.errors.first()));
+        w->drawStrip->SpeedButton6->click();
+        QCOMPARE(m_dialogs.errors.size(), 2);
+        QVERIFY(QDir(m_home.path()).rmdir(QStringLiteral("primitiva.dat")));
+    }
+
+    void slipNumberEntry()
+    {
+        auto w = startWindow();
+        QCOMPARE(w->drawStrip->Losnummer->text(), w->message(54));
+        m_dialogs.texts = {QStringLiteral("1234567"), std::nullopt};
+        w->LosnummerClick();
+        QCOMPARE(w->LosNr, QStringLiteral("1234567"));
+        QCOMPARE(w->drawStrip->Losnummer->text(), w->message(12) + QStringLiteral(": 1234567"));
+        w->LosnummerClick(); // cancelled: the number stays
+        QCOMPARE(w->LosNr, QStringLiteral("1234567"));
+        QVERIFY(m_dialogs.inputs.last().endsWith(QStringLiteral("|1234567")));
+    }
+
+    void linksOpenOnlyWebAddresses()
+    {
+        auto w = startWindow();
+        QLabel* label = w->internetPage->linkLabels.first();
+        const struct {
+            QString caption;
+            QString opens;
+        } cases[] = {
+            {links::linkLabels[0].caption, links::linkLabels[0].caption},
+            {QStringLiteral("http://www.devaruvo.example/x"), links::partnerPage},
+            {QStringLiteral("see www.devaruvo.de"), links::partnerPage},
+            {QStringLiteral("file:///etc/passwd"), QString()},
+            {QStringLiteral("javascript:alert(1)"), QString()},
+            {QStringLiteral("www.example.org"), QString()},
+            {QStringLiteral("DEVARUVO"), QString()},
+        };
+        for (const auto& c : cases) {
+            m_opener.opened.clear();
+            label->setText(c.caption);
+            QTest::mouseClick(label, Qt::LeftButton);
+            if (c.opens.isEmpty())
+                QVERIFY2(m_opener.opened.isEmpty(), qPrintable(c.caption));
+            else
+                QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(c.opens)});
+        }
+        m_opener.opened.clear();
+        QTest::mouseClick(w->internetPage->Label44, Qt::LeftButton);
+        QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(links::productPage)});
+
+        m_opener.opened.clear();
+        w->Dokumentationanzeigen1->trigger();
+        QCOMPARE(m_opener.opened.size(), 1);
+        QVERIFY(m_opener.opened.first().toLocalFile().endsWith(QStringLiteral("Ziehwerk.pdf")));
+    }
+
+    void hintLineAndScaling()
+    {
+        auto w = startWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w->drawStrip->SpeedButton6, &enter);
+        QCOMPARE(w->statusPanel1->text(), QStringLiteral("vorhergehende Ziehung anzeigen"));
+
+        const int height = w->height();
+        w->groesse = height;
+        w->resize(w->width() + 100, height); // width alone scales nothing
+        QCOMPARE(w->pageScale(), 1.0);
+        w->resize(w->width(), height * 3 / 2);
+        QTRY_VERIFY(w->pageScale() > 1.4);
+    }
+
+    void printOnlyStartCloses()
+    {
+        auto w = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener},
+                                          QStringList{QStringLiteral("D"), m_home.filePath(QStringLiteral("x.kzt"))});
+        w->show();
+        QTRY_VERIFY(w->startSequenceDone());
+        QTRY_VERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(TForm1Test)
+#include "tform1_uitest.moc"
