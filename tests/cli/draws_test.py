@@ -119,6 +119,14 @@ class SmallFiles(Fixture):
         self.assertEqual(result.stdout, "")
         self.assertEqual(self.draw_file(), before)
 
+    def test_home_that_does_not_exist_yet(self):
+        home = os.path.join(self.home, "new", "folder")
+        env = dict(os.environ, PRIMITIVA_HOME=home)
+        csv = self.write("a.csv", "2026-08-13,21,27,33,41,48,49,11,2\n")
+        result = subprocess.run([CLI, "import", csv], capture_output=True, text=True, env=env, timeout=60)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue(os.path.isfile(os.path.join(home, "primitiva.dat")))
+
     def test_damaged_draw_file(self):
         # A trailing partial record is never read; values outside their ranges are printed, not fatal.
         record = bytes.fromhex("0000000040 9ADE40".replace(" ", "")) + bytes([3, 11, 13, 15, 34, 99, 200, 77]) + b"\xff" * 16

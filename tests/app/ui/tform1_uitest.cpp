@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -226,6 +227,23 @@ private slots:
         QCOMPARE(w->pageScale(), 1.0);
         w->resize(w->width(), height * 3 / 2);
         QTRY_VERIFY(w->pageScale() > 1.4);
+    }
+
+    // Not a check: with PRIMITIVA_SCREENSHOTS=DIR set, saves a picture of every page at the
+    // designed size, for looking at the window as a user would.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("PRIMITIVA_SCREENSHOTS");
+        if (dir.isEmpty())
+            QSKIP("PRIMITIVA_SCREENSHOTS not set");
+        auto w = startWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        for (int page = 0; page < w->PageControl1->count(); ++page) {
+            w->PageControl1->setCurrentIndex(page);
+            QTest::qWait(50);
+            QVERIFY(w->grab().save(QStringLiteral("%1/page%2.png").arg(dir).arg(page)));
+        }
     }
 
     void printOnlyStartCloses()
