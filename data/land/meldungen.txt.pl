@@ -1,0 +1,56 @@
+﻿Częstość wylosowanych liczb
+Losowań
+Średnia suma
+Częstość cyfr reintegro
+Wyszukiwanie w losowaniach
+Od ilu trafień zgłaszać wynik?
+Trafienie w losowaniu z dnia 
+Szukać dalej?
+Znaleziono trafienie
+Par
+łącznie
+Trójek
+Numer kuponu
+Rozkład sum
+Średnia suma
+Czwórek
+&Zatrzymaj
+Pula liczb:
+Pary
+Trójki
+Czwórki
+Zaległe liczby
+Sąsiedzi liczb ostatniego losowania
+Trwa obliczanie zakładów ...
+Zakład
+Nie udało się obliczyć wszystkich zakładów. Zwiększ liczbę prób obliczeń lub złagodź warunki.
+Obliczanie zakończone.
+(zarezerwowane)
+Zaległe liczby: losowania od ostatniego wystąpienia
+Rozkład liczb na kuponie
+Szczęśliwa liczba
+Szczęśliwa liczba dla generatora losowego:
+Ustawiono szczęśliwą liczbę:
+Analiza parametrów (trafienia => weekend => dzień powszedni)
+Analiza została przerwana: nieprawidłowa szczęśliwa liczba lub błąd podczas obliczeń.
+(zarezerwowane)
+Które liczby do obliczeń
+(zarezerwowane)
+Zaległe cyfry reintegro: losowania od ostatniego wystąpienia
+Od ilu trafień zadawać pytanie? (7 = nigdy)
+Porównanie z wcześniejszymi losowaniami (trafienia => liczba)
+Porównanie z następnym losowaniem
+Porównanie z drugim następnym losowaniem
+Porównanie z trzecim następnym losowaniem
+Liczby pierwsze w losowaniu:
+wylosowanych liczb to liczby pierwsze
+Liczby nieparzyste w losowaniu:
+wylosowanych liczb to liczby nieparzyste
+Liczby parzyste w losowaniu:
+wylosowanych liczb to liczby parzyste
+Usunąć wszystkie niezablokowane zakłady?
+Usuń zakłady
+(zarezerwowane)
+(zarezerwowane)
+Wprowadź numer kuponu
+(zarezerwowane)

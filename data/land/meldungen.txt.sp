@@ -1,0 +1,56 @@
+﻿Frecuencia de los números sorteados
+Sorteos
+Suma media
+Frecuencia de las cifras del reintegro
+Búsqueda en los sorteos
+¿A partir de cuántos aciertos se debe avisar?
+Aciertos en el sorteo del 
+¿Seguir buscando?
+Aciertos encontrados
+Parejas
+en total
+Tríos
+Número de boleto
+Distribución de las sumas
+Suma media
+Cuartetos
+&Detener
+Bolsa de números:
+Parejas
+Tríos
+Cuartetos
+Números atrasados
+Vecinos del último sorteo
+Calculando las apuestas ...
+Apuesta
+No se pudieron calcular todas las apuestas. Aumente el número de intentos de cálculo o relaje las condiciones.
+Cálculo terminado.
+(reservado)
+Números atrasados: sorteos desde su última aparición
+Distribución de los números en el boleto
+Número de la suerte
+Número de la suerte para el generador aleatorio:
+Número de la suerte establecido:
+Análisis de los parámetros (aciertos => fin de semana => entre semana)
+Se ha interrumpido el análisis: número de la suerte no válido o error durante el cálculo.
+(reservado)
+Números para el cálculo
+(reservado)
+Cifras del reintegro atrasadas: sorteos desde su última aparición
+¿A partir de cuántos aciertos se debe preguntar? (7 = nunca)
+Comparación con sorteos anteriores (aciertos => cantidad)
+Comparación con el sorteo siguiente
+Comparación con el segundo sorteo siguiente
+Comparación con el tercer sorteo siguiente
+Números primos por sorteo:
+de los números sorteados son primos
+Números impares por sorteo:
+de los números sorteados son impares
+Números pares por sorteo:
+de los números sorteados son pares
+¿Borrar todas las apuestas no bloqueadas?
+Borrar apuestas
+(reservado)
+(reservado)
+Introducir el número de boleto
+(reservado)
