@@ -1,0 +1,121 @@
+#pragma once
+
+#include "draws/drawfile.h"
+#include "draws/drawrecord.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace primitiva {
+
+// The draw update: asks the draw-data server for every draw day after the latest stored
+// draw up to today, one request per day, and appends one record per answer line.
+
+// Panel-1 text shown with every answer.
+inline constexpr std::string_view kNoWarrantyText = "Keine Gewähr für die Richtigkeit der Zahlen!";
+
+// The draw day after `day`: Sunday + 4, Thursday + 2, Saturday + 5 days, so that Thursday
+// and Saturday alternate. From a Monday, Tuesday, Wednesday or Friday it moves on to the
+// next Thursday or Saturday, whichever comes first. Monday draws are never requested.
+// Throws FormatError for a day outside the years 1..9999.
+int nextDrawDay(int day);
+
+// The dates the update requests, in order: draw-day steps from the calendar day of
+// startDate while they are not after today. A start before the first draw
+// (17 October 1985) counts as that day. Throws FormatError for a start that is no number.
+std::vector<int> drawUpdatePlan(double startDate, int today);
+
+// "zahlen/lotto_neu.asp?Programm=Primitiva&Datum=yyyymmdd", relative to the server's base
+// address. Throws FormatError for a day outside the years 1..9999.
+std::string drawRequestPath(int date);
+
+// The status texts, exactly as status panel 0 shows them.
+std::string loadingText(int date);                               // "Loading .. yyyymmdd"
+std::string receivedText(std::size_t bytes);                     // "Received N bytes"
+std::string notYetText(int date);                                // "dd.mm.yyyy noch nicht da!"
+std::string failedText(int statusCode, std::string_view reason); // "Failed : 404 Not Found"
+
+// One line of the server's answer: `something,n1,n2,n3,n4,n5,n6,complementario,reintegro;rest`.
+struct AnswerDraw {
+    std::array<int, 6> numbers{}; // in the order received
+    int complementario = 0;
+    int reintegro = 0;
+    friend bool operator==(const AnswerDraw&, const AnswerDraw&) = default;
+};
+
+// Parses one answer line; nullopt when the line is no draw: fewer than eight commas, one of
+// the six numbers or the complementario not a number from 1 to 49, a number repeated, the
+// complementario among the six numbers, or a reintegro number outside 0..9. A missing ";"
+// after the reintegro, or a reintegro field that is not a number, gives reintegro 0.
+std::optional<AnswerDraw> parseAnswerLine(std::string_view line);
+
+struct AnswerDraws {
+    std::vector<AnswerDraw> draws; // the draws before the first line that is no draw
+    bool complete = true;          // false when such a line ended the processing
+};
+
+// Parses a whole answer body (lines end with CR LF, LF or a lone CR; blank lines are
+// skipped). The first line that is no draw ends the processing; the draws before it count.
+AnswerDraws parseAnswer(std::string_view body);
+
+// The record stored for an answer line: the requested date (not a date from the answer),
+// the numbers in the order received, extra-game bytes zero.
+DrawRecord answerRecord(const AnswerDraw& draw, int date);
+
+// One request of the update and the server's reply.
+struct DrawRequest {
+    int date = 0;     // the requested draw day
+    std::string path; // drawRequestPath(date)
+};
+struct DrawReply {
+    int statusCode = 0;
+    std::string statusText;
+    std::string body;
+};
+// Sends one request and waits for the whole reply. Throws an Error (with a text for the
+// user) when the server cannot be reached or the request fails otherwise.
+using DrawFetch = std::function<DrawReply(const DrawRequest&)>;
+
+// What the window does while the update runs. Every member may be left empty.
+struct UpdateCallbacks {
+    std::function<void(const std::string&)> status;      // status panel 0
+    std::function<void(const std::string&)> note;        // status panel 1
+    std::function<void(const DrawRecord&)> drawReceived; // a stored draw, to show its draw text
+    // Asked before every request (the window handles pending input here); true ends the
+    // update before that request.
+    std::function<bool()> stopRequested;
+};
+
+struct UpdateResult {
+    int requests = 0;          // requests sent
+    int appended = 0;          // records stored
+    int incompleteAnswers = 0; // status-200 answers that held a line that is no draw
+    bool stopped = false;      // a stop request ended the update early
+    // Where the date picker ends: one draw-day step after the last requested date (or after
+    // the start when nothing was requested). Showing the draw at this date shows the latest.
+    int pickerDate = 0;
+};
+
+// The draw update on the draw file. A missing file is created with firstDrawRecord(); the
+// update then starts one draw-day step after pickerDate. Otherwise it starts one step after
+// the last record's date, or after pickerDate when that date is not a valid day; never
+// before the latest date in the file, so that appended draws keep the date order.
+// Status 200: the answer's draws are stored, each right after its answer arrived.
+// Status 500: notYetText. Any other status: failedText. Neither ends the update.
+// Throws what fetch throws (the update ends at once, draws stored before stay), IoError for
+// a failing file operation and FormatError when the start date is no number.
+UpdateResult runDrawUpdate(const DrawFile& file, double pickerDate, int today, const DrawFetch& fetch,
+                           const UpdateCallbacks& callbacks = {});
+
+// The rebuild: the draw file's new contents are the fixed first record followed by the draws
+// fetched from one draw-day step after startDate up to today. They are collected first and
+// replace the draw file in one atomic rewrite when the update has ended (also by a stop
+// request); an error leaves the old draw file as it was. Throws like runDrawUpdate.
+UpdateResult rebuildDrawFile(const DrawFile& file, double startDate, int today, const DrawFetch& fetch,
+                             const UpdateCallbacks& callbacks = {});
+
+} // namespace primitiva

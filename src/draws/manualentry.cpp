@@ -1,0 +1,132 @@
+#include "draws/manualentry.h"
+
+#include "common/error.h"
+#include "common/text.h"
+#include "draws/dates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace primitiva {
+
+namespace {
+
+// 4 June 1986: the file's Thursday records before this day are dropped by every
+// manual-entry rewrite.
+constexpr double kThursdayCutoff = 31567;
+
+int checkedValue(int value, int low, int high, const std::string& name)
+{
+    if (value < low || value > high)
+        throw FormatError(name + " must lie between " + std::to_string(low) + " and " + std::to_string(high) +
+                          ", not " + std::to_string(value) + ".");
+    return value;
+}
+
+} // namespace
+
+ReferenceDraw findReferenceDraw(const DrawSnapshot& records, double pickerDate)
+{
+    if (records.empty())
+        throw IoError("The draw file holds no draw.");
+    const auto match = std::find_if(records.begin(), records.end(),
+                                    [&](const DrawRecord& record) { return record.date == pickerDate; });
+    const auto index = match == records.end() ? records.size() - 1 : std::size_t(match - records.begin());
+    return {static_cast<int>(index), records[index]};
+}
+
+ManualEntryValues entryValues(const DrawRecord& record)
+{
+    ManualEntryValues values;
+    values.date = record.date;
+    for (std::size_t i = 0; i < 6; ++i)
+        values.numbers[i] = record.numbers[i];
+    values.complementario = record.complementario;
+    values.reintegro = record.reintegro;
+    for (std::size_t i = 0; i < values.extraDigits.size(); ++i)
+        values.extraDigits[i] = std::to_string(record.extra[i]);
+    return values;
+}
+
+DrawRecord enteredRecord(const ManualEntryValues& values)
+{
+    if (!civilDate(values.date))
+        throw FormatError("The date of the draw is not a valid date.");
+    DrawRecord record;
+    record.date = std::floor(values.date);
+    std::array<int, 6> numbers{};
+    for (std::size_t i = 0; i < 6; ++i)
+        numbers[i] = checkedValue(values.numbers[i], 1, 49, "Number " + std::to_string(i + 1));
+    std::sort(numbers.begin(), numbers.end());
+    for (std::size_t i = 0; i < 6; ++i)
+        record.numbers[i] = static_cast<std::uint8_t>(numbers[i]);
+    record.complementario =
+        static_cast<std::uint8_t>(checkedValue(values.complementario, 1, 49, "The complementario"));
+    record.reintegro = static_cast<std::uint8_t>(checkedValue(values.reintegro, 0, 9, "The reintegro"));
+    for (std::size_t i = 0; i < values.extraDigits.size(); ++i) {
+        const auto value = parseInt(trim(values.extraDigits[i]));
+        if (!value)
+            throw FormatError("\"" + values.extraDigits[i] + "\" is not a valid integer value.");
+        // The field is one byte; a larger value would be stored cut off.
+        record.extra[i] = static_cast<std::uint8_t>(checkedValue(*value, 0, 255, "An extra-game digit"));
+    }
+    return record;
+}
+
+ManualEntryChange planManualEntry(const DrawSnapshot& records, const ReferenceDraw& reference,
+                                  const DrawRecord& entered)
+{
+    const bool referenceIsLast = reference.index + 1 == static_cast<int>(records.size());
+    if (!(entered.date <= std::nearbyint(reference.record.date)) && referenceIsLast)
+        return {true, {entered}};
+
+    DrawSnapshot result;
+    result.reserve(records.size() + 1);
+    bool written = false;
+    for (const auto& record : records) {
+        if (record.date < kThursdayCutoff && weekday(record.date) == 4)
+            continue;
+        if (!written && record.date >= entered.date) {
+            result.push_back(entered);
+            written = true;
+        }
+        if (record.date != entered.date)
+            result.push_back(record);
+    }
+    // No kept record lies on or after the new date (the reference draw may have been one of
+    // the dropped Thursdays): the entry belongs at the end rather than being lost.
+    if (!written)
+        result.push_back(entered);
+    return {false, std::move(result)};
+}
+
+double saveManualEntry(const DrawFile& file, double pickerDate, const ManualEntryValues& values)
+{
+    const DrawRecord entered = enteredRecord(values);
+    const auto records = file.read();
+    const auto reference = findReferenceDraw(records, pickerDate);
+    const auto change = planManualEntry(records, reference, entered);
+    if (change.append)
+        file.append(change.records);
+    else
+        file.rewrite(change.records, file.path() + "~");
+    return reference.record.date;
+}
+
+std::string deletionTempPath(const std::string& drawFilePath)
+{
+    return (std::filesystem::path(drawFilePath).parent_path() / "Zahlen.da~").string();
+}
+
+int deleteShownDraw(const DrawFile& file, double shownDate)
+{
+    auto records = file.read();
+    const auto removed =
+        std::erase_if(records, [&](const DrawRecord& record) { return record.date == shownDate; });
+    if (removed > 0)
+        file.rewrite(records, deletionTempPath(file.path()));
+    return static_cast<int>(removed);
+}
+
+} // namespace primitiva
