@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace primitiva {
+
+// Small text-file helpers shared by the program's own file formats (tip sheets, weight
+// lists, tip text).
+
+// The whole contents of a file, as bytes. Throws IoError with the system's error text when
+// the file cannot be opened or read, and FormatError when it holds more than maxBytes (the
+// text names the file as `what`, for instance "tip file").
+std::string readFileBytes(const std::string& path, std::size_t maxBytes, std::string_view what);
+
+// Replaces a file by the bytes (creating it when missing): they go to path + "~", which is
+// closed and then renamed over the file, so the file is afterwards either as it was or
+// holds all of the bytes. Throws IoError with the system's error text; the temporary file
+// is removed then.
+void writeFileReplacing(const std::string& path, std::string_view bytes);
+
+} // namespace primitiva
