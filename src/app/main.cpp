@@ -1,7 +1,10 @@
-#include "app/tform1.h"
+#include "app/programwindows.h"
 #include "app/widgetdialogs.h"
+#include "i18n/languages.h"
+#include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/paths.h"
 
 #include <QApplication>
 
@@ -16,11 +19,19 @@ int main(int argc, char* argv[])
     primitiva::platform::SystemClock clock;
     primitiva::platform::QtDesktopOpener opener;
     primitiva::WidgetDialogs dialogs;
+    // Messages come from the message table from the first one on: load the stored
+    // language's table before any window exists.
+    primitiva::Localizer localizer(primitiva::platform::dataSearchPath(primitiva::platform::homeDirectory()));
+    try {
+        localizer.loadMessages(primitiva::languages[0].code);
+    } catch (const std::exception& e) {
+        dialogs.error(QString::fromUtf8(e.what()));
+    }
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
 
-    primitiva::TForm1 mainWindow({clock, dialogs, opener}, arguments);
-    dialogs.setParent(&mainWindow);
-    mainWindow.show();
+    primitiva::ProgramWindows windows({clock, dialogs, opener, localizer}, arguments);
+    dialogs.setParent(&windows.form1());
+    windows.form1().show();
     return QApplication::exec();
 }

@@ -4,12 +4,15 @@
 #include "app/links.h"
 #include "common/error.h"
 #include "common/settingdefs.h"
+#include "common/ui/controls.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
 #include "generator/randomsource.h"
 #include "generator/ui/berechnungpage.h"
+#include "i18n/languages.h"
+#include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
@@ -18,6 +21,7 @@
 #include "stats/ui/diagrammpage.h"
 #include "tips/ui/lottotipppage.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -78,7 +82,6 @@ TForm1::TForm1(AppServices services, QStringList arguments, QWidget* parent)
     const auto defaults = defaultSettings();
     diagrammPage->DateTimePicker2->setDate(platform::toQDate(settingDate(defaults, "DateTimePicker2")));
     datenbankPage->DateTimePicker1->setDate(m_services.clock.today());
-    updateLosnummerCaption();
 
     resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
     qApp->installEventFilter(this);
@@ -96,9 +99,19 @@ void TForm1::buildMenu()
     Berechnen1 = menuBar()->addAction(QStringLiteral("&Berechnen"));
     Berechnen1->setObjectName(QStringLiteral("Berechnen1"));
     Sprache1 = menuBar()->addMenu(QStringLiteral("Sprache/Language/Langue"));
-    Sprache1->setObjectName(QStringLiteral("Sprache1"));
+    Sprache1->menuAction()->setObjectName(QStringLiteral("Sprache1"));
+    auto* languageGroup = new QActionGroup(Sprache1);
+    for (const Language& language : languages) {
+        QAction* item = Sprache1->addAction(QString::fromUtf8(language.caption.data(), language.caption.size()));
+        item->setObjectName(QString::fromUtf8(language.menuName.data(), language.menuName.size()));
+        item->setCheckable(true);
+        item->setActionGroup(languageGroup);
+        const int index = language.index;
+        connect(item, &QAction::triggered, this, [this, index] { switchLanguage(index); });
+        languageActions.append(item);
+    }
     QMenu* help = menuBar()->addMenu(QStringLiteral("Hilfe"));
-    help->setObjectName(QStringLiteral("Hilfe1"));
+    help->menuAction()->setObjectName(QStringLiteral("Hilfe1"));
     Dokumentationanzeigen1 = help->addAction(QStringLiteral("Dokumentation anzeigen"));
     Dokumentationanzeigen1->setObjectName(QStringLiteral("Dokumentationanzeigen1"));
     Schlieen1 = menuBar()->addAction(QString::fromUtf8("S&chließen"));
@@ -117,6 +130,8 @@ void TForm1::buildStatusBar()
     statusPanel1 = new QLabel(this);
     statusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     statusPanel1->setMinimumWidth(50);
+    ui::markAsData(statusPanel0);
+    ui::markAsData(statusPanel1);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(statusPanel0);
     statusBar()->addWidget(statusPanel1, 1);
@@ -147,15 +162,26 @@ bool TForm1::guarded(const std::function<void()>& handler)
 
 QString TForm1::message(int n) const
 {
-    // German wording of the message lines the window uses so far.
-    switch (n) {
-    case 12:
-        return QStringLiteral("Scheinnummer");
-    case 54:
-        return QStringLiteral("Scheinnummer eingeben");
-    default:
-        return QStringLiteral("Meldung %1").arg(n);
-    }
+    return m_services.localizer.message(n);
+}
+
+void TForm1::checkLanguageItem(int index)
+{
+    for (int i = 0; i < languageActions.size(); ++i)
+        languageActions[i]->setChecked(i == index);
+}
+
+void TForm1::switchLanguage(int index)
+{
+    guarded([&] {
+        Sprache = index;
+        checkLanguageItem(index);
+        if (const Language* language = languageForIndex(index))
+            m_services.localizer.applyLanguage(*language);
+        // Texts composed from message lines follow the new language.
+        if (m_started)
+            updateLosnummerCaption();
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -181,7 +207,10 @@ void TForm1::FormShow()
         },
         [this] { groesse = height(); },
         [this] { dfb = platform::toDayNumber(m_services.clock.today()); },
-        [this] { Home = platform::homeDirectory(); },
+        [this] {
+            Home = platform::homeDirectory();
+            m_services.localizer.setSearchPath(platform::dataSearchPath(Home));
+        },
         [this] {
             SoundName = QStringLiteral("yippee.wav");
             LaufMax = 100000;
@@ -190,6 +219,10 @@ void TForm1::FormShow()
         },
         [this] {
             // The settings load; until the store exists every control keeps its default.
+            checkLanguageItem(Sprache);
+            if (const Language* language = languageForIndex(Sprache))
+                m_services.localizer.applyLanguage(*language);
+            updateLosnummerCaption();
             sortieren = true;
         },
         [this] { LaufMax = settingInt(defaultSettings(), "UpDown7") * 1000; },

@@ -27,12 +27,15 @@ class DiagrammPage;
 class DrawStrip;
 class InternetPage;
 class LottotippPage;
+class Localizer;
+struct Language;
 
 // What the window needs from the desktop; tests pass fakes.
 struct AppServices {
     platform::Clock& clock;
     platform::UserDialogs& dialogs;
     platform::DesktopOpener& opener;
+    Localizer& localizer;
 };
 
 // The main window. Its public fields are the program's shared working state; the pages
@@ -77,6 +80,7 @@ public:
     QAction* Aktualisieren1;
     QAction* Berechnen1;
     QMenu* Sprache1;
+    QList<QAction*> languageActions; // Deutsch1 .. catal1, in menu order
     QAction* Dokumentationanzeigen1;
     QAction* Schlieen1;
 
@@ -94,9 +98,11 @@ public:
     void Label43Click();
     void Label52Click(QLabel* label);
     void ZiehwerkClick(); // draw update
+    // A language menu item: apply the language, store its index, move the check mark.
+    void switchLanguage(int index);
     int Komplettcheck();  // sheet check against the shown draw
 
-    // Text of message-table line n.
+    // Text of message-table line n; throws an Error naming the file and line when missing.
     QString message(int n) const;
     // The draw file's full path.
     QString drawFilePath() const { return Home + ZahlenFile; }
@@ -120,6 +126,7 @@ private:
     void setPickerToShownDraw();
     void applyStep(bool forward);
     void updateLosnummerCaption();
+    void checkLanguageItem(int index);
 
     AppServices m_services;
     QStringList m_arguments;

@@ -53,22 +53,28 @@ QString homeDirectory()
     return withSeparator(perUser);
 }
 
-QString findDataFile(const QString& home, const QString& relative)
+QStringList dataSearchPath(const QString& home)
 {
-    const QString inHome = home + relative;
-    if (QFileInfo::exists(inHome))
-        return inHome;
+    QStringList dirs{withSeparator(home)};
 #ifdef PRIMITIVA_DATADIR
-    const QString installed = withSeparator(QStringLiteral(PRIMITIVA_DATADIR)) + relative;
-    if (QFileInfo::exists(installed))
-        return installed;
+    dirs.append(withSeparator(QStringLiteral(PRIMITIVA_DATADIR)));
 #endif
 #ifdef PRIMITIVA_SOURCE_DATADIR
-    const QString source = withSeparator(QStringLiteral(PRIMITIVA_SOURCE_DATADIR)) + relative;
-    if (QFileInfo::exists(source))
-        return source;
+    dirs.append(withSeparator(QStringLiteral(PRIMITIVA_SOURCE_DATADIR)));
 #endif
-    return inHome;
+    QStringList existing;
+    for (const QString& dir : dirs)
+        if (QFileInfo(dir).isDir() && !existing.contains(dir))
+            existing.append(dir);
+    return existing;
+}
+
+QString findDataFile(const QString& home, const QString& relative)
+{
+    for (const QString& dir : dataSearchPath(home))
+        if (QFileInfo::exists(dir + relative))
+            return dir + relative;
+    return withSeparator(home) + relative;
 }
 
 } // namespace primitiva::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace primitiva::platform {
 
@@ -13,6 +14,10 @@ QString homeDirectory();
 // there, else the installed data directory, else (in a build tree) the source tree's data
 // folder. Returns the `Home` path when none exists, so that errors name the expected place.
 QString findDataFile(const QString& home, const QString& relative);
+
+// The folders shipped read-only files are looked up in, in order: `Home`, the installed data
+// directory, and (in a build tree) the source tree's data folder; only those that exist.
+QStringList dataSearchPath(const QString& home);
 
 // Creates a folder (and its parents); false with the reason in *error when it fails.
 bool ensureDirectory(const QString& path, QString* error);

@@ -14,6 +14,11 @@ void setHint(QWidget* widget, const QString& hint)
     widget->setToolTip(hint);
 }
 
+void markAsData(QWidget* widget)
+{
+    widget->setProperty(kTextIsData, true);
+}
+
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QString& hint)
 {
     auto* label = new QLabel(caption, parent);

@@ -18,6 +18,11 @@ namespace primitiva::ui {
 
 void setHint(QWidget* widget, const QString& hint);
 
+// Marks a label whose text is data (a draw, a sum, a status): a language switch translates
+// its hint only.
+inline constexpr const char* kTextIsData = "primitivaTextIsData";
+void markAsData(QWidget* widget);
+
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
 // A flat tool button (a "speed button").
 QToolButton* makeSpeedButton(QWidget* parent, const char* name, const QString& caption,

@@ -19,13 +19,13 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     auto* shown = new QGroupBox(QStringLiteral("Ziehung"), this);
     shown->setObjectName(QStringLiteral("GroupBox1"));
     auto* dateLabel = ui::makeLabel(shown, "Label11", QStringLiteral("Datum:"));
-    DateTimePicker1 = ui::makeDatePicker(shown, "DateTimePicker1",
-                                         QStringLiteral("Datum der anzuzeigenden Ziehung; zugleich Enddatum der Statistiken"));
+    DateTimePicker1 = ui::makeDatePicker(shown, "DateTimePicker1");
     dateLabel->setBuddy(DateTimePicker1);
     SpeedButton5 = ui::makeSpeedButton(shown, "SpeedButton5", QStringLiteral("Ziehung anzeigen"),
                                        QStringLiteral("Ziehung zum gewählten Datum anzeigen und die Tipps damit auswerten"));
     SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     Label29 = ui::makeLabel(shown, "Label29", QString());
+    ui::markAsData(Label29);
     QFont drawFont = Label29->font();
     drawFont.setBold(true);
     Label29->setFont(drawFont);

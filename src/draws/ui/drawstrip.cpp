@@ -28,9 +28,11 @@ DrawStrip::DrawStrip(QWidget* parent) : QFrame(parent)
     Label35->setFont(drawFont);
     Label35->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Label35->setMinimumWidth(10);
+    ui::markAsData(Label35);
 
     Label13 = ui::makeLabel(this, "Label13", QStringLiteral("QS: "),
                             QStringLiteral("Quersummer (Summer aller Ziffern) der Ziehungszahlen"));
+    ui::markAsData(Label13);
     Label13->setMinimumWidth(Label13->fontMetrics().horizontalAdvance(QStringLiteral("QS: 888")));
 
     CheckBox16 = ui::makeCheckBox(this, "CheckBox16", QStringLiteral("Samstag Ziehungen"), true);
@@ -38,6 +40,7 @@ DrawStrip::DrawStrip(QWidget* parent) : QFrame(parent)
 
     Losnummer = ui::makeLabel(this, "Losnummer", QString(),
                               QStringLiteral("hier anklicken um die Scheinnummer einzugeben "));
+    ui::markAsData(Losnummer);
     Losnummer->setCursor(Qt::PointingHandCursor);
     QFont linkFont = Losnummer->font();
     linkFont.setUnderline(true);

@@ -22,8 +22,7 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
     buttonLayout = new QHBoxLayout;
     buttonLayout->setContentsMargins(0, 0, 0, 0);
     auto* startLabel = ui::makeLabel(panel, "Label12", QStringLiteral("Statistik ab:"));
-    DateTimePicker2 = ui::makeDatePicker(panel, "DateTimePicker2",
-                                         QStringLiteral("Anfangsdatum der Statistiken"));
+    DateTimePicker2 = ui::makeDatePicker(panel, "DateTimePicker2");
     startLabel->setBuddy(DateTimePicker2);
     auto* panelLayout = new QHBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);

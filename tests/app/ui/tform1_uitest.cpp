@@ -3,6 +3,7 @@
 #include "app/internetpage.h"
 #include "app/links.h"
 #include "app/tform1.h"
+#include "i18n/ui/localizer.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
@@ -51,10 +52,11 @@ private:
     platform::FixedClock m_clock{QDate(2022, 7, 30)};
     platform::ScriptedDialogs m_dialogs;
     platform::RecordingOpener m_opener;
+    Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
 
     std::unique_ptr<TForm1> startWindow(const QStringList& arguments = {QStringLiteral("X")})
     {
-        auto window = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener}, arguments);
+        auto window = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer}, arguments);
         window->FormShow();
         return window;
     }
@@ -248,7 +250,7 @@ private slots:
 
     void printOnlyStartCloses()
     {
-        auto w = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener},
+        auto w = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer},
                                           QStringList{QStringLiteral("D"), m_home.filePath(QStringLiteral("x.kzt"))});
         w->show();
         QTRY_VERIFY(w->startSequenceDone());

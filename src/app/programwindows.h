@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/tform1.h"
+
+#include <memory>
+
+namespace primitiva {
+
+// The program's windows, created once in their fixed order (the main window first) and
+// registered in that order for language switches.
+class ProgramWindows {
+public:
+    ProgramWindows(AppServices services, QStringList arguments);
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    TForm1& form1() { return *m_form1; }
+
+private:
+    std::unique_ptr<TForm1> m_form1;
+};
+
+} // namespace primitiva

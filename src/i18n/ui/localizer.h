@@ -1,0 +1,69 @@
+#pragma once
+
+#include "i18n/languages.h"
+#include "i18n/messagetable.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace primitiva {
+
+// The program's languages: applies a language's captions and hints to every window the
+// program has created, and answers message lookups from the loaded message table.
+class Localizer {
+public:
+    // searchPath: the folders holding "land/", looked at in order (Home first).
+    explicit Localizer(QStringList searchPath = {});
+    Localizer(const Localizer&) = delete;
+    Localizer& operator=(const Localizer&) = delete;
+
+    void setSearchPath(const QStringList& searchPath) { m_searchPath = searchPath; }
+    const QStringList& searchPath() const { return m_searchPath; }
+
+    // Windows take part in a language switch in the order they were added (creation order).
+    void addWindow(QWidget* window);
+    QList<QWidget*> windows() const;
+
+    // Applies a language: the captions and hints of the label list (or of its translation for
+    // the language), then its message table. Nothing changes when the label list is missing;
+    // the message table stays when the language has none. Throws IoError when a file that
+    // exists cannot be read.
+    void applyLanguage(const Language& language);
+
+    // Loads the message table of a language; false (and the table unchanged) when it has none.
+    bool loadMessages(std::string_view code);
+
+    // Message line n. Throws FormatError naming the file and the line when there is none.
+    QString message(int n) const;
+    const MessageTable& messages() const { return m_messages; }
+
+    // A control as the language switch meets it.
+    struct Control {
+        QObject* object;
+        QString window;
+        QString name;
+    };
+    // The translatable controls of every window, in the order the switch visits them.
+    QList<Control> controls() const;
+
+    // The label list of the controls as they stand now (their designed texts when no
+    // language has been applied): five lines per control, CR LF line ends.
+    QString labelListText() const;
+
+    // Caption and hint of a control as the language switch reads and writes them.
+    static QString caption(QObject* control);
+    static QString hint(QObject* control);
+    static void setTexts(QObject* control, const QString& caption, const QString& hint);
+
+private:
+    QString findLandFile(const std::string& name) const;
+
+    QStringList m_searchPath;
+    QList<QPointer<QWidget>> m_windows;
+    MessageTable m_messages;
+};
+
+} // namespace primitiva

@@ -1,0 +1,184 @@
+// Language switching over the real windows, and the shipped label list kept honest.
+
+#include "app/programwindows.h"
+#include "i18n/labellist.h"
+#include "i18n/languages.h"
+#include "i18n/ui/localizer.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/textfile.h"
+#include "platform/userdialogs.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace primitiva;
+
+namespace {
+
+QString sourceData()
+{
+    return qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/');
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Texts {
+    QString caption, hint;
+    bool operator==(const Texts&) const = default;
+};
+
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    platform::FixedClock m_clock{QDate(2026, 8, 30)};
+    platform::ScriptedDialogs m_dialogs;
+    platform::RecordingOpener m_opener;
+
+    // Caption and hint of every translatable control, by window and control name.
+    static QMap<QString, Texts> snapshot(const Localizer& localizer)
+    {
+        QMap<QString, Texts> texts;
+        for (const auto& c : localizer.controls())
+            texts.insert(c.window + QLatin1Char('.') + c.name, {Localizer::caption(c.object), Localizer::hint(c.object)});
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("PRIMITIVA_HOME", m_home.path().toUtf8());
+    }
+
+    void labelListMatchesTheWindows()
+    {
+        Localizer localizer;
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer}, {QStringLiteral("X")});
+        const QByteArray generated = QByteArray("\xEF\xBB\xBF") + localizer.labelListText().toUtf8();
+        const QByteArray shipped = fileBytes(sourceData() + QStringLiteral("land/bezeich.txt"));
+        QVERIFY2(generated == shipped,
+                 "data/land/bezeich.txt differs from the windows' controls: run "
+                 "'cmake --build build --target update-labels' and bring the translations along "
+                 "(tools/sync_translations.py)");
+    }
+
+    void everyTranslationHasOneEntryPerLabel()
+    {
+        const auto labels = parseLabelList(readTextFileUtf8(sourceData() + QStringLiteral("land/bezeich.txt")));
+        QVERIFY(labels.size() > 50);
+        for (const Language& language : languages) {
+            if (language.index == 0)
+                continue;
+            const QString path = sourceData() + QString::fromStdString(std::string("land/") + translationFileName(language.code));
+            const QByteArray bytes = fileBytes(path);
+            QVERIFY2(bytes.startsWith("\xEF\xBB\xBF"), qPrintable(path + " has no byte-order mark"));
+            const QByteArray body = bytes.mid(3);
+            QVERIFY2(body.endsWith("\r\n") && body.count("\r\n") == qsizetype(2 * labels.size()) &&
+                         body.count('\n') == body.count("\r\n") && body.count('\r') == body.count("\r\n"),
+                     qPrintable(path + ": expected " + QString::number(2 * labels.size()) + " CR LF lines"));
+        }
+    }
+
+    void switchingChangesTheTextsAndGermanRestoresThem()
+    {
+        Localizer localizer{{sourceData()}};
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer}, {QStringLiteral("X")});
+        TForm1& form = windows.form1();
+        QVERIFY(localizer.loadMessages("de"));
+        const auto designed = snapshot(localizer);
+        const auto labels = parseLabelList(readTextFileUtf8(sourceData() + QStringLiteral("land/bezeich.txt")));
+
+        for (const Language& language : languages) {
+            form.languageActions[language.index]->trigger();
+            QCOMPARE(form.Sprache, language.index);
+            for (int i = 0; i < form.languageActions.size(); ++i)
+                QCOMPARE(form.languageActions[i]->isChecked(), i == language.index);
+            if (language.index == 0)
+                continue;
+            const auto translation = parseTranslation(readTextFileUtf8(
+                sourceData() + QString::fromStdString("land/" + translationFileName(language.code))));
+            const auto now = snapshot(localizer);
+            int changed = 0;
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const QString key = QString::fromStdString(labels[i].window + "." + labels[i].control);
+                QVERIFY2(now.contains(key), qPrintable(key));
+                // Edit fields and data labels keep their text; their hint is translated.
+                if (!QString::fromStdString(labels[i].caption).isEmpty())
+                    QCOMPARE(now[key].caption, QString::fromStdString(translation[i].caption));
+                QCOMPARE(now[key].hint, QString::fromStdString(translation[i].hint));
+                changed += now[key] != designed[key];
+            }
+            QVERIFY2(changed > int(labels.size()) / 2, language.code.data());
+            // The message table follows the language.
+            QVERIFY(form.message(12) != QStringLiteral("Losnummer"));
+        }
+
+        // Back to German: every designed text is there again.
+        form.languageActions[0]->trigger();
+        QCOMPARE(snapshot(localizer), designed);
+        QCOMPARE(form.message(12), QStringLiteral("Losnummer"));
+    }
+
+    void missingFilesChangeNothing()
+    {
+        // A data folder with a message table only: the switch keeps every caption, and a
+        // language without message table keeps the previous messages.
+        QTemporaryDir data;
+        QVERIFY(QDir(data.path()).mkdir(QStringLiteral("land")));
+        QVERIFY(QFile::copy(sourceData() + QStringLiteral("land/meldungen.txt.de"),
+                            data.filePath(QStringLiteral("land/meldungen.txt.de"))));
+        Localizer localizer{{data.path() + QLatin1Char('/')}};
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer}, {QStringLiteral("X")});
+        QVERIFY(localizer.loadMessages("de"));
+        const auto designed = snapshot(localizer);
+        windows.form1().languageActions[1]->trigger();
+        QCOMPARE(windows.form1().Sprache, 1);
+        QCOMPARE(snapshot(localizer), designed);
+        QCOMPARE(windows.form1().message(12), QStringLiteral("Losnummer"));
+        // A line the table does not have is an error naming the file and the line.
+        try {
+            windows.form1().message(999);
+            QFAIL("no error");
+        } catch (const std::exception& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("meldungen.txt.de: no message line 999"));
+        }
+    }
+
+    // Not a check: with PRIMITIVA_SCREENSHOTS=DIR set, saves the main window in English and
+    // Russian for looking at it.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("PRIMITIVA_SCREENSHOTS");
+        if (dir.isEmpty())
+            QSKIP("PRIMITIVA_SCREENSHOTS not set");
+        Localizer localizer{{sourceData()}};
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer}, {QStringLiteral("X")});
+        TForm1& form = windows.form1();
+        localizer.loadMessages("de");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (int language : {1, 5}) {
+            form.languageActions[language]->trigger();
+            for (int page = 0; page < form.PageControl1->count(); ++page) {
+                form.PageControl1->setCurrentIndex(page);
+                QTest::qWait(30);
+                form.grab().save(QStringLiteral("%1/lang%2-page%3.png").arg(dir).arg(language).arg(page));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(LanguagesTest)
+#include "languages_uitest.moc"
