@@ -1,5 +1,6 @@
 #include "app/programwindows.h"
 
+#include "generator/ui/tform6.h"
 #include "i18n/ui/localizer.h"
 
 namespace primitiva {
@@ -8,6 +9,9 @@ ProgramWindows::ProgramWindows(AppServices services, QStringList arguments)
     : m_form1(std::make_unique<TForm1>(services, std::move(arguments)))
 {
     services.localizer.addWindow(m_form1.get());
+    m_form6 = new TForm6(services.dialogs, services.clock, m_form1.get());
+    services.localizer.addWindow(m_form6);
+    m_form1->form6 = m_form6;
 }
 
 } // namespace primitiva

@@ -15,9 +15,11 @@ public:
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
     TForm1& form1() { return *m_form1; }
+    TForm6& form6() { return *m_form6; }
 
 private:
     std::unique_ptr<TForm1> m_form1;
+    TForm6* m_form6; // owned by the main window, over which it is centred
 };
 
 } // namespace primitiva

@@ -19,7 +19,13 @@
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
 #include "stats/ui/diagrammpage.h"
+#include "tips/tipfile.h"
+#include "tips/tipsheet.h"
+#include "tips/tiptext.h"
 #include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetwidget.h"
+#include "generator/ui/tform6.h"
+#include "platform/sound.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -31,6 +37,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -73,6 +80,7 @@ TForm1::TForm1(AppServices services, QStringList arguments, QWidget* parent)
     PageControl1->addTab(internetPage, QStringLiteral("Internet-Optionen"));
     setCentralWidget(PageControl1);
     drawStrip = lottotippPage->drawStrip;
+    sheet = lottotippPage->sheet;
 
     buildMenu();
     buildStatusBar();
@@ -147,6 +155,15 @@ void TForm1::connectPages()
     connect(drawStrip, &DrawStrip::losnummerClicked, this, &TForm1::LosnummerClick);
     connect(internetPage, &InternetPage::linkClicked, this, &TForm1::Label52Click);
     connect(internetPage, &InternetPage::bannerClicked, this, &TForm1::Label43Click);
+    connect(sheet, &TipSheetWidget::fieldLeft, this, [this] {
+        if (sortieren)
+            guarded([this] { Komplettcheck(); });
+    });
+    connect(sheet, &TipSheetWidget::editRow, this, [this](int row) { guarded([this, row] { TippEdit(row); }); });
+    connect(lottotippPage->SpeedButton11, &QToolButton::clicked, this, [this] { guarded([this] { Loeschendertipp(); }); });
+    connect(lottotippPage->SpeedButton15, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton15Click(); }); });
+    connect(lottotippPage->SpeedButton16, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton16Click(); }); });
+    connect(lottotippPage->BitBtn7, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn7Click(); }); });
 }
 
 bool TForm1::guarded(const std::function<void()>& handler)
@@ -245,6 +262,9 @@ void TForm1::FormShow()
                 ZiehwerkClick();
             } else if (m_arguments.first() == QLatin1String("D")) {
                 // Print-only start: load the tip file, print the slip, close.
+                if (m_arguments.size() < 2)
+                    throw Error("D: no tip file given");
+                loadSheet(m_arguments.at(1));
                 QTimer::singleShot(0, this, &QWidget::close);
             }
         },
@@ -329,8 +349,113 @@ void TForm1::LosnummerClick()
 
 int TForm1::Komplettcheck()
 {
-    // The sheet check comes with the tip sheet.
-    return 0;
+    TipSheet texts = sheet->texts();
+    const RowCheck before{Gewinn, Treffer, Zusatz, Super, true};
+    const SheetCheck check = primitiva::Komplettcheck(texts, Zahl, LosNr.toStdString(), sortieren, before);
+    Statistik = check.Statistik;
+    if (!check.ran)
+        return 0;
+    sheet->setTexts(texts); // the checked rows come back sorted
+    sheet->showCheck(check);
+    Gewinn = check.last.Gewinn;
+    Treffer = check.last.Treffer;
+    Zusatz = check.last.Zusatz;
+    Super = check.last.Super;
+    for (const SheetRowCheck& row : check.rows)
+        if (row.checked && row.Gewinn >= 3)
+            m_services.sound.play(platform::findDataFile(Home, SoundName));
+    return check.maximum;
+}
+
+void TForm1::SpeedButton11Click()
+{
+    TipSheet texts = sheet->texts();
+    const RowLocks locks = sheet->locks();
+    clearUnlockedRows(texts, locks);
+    sheet->setTexts(texts);
+    for (int row = 0; row < kTipRows; ++row)
+        if (!locks[row])
+            sheet->clearRowResults(row);
+    const bool wasSorting = sortieren;
+    sortieren = true;
+    Komplettcheck();
+    sortieren = wasSorting;
+}
+
+void TForm1::Loeschendertipp()
+{
+    if (m_services.dialogs.question(message(51), message(50)))
+        SpeedButton11Click();
+}
+
+void TForm1::TippEdit(int row)
+{
+    if (!form6)
+        return;
+    TForm6& dialog = *form6;
+    dialog.setWindowTitle(QStringLiteral("%1. ").arg(row + 1) + message(24));
+    dialog.BitBtn3->hide();
+    dialog.BitBtn4->show();
+    dialog.MaxTipp = 6;
+    const TipSheet texts = sheet->texts();
+    const NumberBoxes marked = rowSelection(texts[row]);
+    dialog.resetBoxColours();
+    for (int n = 1; n <= 49; ++n)
+        dialog.setBoxChecked(n, false);
+    for (int n = 1; n <= 49; ++n) {
+        dialog.setBoxChecked(n, marked[n - 1]);
+        if (marked[n - 1])
+            dialog.setBoxColour(n, QColor(255, 255, 0));
+    }
+    const int result = dialog.exec();
+    if (result == TForm6::Ok) {
+        NumberBoxes checked{};
+        for (int n = 1; n <= 49; ++n)
+            checked[n - 1] = dialog.boxes[n - 1]->isChecked();
+        sheet->setRow(row, rowFromSelection(texts[row], checked));
+    }
+    dialog.BitBtn3->show();
+    dialog.BitBtn4->hide();
+    dialog.resetBoxColours();
+    dialog.setWindowTitle(message(36));
+}
+
+void TForm1::SpeedButton15Click()
+{
+    const QString proposal = QString::fromStdString(proposedTipFileName(
+        platform::toDayNumber(datenbankPage->DateTimePicker1->date()), platform::toDayNumber(m_services.clock.today())));
+    const auto path = m_services.dialogs.saveFileName(Home + proposal, QStringLiteral("Tippdatei (*.kzt)"),
+                                                      QStringLiteral("kzt"));
+    if (path)
+        writeTipFile(path->toStdString(), sheet->texts());
+}
+
+void TForm1::loadSheet(const QString& path)
+{
+    const TipSheet loaded = readTipFile(path.toStdString());
+    SpeedButton11Click();
+    sheet->setTexts(loaded);
+}
+
+void TForm1::SpeedButton16Click()
+{
+    const auto path = m_services.dialogs.openFileName(Home, QStringLiteral("Tippdatei (*.kzt)"));
+    if (!path)
+        return;
+    loadSheet(*path);
+    SpeedButton5Click();
+}
+
+void TForm1::BitBtn7Click()
+{
+    TipTextSetup setup;
+    setup.tipDate = tipDate(Datum1, drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked());
+    setup.tipWord = message(24).toStdString();
+    setup.productPage = links::productPage.toStdString();
+    const std::string text = tipText(sheet->texts(), setup);
+    const QString path = Home + QString::fromLatin1(kTipTextFileName);
+    writeTipText(path.toStdString(), text);
+    m_services.opener.open(QUrl::fromLocalFile(path));
 }
 
 void TForm1::ZiehwerkClick()

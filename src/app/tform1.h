@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draws/drawrecord.h"
+#include "tips/hitcheck.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -18,6 +19,7 @@ namespace primitiva {
 namespace platform {
 class Clock;
 class DesktopOpener;
+class SoundPlayer;
 class UserDialogs;
 } // namespace platform
 
@@ -28,6 +30,8 @@ class DrawStrip;
 class InternetPage;
 class LottotippPage;
 class Localizer;
+class TForm6;
+class TipSheetWidget;
 struct Language;
 
 // What the window needs from the desktop; tests pass fakes.
@@ -36,6 +40,7 @@ struct AppServices {
     platform::UserDialogs& dialogs;
     platform::DesktopOpener& opener;
     Localizer& localizer;
+    platform::SoundPlayer& sound;
 };
 
 // The main window. Its public fields are the program's shared working state; the pages
@@ -63,6 +68,12 @@ public:
     bool sortieren = false;
     bool Berechnunglaeuft = false;
     int LaufMax = 100000;
+    // Results of the last row hit check and counters of the last sheet check.
+    int Gewinn = 0;
+    std::array<int, 9> Treffer{};
+    bool Zusatz = false;
+    bool Super = false;
+    std::array<HitPair, 7> Statistik{};
     int groesse = 0;
     int neuerSchein = 0, TippTop = 39, TippLeft = 47, Land = 1;
     int SPiel77Ja = 0, Super6Ja = 0, GlueckJa = 0;
@@ -75,6 +86,8 @@ public:
     DatenbankPage* datenbankPage;
     InternetPage* internetPage;
     DrawStrip* drawStrip;
+    TipSheetWidget* sheet;
+    TForm6* form6 = nullptr; // the number-selection dialog, set once it exists
     QLabel* statusPanel0;
     QLabel* statusPanel1;
     QAction* Aktualisieren1;
@@ -100,7 +113,16 @@ public:
     void ZiehwerkClick(); // draw update
     // A language menu item: apply the language, store its index, move the check mark.
     void switchLanguage(int index);
-    int Komplettcheck();  // sheet check against the shown draw
+    int Komplettcheck();  // sheet check against the shown draw; the highest hit count
+    void SpeedButton11Click(); // clear every unlocked row, then check the sheet
+    void Loeschendertipp();    // ask, then clear
+    void TippEdit(int row);    // edit a row (0-based) through the number-selection dialog
+    void SpeedButton15Click(); // save the sheet to a tip file
+    void SpeedButton16Click(); // load a tip file, then show the draw at the end date
+    // Fills the sheet from a tip file (all twelve rows, locked ones too). The file is read
+    // first: a file that cannot be read leaves the sheet as it was. Throws on errors.
+    void loadSheet(const QString& path);
+    void BitBtn7Click();       // write and open the tip text
 
     // Text of message-table line n; throws an Error naming the file and line when missing.
     QString message(int n) const;

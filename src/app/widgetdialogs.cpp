@@ -1,6 +1,7 @@
 #include "app/widgetdialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -28,6 +29,31 @@ std::optional<QString> WidgetDialogs::inputText(const QString& title, const QStr
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+} // namespace primitiva
+
+namespace primitiva {
+
+std::optional<QString> WidgetDialogs::saveFileName(const QString& proposal, const QString& filter,
+                                                   const QString& defaultSuffix)
+{
+    QFileDialog dialog(m_parent, QString(), proposal, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(proposal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QString> WidgetDialogs::openFileName(const QString& proposal, const QString& filter)
+{
+    const QString name = QFileDialog::getOpenFileName(m_parent, QString(), proposal, filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
 }
 
 } // namespace primitiva

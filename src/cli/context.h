@@ -2,6 +2,9 @@
 
 #include "common/error.h"
 #include "common/settingdefs.h"
+#include "draws/drawrecord.h"
+#include "draws/drawview.h"
+#include "tips/tipsheet.h"
 
 #include <iosfwd>
 #include <string>
@@ -31,9 +34,25 @@ struct Context {
 
 using Arguments = std::vector<std::string>;
 
+// The draw file's records and the draw shown at the end date, as the window's "show" does.
+struct ShownDraw {
+    DrawSnapshot records;
+    ViewResult view;
+    const DrawRecord& record() const { return records[static_cast<std::size_t>(*view.shown)]; }
+};
+
+// Shared pieces of the commands.
+// The sheet from a tip file, or from the stored tip fields when no file is given.
+TipSheet loadSheet(const Context& context, const std::string& sheetFile);
+// Throws the window's "read the draws first" error when there is no draw file.
+ShownDraw showDrawAtEndDate(const Context& context);
+// The shown draw as the JSON of `show` (null when nothing is shown).
+std::string shownDrawJson(const ShownDraw& shown);
+
 // The commands; each returns the exit status.
 int cmdDraws(Context& context, const Arguments& args);
 int cmdShow(Context& context, const Arguments& args);
 int cmdImport(Context& context, const Arguments& args);
+int cmdCheck(Context& context, const Arguments& args);
 
 } // namespace primitiva::cli

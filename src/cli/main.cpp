@@ -47,13 +47,14 @@ const std::map<std::string, Command>& commands()
         {"draws", cmdDraws},
         {"show", cmdShow},
         {"import", cmdImport},
+        {"check", cmdCheck},
     };
     return table;
 }
 
 bool knownButNotBuilt(const std::string& name)
 {
-    for (const char* command : {"stats", "check", "tips", "search", "analyse", "update", "slip"})
+    for (const char* command : {"stats", "tips", "search", "analyse", "update", "slip"})
         if (name == command)
             return true;
     return false;

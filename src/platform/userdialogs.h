@@ -22,6 +22,12 @@ public:
     // An input box; nullopt when the user cancels.
     virtual std::optional<QString> inputText(const QString& title, const QString& prompt,
                                              const QString& preset) = 0;
+    // A save dialog proposing `proposal` (a path); a name typed without extension gets
+    // defaultSuffix. nullopt when the user cancels.
+    virtual std::optional<QString> saveFileName(const QString& proposal, const QString& filter,
+                                                const QString& defaultSuffix) = 0;
+    // An open dialog starting at `proposal`; nullopt when the user cancels.
+    virtual std::optional<QString> openFileName(const QString& proposal, const QString& filter) = 0;
 };
 
 // For tests: records every message and answers from queues (Yes and "cancel" when empty).
@@ -42,9 +48,21 @@ public:
         return texts.takeFirst();
     }
 
-    QStringList messages, errors, questions, inputs;
+    std::optional<QString> saveFileName(const QString& proposal, const QString& filter, const QString&) override
+    {
+        fileDialogs.append(QStringLiteral("save|") + proposal + QLatin1Char('|') + filter);
+        return files.isEmpty() ? std::nullopt : files.takeFirst();
+    }
+    std::optional<QString> openFileName(const QString& proposal, const QString& filter) override
+    {
+        fileDialogs.append(QStringLiteral("open|") + proposal + QLatin1Char('|') + filter);
+        return files.isEmpty() ? std::nullopt : files.takeFirst();
+    }
+
+    QStringList messages, errors, questions, inputs, fileDialogs;
     QList<bool> answers;
     QList<std::optional<QString>> texts;
+    QList<std::optional<QString>> files; // answers of the file dialogs
 };
 
 } // namespace primitiva::platform

@@ -22,6 +22,8 @@ void setHint(QWidget* widget, const QString& hint);
 // its hint only.
 inline constexpr const char* kTextIsData = "primitivaTextIsData";
 void markAsData(QWidget* widget);
+// Marks a control that has no entry in the label list at all.
+inline constexpr const char* kNotTranslated = "primitivaNotTranslated";
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
 // A flat tool button (a "speed button").

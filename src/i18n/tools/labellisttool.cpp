@@ -7,6 +7,7 @@
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/sound.h"
 #include "platform/userdialogs.h"
 
 #include <QApplication>
@@ -27,7 +28,8 @@ int main(int argc, char* argv[])
     primitiva::platform::ScriptedDialogs dialogs;
     primitiva::platform::RecordingOpener opener;
     primitiva::Localizer localizer;
-    primitiva::ProgramWindows windows({clock, dialogs, opener, localizer}, {QStringLiteral("X")});
+    primitiva::platform::RecordingSoundPlayer sound;
+    primitiva::ProgramWindows windows({clock, dialogs, opener, localizer, sound}, {QStringLiteral("X")});
 
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

@@ -12,6 +12,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -89,6 +90,8 @@ QObjectList orderedChildren(QObject* object)
 void collectObjects(QObject* object, QObjectList& into)
 {
     for (QObject* child : orderedChildren(object)) {
+        if (qobject_cast<QDialog*>(child))
+            continue; // a dialog owned by a window is a window of its own
         into.append(child);
         collectObjects(child, into);
     }
@@ -123,6 +126,7 @@ QList<Localizer::Control> Localizer::controls() const
         for (QObject* object : objects) {
             const QString name = object->objectName();
             if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || !isTranslatable(object) ||
+                object->property(ui::kNotTranslated).toBool() ||
                 insideCompositeWidget(object, window))
                 continue;
             list.append({object, windowName, name});

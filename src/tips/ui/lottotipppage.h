@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
-class QGridLayout;
 class QHBoxLayout;
+class QPushButton;
+class QToolButton;
 
 namespace primitiva {
 
 class DrawStrip;
+class TipSheetWidget;
 
 // The "Lottotipp" page: the draw strip, the tip sheet and the sheet's buttons.
 class LottotippPage : public QWidget {
@@ -16,10 +18,13 @@ public:
     explicit LottotippPage(QWidget* parent = nullptr);
 
     DrawStrip* drawStrip;
-    QWidget* sheet;              // the twelve tip rows
-    QGridLayout* sheetLayout;
+    TipSheetWidget* sheet;
     QWidget* Panel3;             // the sheet's buttons
-    QHBoxLayout* buttonLayout;
+    QHBoxLayout* buttonLayout;   // more buttons go in before the stretch
+    QToolButton* SpeedButton11;  // clear the sheet
+    QToolButton* SpeedButton15;  // save the sheet
+    QToolButton* SpeedButton16;  // load a sheet
+    QPushButton* BitBtn7;        // the tip text
 };
 
 } // namespace primitiva

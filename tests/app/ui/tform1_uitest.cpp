@@ -9,8 +9,10 @@
 #include "draws/ui/drawstrip.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/sound.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
+#include "tips/ui/tipsheetwidget.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -52,11 +54,12 @@ private:
     platform::FixedClock m_clock{QDate(2022, 7, 30)};
     platform::ScriptedDialogs m_dialogs;
     platform::RecordingOpener m_opener;
+    platform::RecordingSoundPlayer m_sound;
     Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
 
     std::unique_ptr<TForm1> startWindow(const QStringList& arguments = {QStringLiteral("X")})
     {
-        auto window = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer}, arguments);
+        auto window = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound}, arguments);
         window->FormShow();
         return window;
     }
@@ -248,13 +251,29 @@ private slots:
         }
     }
 
-    void printOnlyStartCloses()
+    void printOnlyStartLoadsTheSheetAndCloses()
     {
-        auto w = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer},
-                                          QStringList{QStringLiteral("D"), m_home.filePath(QStringLiteral("x.kzt"))});
+        const QString sheetFile = m_home.filePath(QStringLiteral("x.kzt"));
+        QFile file(sheetFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("3,1,2,4,5,6\r\n");
+        file.close();
+        auto w = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound},
+                                          QStringList{QStringLiteral("D"), sheetFile});
         w->show();
         QTRY_VERIFY(w->startSequenceDone());
         QTRY_VERIFY(!w->isVisible());
+        QVERIFY(m_dialogs.errors.isEmpty());
+        QCOMPARE(w->sheet->texts()[0][0], std::string("3"));
+
+        // A tip file that cannot be read: the error is shown and the window stays open.
+        auto broken = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound},
+                                               QStringList{QStringLiteral("D"), sheetFile + QStringLiteral(".missing")});
+        broken->show();
+        QTRY_VERIFY(broken->startSequenceDone());
+        QTRY_COMPARE(m_dialogs.errors.size(), 1);
+        QTest::qWait(20);
+        QVERIFY(broken->isVisible());
     }
 };
 

@@ -1,0 +1,103 @@
+// The tip-sheet commands: check.
+
+#include "cli/context.h"
+#include "cli/json.h"
+#include "common/settingdefs.h"
+#include "draws/dates.h"
+#include "draws/drawfile.h"
+#include "draws/drawview.h"
+#include "platform/qtconvert.h"
+#include "tips/hitcheck.h"
+#include "tips/tipfile.h"
+
+#include <ostream>
+
+namespace primitiva::cli {
+
+TipSheet loadSheet(const Context& context, const std::string& sheetFile)
+{
+    if (!sheetFile.empty())
+        return readTipFile(sheetFile);
+    TipSheet sheet;
+    const auto& fields = tipFieldNumbers();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        sheet[i / kRowFields][i % kRowFields] =
+            validateTipField(settingString(context.settings, "Edit" + std::to_string(fields[i])));
+    return sheet;
+}
+
+ShownDraw showDrawAtEndDate(const Context& context)
+{
+    const DrawFile file(context.drawFilePath());
+    if (!file.exists())
+        throw Error(Context::noDrawFileMessage());
+    ShownDraw shown;
+    shown.records = file.read();
+    shown.view = showAtDate(shown.records, context.endDate);
+    return shown;
+}
+
+std::string shownDrawJson(const ShownDraw& shown)
+{
+    if (!shown.view.shown)
+        return Json::null();
+    const DrawRecord& r = shown.record();
+    Json json;
+    json.field("position", Json::number(static_cast<long long>(*shown.view.shown)))
+        .field("date", Json::string(isoDate(r.date)))
+        .field("numbers", Json::numbers(r.numbers))
+        .field("complementario", Json::number(static_cast<long long>(r.complementario)))
+        .field("reintegro", Json::number(static_cast<long long>(r.reintegro)))
+        .field("text", Json::string(drawText(r, shown.view.firstRecord, platform::systemWeekdayNames())));
+    return json.object();
+}
+
+int cmdCheck(Context& context, const Arguments& args)
+{
+    std::string sheetFile;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--sheet" && i + 1 < args.size())
+            sheetFile = args[++i];
+        else
+            throw UsageError("check: unexpected argument \"" + args[i] + "\"");
+    }
+    TipSheet sheet = loadSheet(context, sheetFile);
+    const ShownDraw shown = showDrawAtEndDate(context);
+    // With nothing shown the check runs against an empty draw, as the window's does at start.
+    const DrawValues Zahl = shown.view.shown ? shown.record().zahl() : DrawValues{};
+    const SheetCheck check = Komplettcheck(sheet, Zahl, settingString(context.settings, "Losnummer"), true);
+
+    if (!context.json) {
+        for (const auto& line : checkReportLines(check))
+            context.out << line << '\n';
+        return 0;
+    }
+    std::vector<std::string> rows;
+    for (int r = 0; r < kTipRows; ++r) {
+        const SheetRowCheck& row = check.rows[r];
+        Json json;
+        json.field("row", Json::number(static_cast<long long>(r + 1)));
+        if (!row.checked) {
+            json.field("skipped", Json::boolean(true));
+        } else {
+            json.field("numbers", Json::numbers(row.values))
+                .field("sum", Json::number(row.sum))
+                .field("label", Json::string(row.label))
+                .field("marks", Json::numbers(row.marks));
+        }
+        rows.push_back(json.object());
+    }
+    std::vector<std::string> statistik;
+    for (const HitPair& pair : check.Statistik)
+        statistik.push_back(Json::numbers(std::array<int, 2>{pair.a, pair.b}));
+    context.out << Json()
+                       .field("draw", shownDrawJson(shown))
+                       .field("rows", Json::array(rows))
+                       .field("statistik", Json::array(statistik))
+                       .field("max", Json::number(static_cast<long long>(check.maximum)))
+                       .object()
+                << '\n';
+    return 0;
+}
+
+} // namespace primitiva::cli
