@@ -18,6 +18,254 @@ Losowania czwartkowe
 Kliknij tutaj, aby wprowadzić numer kuponu 
 
 
+1. Zakład
+Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Kliknij tutaj, aby zmienić zakład 1 w formularzu zakładu lub wygenerować go losowo
+2. Zakład
+Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Kliknij tutaj, aby zmienić zakład 2 w formularzu zakładu lub wygenerować go losowo
+3. Zakład
+Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Kliknij tutaj, aby zmienić zakład 3 w formularzu zakładu lub wygenerować go losowo
+4. Zakład
+Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Kliknij tutaj, aby zmienić zakład 4 w formularzu zakładu lub wygenerować go losowo
+5. Zakład
+Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Kliknij tutaj, aby zmienić zakład 5 w formularzu zakładu lub wygenerować go losowo
+6. Zakład
+Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Kliknij tutaj, aby zmienić zakład 6 w formularzu zakładu lub wygenerować go losowo
+7. Zakład
+Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Kliknij tutaj, aby zmienić zakład 7 w formularzu zakładu lub wygenerować go losowo
+8. Zakład
+Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Kliknij tutaj, aby zmienić zakład 8 w formularzu zakładu lub wygenerować go losowo
+9. Zakład
+Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Kliknij tutaj, aby zmienić zakład 9 w formularzu zakładu lub wygenerować go losowo
+10. Zakład
+Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Kliknij tutaj, aby zmienić zakład 10 w formularzu zakładu lub wygenerować go losowo
+11. Zakład
+Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Kliknij tutaj, aby zmienić zakład 11 w formularzu zakładu lub wygenerować go losowo
+12. Zakład
+Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Kliknij tutaj, aby zmienić zakład 12 w formularzu zakładu lub wygenerować go losowo
+
+Usuń wszystkie zakłady
+
+Zapisz zakłady
+
+Wczytaj zakłady z pliku
+Zakłady
+Zestaw zakłady jako tekst i wyświetl je
 Obliczenia
 
 Statystyka
@@ -122,5 +370,21 @@ Pokaż dokumentację
 
 
 
+
+
+Które liczby do obliczeń
+
+OK
+
+Anuluj
+
+&Oblicz
+
+&Losowo
+
+
+Zapisz listę wag
+
+Wczytaj listę wag
 
 

@@ -18,6 +18,254 @@ Sorteos del jueves
 Haga clic aquí para introducir el número de boleto 
 
 
+1. Apuesta
+¡Si «Apuesta» está en rojo, esta apuesta no se recalcula!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Haga clic aquí para modificar la apuesta 1 en el formulario de apuestas o generarla al azar
+2. Apuesta
+¡Si «Apuesta» está en rojo, esta apuesta no se recalcula!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Haga clic aquí para modificar la apuesta 2 en el formulario de apuestas o generarla al azar
+3. Apuesta
+¡Si «Apuesta» está en rojo, esta apuesta no se recalcula!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Haga clic aquí para modificar la apuesta 3 en el formulario de apuestas o generarla al azar
+4. Apuesta
+¡Si «Apuesta» está en rojo, esta apuesta no se recalcula!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Haga clic aquí para modificar la apuesta 4 en el formulario de apuestas o generarla al azar
+5. Apuesta
+¡Si «Apuesta» está en rojo, esta apuesta no se recalcula!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Haga clic aquí para modificar la apuesta 5 en el formulario de apuestas o generarla al azar
+6. Apuesta
+¡Si «Apuesta» está en rojo, esta apuesta no se recalcula!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Haga clic aquí para modificar la apuesta 6 en el formulario de apuestas o generarla al azar
+7. Apuesta
+¡Si «Apuesta» está en rojo, esta apuesta no se recalcula!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Haga clic aquí para modificar la apuesta 7 en el formulario de apuestas o generarla al azar
+8. Apuesta
+¡Si «Apuesta» está en rojo, esta apuesta no se recalcula!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Haga clic aquí para modificar la apuesta 8 en el formulario de apuestas o generarla al azar
+9. Apuesta
+¡Si «Apuesta» está en rojo, esta apuesta no se recalcula!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Haga clic aquí para modificar la apuesta 9 en el formulario de apuestas o generarla al azar
+10. Apuesta
+¡Si «Apuesta» está en rojo, esta apuesta no se recalcula!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Haga clic aquí para modificar la apuesta 10 en el formulario de apuestas o generarla al azar
+11. Apuesta
+¡Si «Apuesta» está en rojo, esta apuesta no se recalcula!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Haga clic aquí para modificar la apuesta 11 en el formulario de apuestas o generarla al azar
+12. Apuesta
+¡Si «Apuesta» está en rojo, esta apuesta no se recalcula!
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Haga clic aquí para modificar la apuesta 12 en el formulario de apuestas o generarla al azar
+
+Borrar todas las apuestas
+
+Guardar las apuestas
+
+Cargar las apuestas desde un archivo
+Apuestas
+Reunir las apuestas como texto y mostrarlas
 Cálculo
 
 Estadístico
@@ -122,5 +370,21 @@ C&errar
 
 
 
+
+
+Números para el cálculo
+
+OK
+
+Cancelar
+
+&Calcular
+
+&Aleatorio
+
+
+Guardar la lista de pesos
+
+Cargar la lista de pesos
 
 
