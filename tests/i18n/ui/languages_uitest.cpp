@@ -6,6 +6,7 @@
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/sound.h"
 #include "platform/textfile.h"
 #include "platform/userdialogs.h"
 
@@ -46,6 +47,7 @@ private:
     platform::FixedClock m_clock{QDate(2026, 8, 30)};
     platform::ScriptedDialogs m_dialogs;
     platform::RecordingOpener m_opener;
+    platform::RecordingSoundPlayer m_sound;
 
     // Caption and hint of every translatable control, by window and control name.
     static QMap<QString, Texts> snapshot(const Localizer& localizer)
@@ -65,7 +67,7 @@ private slots:
     void labelListMatchesTheWindows()
     {
         Localizer localizer;
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound}, {QStringLiteral("X")});
         const QByteArray generated = QByteArray("\xEF\xBB\xBF") + localizer.labelListText().toUtf8();
         const QByteArray shipped = fileBytes(sourceData() + QStringLiteral("land/bezeich.txt"));
         QVERIFY2(generated == shipped,
@@ -94,7 +96,7 @@ private slots:
     void switchingChangesTheTextsAndGermanRestoresThem()
     {
         Localizer localizer{{sourceData()}};
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound}, {QStringLiteral("X")});
         TForm1& form = windows.form1();
         QVERIFY(localizer.loadMessages("de"));
         const auto designed = snapshot(localizer);
@@ -140,7 +142,7 @@ private slots:
         QVERIFY(QFile::copy(sourceData() + QStringLiteral("land/meldungen.txt.de"),
                             data.filePath(QStringLiteral("land/meldungen.txt.de"))));
         Localizer localizer{{data.path() + QLatin1Char('/')}};
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound}, {QStringLiteral("X")});
         QVERIFY(localizer.loadMessages("de"));
         const auto designed = snapshot(localizer);
         windows.form1().languageActions[1]->trigger();
@@ -164,7 +166,7 @@ private slots:
         if (dir.isEmpty())
             QSKIP("PRIMITIVA_SCREENSHOTS not set");
         Localizer localizer{{sourceData()}};
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound}, {QStringLiteral("X")});
         TForm1& form = windows.form1();
         localizer.loadMessages("de");
         form.show();
