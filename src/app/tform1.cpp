@@ -18,6 +18,8 @@
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
+#include "stats/statistictext.h"
+#include "stats/ui/barchart.h"
 #include "stats/ui/diagrammpage.h"
 #include "tips/tipfile.h"
 #include "tips/tipsheet.h"
@@ -42,6 +44,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <cmath>
@@ -164,6 +167,30 @@ void TForm1::connectPages()
     connect(lottotippPage->SpeedButton15, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton15Click(); }); });
     connect(lottotippPage->SpeedButton16, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton16Click(); }); });
     connect(lottotippPage->BitBtn7, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn7Click(); }); });
+
+    // Diagram buttons: which statistic, and whether the button brings the "Diagramm" page
+    // to the front (the buttons on the page itself need not).
+    const auto diagram = [this](QAbstractButton* button, StatisticKind kind, bool bringToFront) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, kind, bringToFront] { guarded([&] { showStatistic(kind, bringToFront); }); });
+    };
+    diagram(diagrammPage->SpeedButton200, StatisticKind::NumberFrequency, false);
+    diagram(diagrammPage->SpeedButton9, StatisticKind::NumberOverdue, true);
+    diagram(diagrammPage->SpeedButton33, StatisticKind::ReintegroFrequency, true);
+    diagram(diagrammPage->SpeedButton34, StatisticKind::ReintegroOverdue, true);
+    diagram(diagrammPage->SpeedButton1, StatisticKind::Pairs, true);
+    diagram(diagrammPage->SpeedButton3, StatisticKind::Triples, true);
+    diagram(diagrammPage->SpeedButton2, StatisticKind::Quadruples, true);
+    diagram(diagrammPage->SpeedButton900, StatisticKind::RowSum, false);
+    diagram(datenbankPage->Button5, StatisticKind::NumberOverdue, true);
+    diagram(datenbankPage->Button8, StatisticKind::ReintegroOverdue, true);
+    diagram(datenbankPage->Button2, StatisticKind::Pairs, true);
+    diagram(datenbankPage->Button3, StatisticKind::Triples, true);
+    diagram(datenbankPage->Button4, StatisticKind::Quadruples, true);
+    diagram(datenbankPage->Button9, StatisticKind::Primes, true);
+    diagram(datenbankPage->Button10, StatisticKind::Odd, true);
+    diagram(datenbankPage->Button11, StatisticKind::Even, true);
+    diagram(lottotippPage->Button6, StatisticKind::TipDistribution, true);
 }
 
 bool TForm1::guarded(const std::function<void()>& handler)
@@ -256,7 +283,7 @@ void TForm1::FormShow()
             datenbankPage->DateTimePicker1->setDate(m_services.clock.today());
         },
         [this] { SpeedButton5Click(); },
-        [] { /* the number-frequency diagram */ },
+        [this] { showStatistic(StatisticKind::NumberFrequency, false); },
         [this] {
             if (m_arguments.isEmpty()) {
                 ZiehwerkClick();
@@ -456,6 +483,38 @@ void TForm1::BitBtn7Click()
     const QString path = Home + QString::fromLatin1(kTipTextFileName);
     writeTipText(path.toStdString(), text);
     m_services.opener.open(QUrl::fromLocalFile(path));
+}
+
+DateWindow TForm1::statisticsWindow()
+{
+    aktDatum = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
+    const QDate end = datenbankPage->DateTimePicker1->date();
+    dfb = platform::toDayNumber(end.isValid() ? end : m_services.clock.today());
+    return {aktDatum, dfb};
+}
+
+Statistic TForm1::showStatistic(StatisticKind kind, bool bringToFront)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    Statistic statistic;
+    if (kind == StatisticKind::TipDistribution) {
+        const TipSheet texts = sheet->texts();
+        std::vector<std::string> fields;
+        for (const TipRow& row : texts)
+            fields.insert(fields.end(), row.begin(), row.end());
+        statistic = tipDistribution(fields);
+    } else {
+        const DrawSnapshot records = DrawFile(platform::ss(drawFilePath())).read();
+        const WeekdaySwitches switches{drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
+        statistic = computeStatistic(kind, records, statisticsWindow(), switches);
+    }
+    const QString title = QString::fromStdString(
+        axisTitle(statistic, [this](int line) { return message(line).toStdString(); }));
+    diagrammPage->Chart1->showStatistic(statistic, title);
+    if (bringToFront)
+        PageControl1->setCurrentWidget(diagrammPage);
+    return statistic;
 }
 
 void TForm1::ZiehwerkClick()

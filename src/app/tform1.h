@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draws/drawrecord.h"
+#include "stats/statistic.h"
 #include "tips/hitcheck.h"
 
 #include <QMainWindow>
@@ -123,6 +124,13 @@ public:
     // first: a file that cannot be read leaves the sheet as it was. Throws on errors.
     void loadSheet(const QString& path);
     void BitBtn7Click();       // write and open the tip text
+
+    // Computes a statistic over the date window (DateTimePicker2 to DateTimePicker1) and the
+    // weekday switches, shows it as the diagram and, when asked, brings the "Diagramm" page
+    // to the front. Returns the result the diagram shows.
+    Statistic showStatistic(StatisticKind kind, bool bringToFront);
+    // The date window of the statistics as the pickers give it.
+    DateWindow statisticsWindow();
 
     // Text of message-table line n; throws an Error naming the file and line when missing.
     QString message(int n) const;

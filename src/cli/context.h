@@ -54,5 +54,6 @@ int cmdDraws(Context& context, const Arguments& args);
 int cmdShow(Context& context, const Arguments& args);
 int cmdImport(Context& context, const Arguments& args);
 int cmdCheck(Context& context, const Arguments& args);
+int cmdStats(Context& context, const Arguments& args);
 
 } // namespace primitiva::cli

@@ -48,13 +48,14 @@ const std::map<std::string, Command>& commands()
         {"show", cmdShow},
         {"import", cmdImport},
         {"check", cmdCheck},
+        {"stats", cmdStats},
     };
     return table;
 }
 
 bool knownButNotBuilt(const std::string& name)
 {
-    for (const char* command : {"stats", "tips", "search", "analyse", "update", "slip"})
+    for (const char* command : {"tips", "search", "analyse", "update", "slip"})
         if (name == command)
             return true;
     return false;

@@ -13,6 +13,10 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
+constexpr const char* kLinkText =
+    "Tipp an Lottoland \u00fcbergeben. Sie k\u00f6nnen den Tipp anschlie\u00dfend "
+    "kontrollieren und sich erst dann anmelden.";
+
 void appendEscaped(std::string& out, unsigned char c)
 {
     out += '%';
@@ -157,7 +161,8 @@ std::string portalAddress(std::string_view addressTemplate, const TipSheet& shee
             replacements.push_back({at, placeholder.size(), std::move(text)});
     };
     for (int k = 1; k <= kTipRows; ++k)
-        replaceFirst("[KASTEN" + std::to_string(k) + "]", encodedRowText(sheet[static_cast<std::size_t>(k - 1)]));
+        replaceFirst("[KASTEN" + std::to_string(k) + "]",
+                     encodedRowText(sheet[static_cast<std::size_t>(k - 1)]));
     replaceFirst("[Anzahl]", std::to_string(portalRowCount(sheet)));
     std::sort(replacements.begin(), replacements.end(),
               [](const Replacement& a, const Replacement& b) { return a.at < b.at; });
@@ -184,25 +189,24 @@ std::string portalAddress(std::string_view addressTemplate, const TipSheet& shee
 std::string linkPageText(std::string_view address)
 {
     const std::string quoted = quotableAddress(address);
-    const char* const eol = "\r\n";
+    const std::string lines[] = {
+        "<html>",
+        "<head>",
+        "<title>Korvanes Lotto - Online-Abgabe der Tipps</Title>",
+        "<script language=\"JavaScript\">",
+        "function aufruf() {",
+        "window.location.href=\"" + quoted + "\";}",
+        "</script>",
+        "</head>",
+        "<body onload=aufruf()>",
+        "<a href=\"" + quoted + "\">" + kLinkText + "</a>",
+        "</body>",
+        "</html>",
+    };
+    // The byte-order mark makes browsers read the page's umlauts as UTF-8.
     std::string page = "\xEF\xBB\xBF";
-    for (const std::string& line : {
-             std::string("<html>"),
-             std::string("<head>"),
-             std::string("<title>Korvanes Lotto - Online-Abgabe der Tipps</Title>"),
-             std::string("<script language=\"JavaScript\">"),
-             std::string("function aufruf() {"),
-             "window.location.href=\"" + quoted + "\";}",
-             std::string("</script>"),
-             std::string("</head>"),
-             std::string("<body onload=aufruf()>"),
-             "<a href=\"" + quoted +
-                 "\">Tipp an Lottoland \u00fcbergeben. Sie k\u00f6nnen den Tipp anschlie\u00dfend kontrollieren "
-                 "und sich erst dann anmelden.</a>",
-             std::string("</body>"),
-             std::string("</html>"),
-         })
-        page += line + eol;
+    for (const auto& line : lines)
+        page += line + "\r\n";
     return page;
 }
 

@@ -74,9 +74,8 @@ double feeFromText(std::string_view text, double fallback)
 
 int playedRows(const TipSheet& sheet)
 {
-    return static_cast<int>(std::count_if(sheet.begin(), sheet.end(), [](const TipRow& row) {
-        return !row[0].empty();
-    }));
+    return static_cast<int>(
+        std::count_if(sheet.begin(), sheet.end(), [](const TipRow& row) { return !row[0].empty(); }));
 }
 
 double slipCost(int tipp, const ExtraGames& games, const DrawDays& days, double einPreis, double zweiPreis)

@@ -112,6 +112,8 @@ PaperSetup paperSetup(int index)
 SlipPlace numberCrossPlace(int N, int k, int R, int layout, const SlipGeometry& g, int top, int left)
 {
     requireLayout(layout);
+    if (N < 1 || N > 49)
+        throw FormatError(std::to_string(N) + " is not a number from 1 to 49");
     if (layout == kLineLayout)
         return {left + (N - 1) * g.W, top + R * g.H};
 
@@ -154,8 +156,8 @@ std::vector<SlipCross> numberCrosses(const TipSheet& sheet, int layout, const Sl
     return crosses;
 }
 
-std::vector<SlipCross> optionCrosses(const SlipGeometry& geometry, const DrawDays& days, const ExtraGames& games,
-                                     int top, int left)
+std::vector<SlipCross> optionCrosses(const SlipGeometry& geometry, const DrawDays& days,
+                                     const ExtraGames& games, int top, int left)
 {
     const OptionPlaces& o = geometry.options;
     std::vector<SlipCross> crosses;
@@ -186,7 +188,8 @@ std::vector<SlipCross> optionCrosses(const SlipGeometry& geometry, const DrawDay
 
 std::string findSlipPicture(const std::string& home, const std::string& name)
 {
-    if (!isPlainFileName(name))
+    // Without a program directory a relative lookup would search the working directory.
+    if (home.empty() || !isPlainFileName(name))
         return {};
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -234,10 +237,11 @@ SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet, const s
         writeBackPreset(layout.positioning, request.preset, request.days.both());
     layout.paper = paperSetup(request.paper);
     if (request.showPicture)
-        layout.picturePath = findSlipPicture(home, slipPictureName(request.preset, request.positioning, home));
+        layout.picturePath =
+            findSlipPicture(home, slipPictureName(request.preset, request.positioning, home));
     layout.tipp = playedRows(sheet);
-    layout.costLine = currencyText(slipCost(layout.tipp, request.games, request.days, request.einPreis,
-                                            request.zweiPreis));
+    layout.costLine =
+        currencyText(slipCost(layout.tipp, request.games, request.days, request.einPreis, request.zweiPreis));
     return layout;
 }
 

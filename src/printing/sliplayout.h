@@ -21,9 +21,9 @@ inline constexpr int kMaxOffset = 200;
 
 // The print settings dialog as "Drucken" ends it.
 struct SlipRequest {
-    int preset = 0;  // `RadioGroup1`; kept as `neuerSchein`
-    int top = 39;    // "Oben"; kept as `TippTop`
-    int left = 47;   // "Links"; kept as `TippLeft`
+    int preset = 0;                                            // `RadioGroup1`; kept as `neuerSchein`
+    int top = 39;                                              // "Oben"; kept as `TippTop`
+    int left = 47;                                             // "Links"; kept as `TippLeft`
     SlipPositioning positioning = SlipPositioning::defaults(); // `TForm8`
     DrawDays days;
     ExtraGames games;
@@ -56,7 +56,7 @@ SlipRequest slipRequestFromSettings(const SettingMap& settings, const DrawDays& 
 
 // Page size and orientation chosen by the paper box.
 struct PaperSetup {
-    bool changes = false;  // false: no item chosen, the page stays as it was
+    bool changes = false; // false: no item chosen, the page stays as it was
     bool landscape = false;
     int widthMm = 0;  // the page's width and length as the report defines them; a landscape
     int lengthMm = 0; // page turns them
@@ -79,7 +79,7 @@ struct SlipCross {
 // (0 to 11), offsets included. Block layout: field R in block column R div 2 and block
 // row R mod 2, number N in column (N - 1) mod 7 and line (N - 1) div 7, K added on even
 // rows, columns 4 to 6 moved 1 to 3 units left. Line layout: line R, column N - 1.
-// Throws FormatError for a layout other than 0 or 1.
+// Throws FormatError for a layout other than 0 or 1 or a number outside 1 to 49.
 SlipPlace numberCrossPlace(int N, int k, int R, int layout, const SlipGeometry& geometry, int top, int left);
 
 // The number crosses of the sheet, row 1 first, fields in order, named after their tip
@@ -96,8 +96,8 @@ std::vector<SlipCross> numberCrosses(const TipSheet& sheet, int layout, const Sl
 // its day is ticked, at the both-days place when both are ticked and the geometry has one;
 // each game prints its yes cross when checked and its no cross when unchecked, neither when
 // grayed or when the geometry has no place for it. Never throws.
-std::vector<SlipCross> optionCrosses(const SlipGeometry& geometry, const DrawDays& days, const ExtraGames& games,
-                                     int top, int left);
+std::vector<SlipCross> optionCrosses(const SlipGeometry& geometry, const DrawDays& days,
+                                     const ExtraGames& games, int top, int left);
 
 // The slip picture's file name: "schein.jpg" for preset 0, "schein1.jpg" to "schein12.jpg"
 // for presets 1 to 12; for the free preset the name in `Edit14` when a file of that name is
@@ -106,7 +106,8 @@ std::vector<SlipCross> optionCrosses(const SlipGeometry& geometry, const DrawDay
 std::string slipPictureName(int preset, const SlipPositioning& fields, const std::string& home);
 
 // The path of the file `name` in `home`, names compared without regard to case (an exact
-// match first); empty when there is none or the name is no plain file name. Never throws.
+// match first); empty when there is none, `home` is empty or the name is no plain file name.
+// Never throws.
 std::string findSlipPicture(const std::string& home, const std::string& name);
 
 // Everything the report page and the dialog take from one print job.

@@ -18,8 +18,8 @@ namespace primitiva {
 struct SlipPositioning {
     static constexpr int kFields = 23;
 
-    int layout = kBlockLayout;               // `RadioGroup1`
-    std::array<std::string, kFields> edits;  // element n - 1 is the text of `Editn`
+    int layout = kBlockLayout;              // `RadioGroup1`
+    std::array<std::string, kFields> edits; // element n - 1 is the text of `Editn`
 
     // The text of `Editn`, n from 1 to 23. Throws std::out_of_range for another n.
     const std::string& edit(int n) const { return edits.at(static_cast<std::size_t>(n - 1)); }

@@ -55,11 +55,11 @@ struct SlipGeometry {
 
 // A preset with built-in geometry (indexes 0 to 12).
 struct SlipPreset {
-    const char* caption;  // the radio item's text, trailing blanks included
-    int top;              // the offsets choosing the preset puts into "Oben" ...
-    int left;             // ... and "Links"
+    const char* caption; // the radio item's text, trailing blanks included
+    int top;             // the offsets choosing the preset puts into "Oben" ...
+    int left;            // ... and "Links"
     SlipGeometry geometry;
-    const char* picture;  // slip picture file name in the program directory
+    const char* picture; // slip picture file name in the program directory
 };
 
 // The captions of all fourteen radio items, index 0 first.
@@ -74,9 +74,9 @@ void checkSlipPreset(int index);
 
 // What choosing a preset (`RadioGroup1Click`) leaves in the dialogs.
 struct PresetChoice {
-    int top = 0;         // "Oben"
-    int left = 0;        // "Links"
-    int layout = 0;      // `RadioGroup1` of `TForm8`
+    int top = 0;           // "Oben"
+    int left = 0;          // "Links"
+    int layout = 0;        // `RadioGroup1` of `TForm8`
     bool anpassen = false; // the "anpassen" button is enabled
     friend bool operator==(const PresetChoice&, const PresetChoice&) = default;
 };

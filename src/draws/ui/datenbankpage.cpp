@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,7 +20,9 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     auto* shown = new QGroupBox(QStringLiteral("Ziehung"), this);
     shown->setObjectName(QStringLiteral("GroupBox1"));
     auto* dateLabel = ui::makeLabel(shown, "Label11", QStringLiteral("Datum:"));
-    DateTimePicker1 = ui::makeDatePicker(shown, "DateTimePicker1");
+    DateTimePicker1 = ui::makeDatePicker(
+        shown, "DateTimePicker1",
+        QString::fromUtf8("Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt"));
     dateLabel->setBuddy(DateTimePicker1);
     SpeedButton5 = ui::makeSpeedButton(shown, "SpeedButton5", QStringLiteral("Ziehung anzeigen"),
                                        QStringLiteral("Ziehung zum gewählten Datum anzeigen und die Tipps damit auswerten"));
@@ -38,9 +41,33 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     grid->setColumnStretch(3, 1);
     grid->addWidget(Label29, 1, 0, 1, 4);
 
+    auto* diagrams = new QGroupBox(QStringLiteral("Diagramme"), this);
+    diagrams->setObjectName(QStringLiteral("GroupBox5"));
+    Button5 = ui::makeButton(diagrams, "Button5", QStringLiteral("Ausstehende"),
+                             QString::fromUtf8("Wie lange die einzelnen Zahlen schon nicht mehr gezogen wurden"));
+    Button8 = ui::makeButton(diagrams, "Button8", QStringLiteral("Superzahl ausstehende"),
+                             QString::fromUtf8("Wie lange die Reintegro-Ziffern schon nicht mehr gezogen wurden"));
+    Button2 = ui::makeButton(diagrams, "Button2", QStringLiteral("Paare suchen"),
+                             QString::fromUtf8("Erzeugen der Grafik für die Paarbildung der Zahlen"));
+    Button3 = ui::makeButton(diagrams, "Button3", QStringLiteral("Dreier suchen"),
+                             QString::fromUtf8("Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"));
+    Button4 = ui::makeButton(diagrams, "Button4", QStringLiteral("Vierer suchen"),
+                             QString::fromUtf8("Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"));
+    Button9 = ui::makeButton(diagrams, "Button9", QStringLiteral("Primzahlen pro Tipp"),
+                             QStringLiteral("Diagramm der Primzahlen pro Ziehung"));
+    Button10 = ui::makeButton(diagrams, "Button10", QStringLiteral("Ungerade pro Tipp"),
+                              QStringLiteral("Diagramm der ungeraden Zahlen pro Ziehung"));
+    Button11 = ui::makeButton(diagrams, "Button11", QStringLiteral("Gerade pro Tipp"),
+                              QStringLiteral("Diagramm der geraden Zahlen pro Ziehung"));
+    auto* diagramGrid = new QGridLayout(diagrams);
+    const QPushButton* order[] = {Button5, Button8, Button9, Button2, Button3, Button4, Button10, Button11};
+    for (int i = 0; i < 8; ++i)
+        diagramGrid->addWidget(const_cast<QPushButton*>(order[i]), i / 4, i % 4);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(shown);
+    layout->addWidget(diagrams);
     toolsLayout = new QVBoxLayout;
     layout->addLayout(toolsLayout);
     layout->addStretch(1);

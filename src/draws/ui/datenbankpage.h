@@ -4,6 +4,7 @@
 
 class QDateEdit;
 class QLabel;
+class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
@@ -20,6 +21,15 @@ public:
     QToolButton* SpeedButton5;  // show the draw at that date
     QLabel* Label29;            // draw text of the shown draw
     QVBoxLayout* toolsLayout;   // groups of history tools below the shown draw
+    // Diagrams.
+    QPushButton* Button5;  // number overdue
+    QPushButton* Button8;  // reintegro overdue
+    QPushButton* Button2;  // pairs
+    QPushButton* Button3;  // triples
+    QPushButton* Button4;  // quadruples
+    QPushButton* Button9;  // primes per draw
+    QPushButton* Button10; // odd numbers per draw
+    QPushButton* Button11; // even numbers per draw
 };
 
 } // namespace primitiva

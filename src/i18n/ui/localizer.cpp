@@ -49,21 +49,21 @@ bool insideCompositeWidget(QObject* object, QObject* window)
 
 // The kinds of control that carry translatable texts: menu items, labels, buttons of every
 // kind, check boxes, radio buttons, group boxes (radio groups), tab pages, windows, and edit
-// fields (hint only).
+// fields, spinners and date pickers (hint only).
 bool isTranslatable(QObject* object)
 {
     if (auto* action = qobject_cast<QAction*>(object))
         return !action->isSeparator();
     return qobject_cast<QLabel*>(object) || qobject_cast<QAbstractButton*>(object) ||
            qobject_cast<QGroupBox*>(object) || qobject_cast<QLineEdit*>(object) ||
-           qobject_cast<QSpinBox*>(object) || tabWidgetOf(object);
+           qobject_cast<QAbstractSpinBox*>(object) || tabWidgetOf(object);
 }
 
 // Edit fields, and labels that show data (the shown draw, a sum), keep their text: only
 // their hint is translated.
 bool isEditField(QObject* object)
 {
-    return qobject_cast<QLineEdit*>(object) || qobject_cast<QSpinBox*>(object) ||
+    return qobject_cast<QLineEdit*>(object) || qobject_cast<QAbstractSpinBox*>(object) ||
            object->property(ui::kTextIsData).toBool();
 }
 

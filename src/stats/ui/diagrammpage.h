@@ -4,9 +4,11 @@
 
 class QDateEdit;
 class QHBoxLayout;
-class QVBoxLayout;
+class QToolButton;
 
 namespace primitiva {
+
+class BarChart;
 
 // The "Diagramm" page: the bar chart, its buttons and the statistics start date.
 class DiagrammPage : public QWidget {
@@ -14,9 +16,16 @@ class DiagrammPage : public QWidget {
 public:
     explicit DiagrammPage(QWidget* parent = nullptr);
 
-    QDateEdit* DateTimePicker2; // start date of the statistics
-    QVBoxLayout* chartLayout;   // holds the chart
-    QHBoxLayout* buttonLayout;  // the diagram buttons, left of the start date
+    BarChart* Chart1;
+    QDateEdit* DateTimePicker2;  // start date of the statistics
+    QToolButton* SpeedButton200; // number frequency
+    QToolButton* SpeedButton9;   // number overdue
+    QToolButton* SpeedButton33;  // reintegro frequency
+    QToolButton* SpeedButton34;  // reintegro overdue
+    QToolButton* SpeedButton1;   // pairs
+    QToolButton* SpeedButton3;   // triples
+    QToolButton* SpeedButton2;   // quadruples
+    QToolButton* SpeedButton900; // row sums
 };
 
 } // namespace primitiva

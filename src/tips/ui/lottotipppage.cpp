@@ -29,12 +29,15 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     BitBtn7 = ui::makeButton(Panel3, "BitBtn7", QStringLiteral("Tipp"),
                              QStringLiteral("Tipps als Text zusammenstellen und anzeigen"));
     BitBtn7->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    Button6 = ui::makeButton(Panel3, "Button6", QStringLiteral("Tippverteilung"),
+                             QString::fromUtf8("Wie oft jede Zahl auf dem Tippschein vorkommt"));
     for (QToolButton* button : {SpeedButton11, SpeedButton15, SpeedButton16})
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     buttonLayout = new QHBoxLayout(Panel3);
     buttonLayout->setContentsMargins(0, 0, 0, 0);
     buttonLayout->addStretch(1);
+    buttonLayout->addWidget(Button6);
     buttonLayout->addWidget(SpeedButton11);
     buttonLayout->addWidget(SpeedButton15);
     buttonLayout->addWidget(SpeedButton16);

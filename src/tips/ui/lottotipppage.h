@@ -25,6 +25,7 @@ public:
     QToolButton* SpeedButton15;  // save the sheet
     QToolButton* SpeedButton16;  // load a sheet
     QPushButton* BitBtn7;        // the tip text
+    QPushButton* Button6;        // the sheet's number distribution
 };
 
 } // namespace primitiva

@@ -1,0 +1,65 @@
+// The statistics command: stats KIND.
+
+#include "cli/context.h"
+#include "cli/json.h"
+#include "draws/drawfile.h"
+#include "stats/statistic.h"
+#include "stats/statistictext.h"
+
+#include <ostream>
+
+namespace primitiva::cli {
+
+int cmdStats(Context& context, const Arguments& args)
+{
+    if (args.empty())
+        throw UsageError("stats: which statistic? (frequency, overdue, reintegro, reintegro-overdue, pairs, "
+                         "triples, quadruples, rowsum, primes, odd, even, tips)");
+    const auto kind = parseStatisticKind(args.front());
+    if (!kind)
+        throw UsageError("stats: unknown statistic \"" + args.front() + "\"");
+    std::string sheetFile;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--sheet" && i + 1 < args.size())
+            sheetFile = args[++i];
+        else
+            throw UsageError("stats: unexpected argument \"" + args[i] + "\"");
+    }
+
+    Statistic statistic;
+    if (*kind == StatisticKind::TipDistribution) {
+        const TipSheet sheet = loadSheet(context, sheetFile);
+        std::vector<std::string> fields;
+        for (const TipRow& row : sheet)
+            fields.insert(fields.end(), row.begin(), row.end());
+        statistic = tipDistribution(fields);
+    } else {
+        if (!sheetFile.empty())
+            throw UsageError("stats: --sheet goes with the statistic \"tips\"");
+        const DrawFile file(context.drawFilePath());
+        if (!file.exists())
+            throw Error(Context::noDrawFileMessage());
+        const DateWindow window{settingDate(context.settings, "DateTimePicker2"), context.endDate};
+        const WeekdaySwitches switches{settingBool(context.settings, "Chekcbox16"),
+                                       settingBool(context.settings, "Chekcbox17")};
+        statistic = computeStatistic(*kind, file.read(), window, switches);
+    }
+
+    if (!context.json) {
+        for (const auto& line : statisticLines(statistic))
+            context.out << line << '\n';
+        return 0;
+    }
+    std::vector<std::string> values;
+    for (const StatisticValue& v : statistic.values)
+        values.push_back(Json::numbers(std::array<int, 2>{v.key, v.value}));
+    Json json;
+    json.field("kind", Json::string(statisticKindName(*kind))).field("values", Json::array(values));
+    for (const StatisticFigure& figure : statisticFigures(statistic))
+        json.field(figure.name,
+                   figure.value ? Json::number(static_cast<long long>(*figure.value)) : Json::null());
+    context.out << json.object() << '\n';
+    return 0;
+}
+
+} // namespace primitiva::cli

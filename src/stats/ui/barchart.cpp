@@ -1,0 +1,129 @@
+#include "stats/ui/barchart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QValueAxis>
+
+namespace primitiva {
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kRed(Qt::red);
+const QColor kSeriesColour(70, 110, 200);
+
+// More keys than this get a bottom axis with a label every few keys, so that the labels
+// stay readable.
+constexpr int kLabelEveryKeyUpTo = 60;
+
+} // namespace
+
+BarChart::BarChart(QWidget* parent) : QChartView(parent)
+{
+    setObjectName(QStringLiteral("Chart1"));
+    setRenderHint(QPainter::Antialiasing);
+    chart()->legend()->hide();
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    chart()->setBackgroundRoundness(0);
+}
+
+void BarChart::showStatistic(const Statistic& statistic, const QString& title)
+{
+    QChart* c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis* axis : c->axes())
+        c->removeAxis(axis), delete axis;
+
+    m_series = new QBarSeries;
+    m_series->setObjectName(QStringLiteral("Series2"));
+    m_series->setBarWidth(0.8);
+    m_set = new QBarSet(QString());
+    m_red.clear();
+    m_categories.clear();
+    const bool primesRed = coloursPrimeBars(statistic.kind);
+    m_set->setColor(primesRed ? kGreen : kSeriesColour);
+    m_set->setBorderColor(Qt::transparent);
+    m_set->setSelectedColor(kRed);
+    for (const StatisticValue& v : statistic.values) {
+        m_set->append(v.value);
+        m_categories.append(QString::number(v.key));
+        m_red.append(primesRed && isPrime(v.key));
+    }
+    for (int i = 0; i < m_red.size(); ++i)
+        if (m_red[i])
+            m_set->selectBar(i);
+    m_series->append(m_set);
+    m_series->setLabelsVisible(false);
+    c->addSeries(m_series);
+
+    const int count = static_cast<int>(m_categories.size());
+    if (count <= kLabelEveryKeyUpTo) {
+        auto* axis = new QBarCategoryAxis;
+        axis->append(m_categories);
+        axis->setTruncateLabels(false);
+        // Numbers 1..49 side by side only fit turned upright.
+        axis->setLabelsAngle(count > 12 ? -90 : 0);
+        m_bottom = axis;
+    } else {
+        // Bars stand at 0 .. count-1; label every tenth key.
+        auto* axis = new QCategoryAxis;
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        axis->setRange(-0.5, count - 0.5);
+        for (int i = 0; i < count; ++i)
+            if (statistic.values[static_cast<std::size_t>(i)].key % 10 == 0)
+                axis->append(m_categories[i], i);
+        axis->setTruncateLabels(false);
+        m_bottom = axis;
+    }
+    // The title is shown as rich text: keep its runs of blanks.
+    m_title = title;
+    m_bottom->setTitleText(title.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+    c->addAxis(m_bottom, Qt::AlignBottom);
+    m_series->attachAxis(m_bottom);
+
+    m_left = new QValueAxis;
+    m_left->setLabelFormat(QStringLiteral("%d"));
+    int low = 0, high = std::max(statistic.max, 1);
+    if (fixesValueAxis(statistic.kind)) {
+        // The value axis spans min..max; an empty range is widened so the axis stays valid.
+        low = statistic.min;
+        high = statistic.max > statistic.min ? statistic.max : statistic.min + 1;
+    }
+    m_left->setRange(low, high);
+    // Whole-number ticks at a round step, anchored at the lowest value.
+    const int range = high - low;
+    int step = 1;
+    for (int magnitude = 1; range / step > 8; magnitude *= 10) {
+        for (int factor : {1, 2, 5}) {
+            step = factor * magnitude;
+            if (range / step <= 8)
+                break;
+        }
+    }
+    m_left->setTickType(QValueAxis::TicksDynamic);
+    m_left->setTickAnchor(low);
+    m_left->setTickInterval(step);
+    c->addAxis(m_left, Qt::AlignLeft);
+    m_series->attachAxis(m_left);
+}
+
+QStringList BarChart::categories() const { return m_categories; }
+
+QList<qreal> BarChart::values() const
+{
+    QList<qreal> list;
+    if (m_set)
+        for (int i = 0; i < m_set->count(); ++i)
+            list.append(m_set->at(i));
+    return list;
+}
+
+QList<bool> BarChart::redBars() const { return m_red; }
+qreal BarChart::valueMin() const { return m_left ? m_left->min() : 0; }
+qreal BarChart::valueMax() const { return m_left ? m_left->max() : 0; }
+QString BarChart::bottomTitle() const { return m_title; }
+
+} // namespace primitiva

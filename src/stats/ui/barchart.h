@@ -1,0 +1,43 @@
+#pragma once
+
+#include "stats/statistic.h"
+
+#include <QChartView>
+
+class QAbstractAxis;
+class QBarSeries;
+class QBarSet;
+class QValueAxis;
+
+namespace primitiva {
+
+// `Chart1`: one bar per key of a statistic. Number diagrams colour the primes red and the
+// other numbers green; the others use the series colour.
+class BarChart : public QChartView {
+    Q_OBJECT
+public:
+    explicit BarChart(QWidget* parent = nullptr);
+
+    // Replaces the bars with the statistic's, sets the value axis (fixed to min..max where
+    // the statistic asks for it, else fitted to the bars) and the bottom-axis title.
+    void showStatistic(const Statistic& statistic, const QString& title);
+
+    // What the chart shows now, for tests and for reading the diagram back.
+    QStringList categories() const;
+    QList<qreal> values() const;
+    QList<bool> redBars() const;
+    qreal valueMin() const;
+    qreal valueMax() const;
+    QString bottomTitle() const;
+
+private:
+    QBarSeries* m_series = nullptr; // `Series2`
+    QBarSet* m_set = nullptr;
+    QAbstractAxis* m_bottom = nullptr;
+    QValueAxis* m_left = nullptr;
+    QList<bool> m_red;
+    QStringList m_categories;
+    QString m_title;
+};
+
+} // namespace primitiva

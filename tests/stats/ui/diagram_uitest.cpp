@@ -1,0 +1,191 @@
+// The diagrams on the "Diagramm" page, started from the buttons of every page.
+
+#include "app/programwindows.h"
+#include "draws/drawfile.h"
+#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawstrip.h"
+#include "i18n/ui/localizer.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/qtconvert.h"
+#include "platform/sound.h"
+#include "platform/userdialogs.h"
+#include "stats/ui/barchart.h"
+#include "stats/ui/diagrammpage.h"
+#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetwidget.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace primitiva;
+
+namespace {
+
+DrawRecord record(QDate date, std::array<std::uint8_t, 6> numbers, int c, int r)
+{
+    DrawRecord rec;
+    rec.date = platform::toDayNumber(date);
+    rec.numbers = numbers;
+    rec.complementario = static_cast<std::uint8_t>(c);
+    rec.reintegro = static_cast<std::uint8_t>(r);
+    return rec;
+}
+
+} // namespace
+
+class DiagramTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    platform::FixedClock m_clock{QDate(2026, 8, 25)};
+    platform::ScriptedDialogs m_dialogs;
+    platform::RecordingOpener m_opener;
+    platform::RecordingSoundPlayer m_sound;
+    Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
+    std::unique_ptr<ProgramWindows> m_windows;
+
+    TForm1& form() { return m_windows->form1(); }
+    BarChart& chart() { return *form().diagrammPage->Chart1; }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("PRIMITIVA_HOME", m_home.path().toUtf8());
+        m_localizer.loadMessages("de");
+    }
+
+    void init()
+    {
+        m_dialogs = {};
+        // Thursday, Saturday, Monday, Thursday; the Monday draw counts only with both
+        // weekday switches on.
+        DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString())
+            .rewrite({record(QDate(2026, 8, 6), {10, 11, 12, 13, 14, 15}, 16, 3),
+                      record(QDate(2026, 8, 8), {2, 3, 5, 20, 30, 40}, 7, 3),
+                      record(QDate(2026, 8, 10), {1, 2, 3, 4, 5, 6}, 49, 9),
+                      record(QDate(2026, 8, 13), {21, 22, 23, 24, 44, 48}, 1, 0)});
+        m_windows = std::make_unique<ProgramWindows>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound},
+                                                     QStringList{QStringLiteral("X")});
+        form().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 1));
+        form().FormShow();
+        QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
+    }
+
+    void cleanup() { m_windows.reset(); }
+
+    void startShowsTheFrequencyDiagram()
+    {
+        QCOMPARE(chart().categories().size(), 49);
+        QCOMPARE(chart().categories().first(), QStringLiteral("1"));
+        QCOMPARE(chart().values()[1], 2.0);  // 2 in two draws
+        QCOMPARE(chart().values()[48], 1.0); // 49 as complementario
+        QCOMPARE(chart().valueMin(), 0.0);
+        QCOMPARE(chart().valueMax(), 2.0);
+        // Primes red, the other numbers green.
+        QVERIFY(chart().redBars()[1] && chart().redBars()[46] && !chart().redBars()[0] && !chart().redBars()[48]);
+        const QString title = chart().bottomTitle();
+        QVERIFY2(title.startsWith(form().message(0) + QStringLiteral("     ") + form().message(1) + QStringLiteral(": 4    ")),
+                 qPrintable(title));
+        QVERIFY(title.endsWith(form().message(2) + QStringLiteral(": 94"))); // (75 + 100 + 21 + 182) / 4 = 94.5, halves to even
+        QCOMPARE(form().PageControl1->currentWidget(), form().lottotippPage);
+    }
+
+    void buttonsOfEveryPage()
+    {
+        struct Case {
+            QAbstractButton* button;
+            int bars;
+            int title;
+        } cases[] = {
+            {form().datenbankPage->Button5, 49, 28},          {form().diagrammPage->SpeedButton33, 10, 3},
+            {form().datenbankPage->Button8, 10, 38},          {form().datenbankPage->Button2, 48, 9},
+            {form().datenbankPage->Button3, 47, 11},          {form().datenbankPage->Button4, 49, 15},
+            {form().datenbankPage->Button9, 7, 44},           {form().datenbankPage->Button10, 7, 46},
+            {form().datenbankPage->Button11, 7, 48},          {form().lottotippPage->Button6, 49, 29},
+        };
+        for (const auto& c : cases) {
+            form().PageControl1->setCurrentIndex(0);
+            c.button->click();
+            QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
+            QCOMPARE(chart().categories().size(), c.bars);
+            QVERIFY2(chart().bottomTitle().contains(form().message(c.title)), qPrintable(chart().bottomTitle()));
+            QCOMPARE(form().PageControl1->currentWidget(), form().diagrammPage);
+        }
+    }
+
+    void weekdaySwitchesAndWindow()
+    {
+        // Thursday draws only: the Monday and Saturday draws drop out.
+        form().drawStrip->CheckBox16->setChecked(false);
+        form().datenbankPage->Button2->click();
+        QCOMPARE(chart().values()[9], 1.0);  // 10-11 from 6 August
+        QCOMPARE(chart().values()[0], 0.0);  // 1-2 only on the Monday
+        QCOMPARE(chart().values()[20], 1.0); // 21-22
+        QVERIFY(chart().bottomTitle().startsWith(form().message(1) + QStringLiteral(": 2")));
+
+        // The start date is exclusive for the groups: from 6 August on, that draw is out.
+        form().drawStrip->CheckBox16->setChecked(true);
+        form().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 6));
+        form().datenbankPage->Button2->click();
+        QCOMPARE(chart().values()[9], 0.0);
+        QCOMPARE(chart().values()[0], 1.0);
+    }
+
+    void rowSumsAndTipDistribution()
+    {
+        form().diagrammPage->SpeedButton900->click();
+        QCOMPARE(chart().categories().first(), QStringLiteral("21"));
+        QCOMPARE(chart().categories().last(), QStringLiteral("182"));
+        QCOMPARE(chart().categories().size(), 182 - 21 + 1);
+        QCOMPARE(form().PageControl1->currentWidget(), form().lottotippPage);
+
+        TipSheetWidget& sheet = *form().sheet;
+        const QStringList row1{"7", "8", "9", "10", "11", "12"}, row2{"7", "20", "21", "22", "23", "24"};
+        for (int k = 0; k < 6; ++k) {
+            sheet.fields[0][k]->setText(row1[k]);
+            sheet.fields[1][k]->setText(row2[k]);
+        }
+        form().lottotippPage->Button6->click();
+        QCOMPARE(chart().values()[6], 2.0);
+        QCOMPARE(chart().values()[7], 1.0);
+        QCOMPARE(chart().values()[0], 0.0);
+        QCOMPARE(chart().valueMax(), 2.0);
+    }
+
+    void missingDrawFileIsAnError()
+    {
+        QFile::remove(m_home.filePath(QStringLiteral("primitiva.dat")));
+        const auto before = chart().values();
+        form().datenbankPage->Button9->click();
+        QCOMPARE(m_dialogs.errors.size(), 1);
+        QCOMPARE(chart().values(), before);
+    }
+
+    // Not a check: with PRIMITIVA_SCREENSHOTS=DIR set, saves the frequency and row-sum diagrams.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("PRIMITIVA_SCREENSHOTS");
+        if (dir.isEmpty())
+            QSKIP("PRIMITIVA_SCREENSHOTS not set");
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        form().PageControl1->setCurrentWidget(form().diagrammPage);
+        form().diagrammPage->SpeedButton200->click();
+        QTest::qWait(50);
+        form().grab().save(dir + QStringLiteral("/frequency.png"));
+        form().diagrammPage->SpeedButton900->click();
+        QTest::qWait(50);
+        form().grab().save(dir + QStringLiteral("/rowsum.png"));
+    }
+};
+
+QTEST_MAIN(DiagramTest)
+#include "diagram_uitest.moc"
