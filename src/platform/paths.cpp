@@ -62,6 +62,9 @@ QStringList dataSearchPath(const QString& home)
 #ifdef PRIMITIVA_SOURCE_DATADIR
     dirs.append(withSeparator(QStringLiteral(PRIMITIVA_SOURCE_DATADIR)));
 #endif
+#ifdef PRIMITIVA_BUILD_DATADIR
+    dirs.append(withSeparator(QStringLiteral(PRIMITIVA_BUILD_DATADIR))); // files the build makes
+#endif
     QStringList existing;
     for (const QString& dir : dirs)
         if (QFileInfo(dir).isDir() && !existing.contains(dir))

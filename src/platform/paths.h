@@ -16,7 +16,8 @@ QString homeDirectory();
 QString findDataFile(const QString& home, const QString& relative);
 
 // The folders shipped read-only files are looked up in, in order: `Home`, the installed data
-// directory, and (in a build tree) the source tree's data folder; only those that exist.
+// directory, and (in a build tree) the source tree's data folder and the folder the build
+// writes generated files to (help document, sound); only those that exist.
 QStringList dataSearchPath(const QString& home);
 
 // Creates a folder (and its parents); false with the reason in *error when it fails.
