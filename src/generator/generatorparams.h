@@ -12,17 +12,17 @@ namespace primitiva {
 // The settings store keeps a spinner under its own name ("UpDown7") and a check box under
 // "Chekcbox" and its number. Member initializers are the first-start defaults.
 struct GeneratorParams {
-    int tipCount = 8;         // UpDown8 (Edit80), 1..12
-    int runsThousands = 50;   // UpDown7 (Edit55), 1..30000: the run budget in thousands of tries
-    bool showList = false;    // CheckBox20: show the pool in the number-selection dialog
+    int tipCount = 8;           // UpDown8 (Edit80), 1..12
+    int runsThousands = 50;     // UpDown7 (Edit55), 1..30000: the run budget in thousands of tries
+    bool showList = false;      // CheckBox20: show the pool in the number-selection dialog
     bool preferredOnly = false; // CheckBox15: no uniform part in the pool
 
-    bool preferFrequent = false; // CheckBox2
-    int frequentPercent = 30;    // UpDown12 (Edit85), 5..75
-    bool preferOverdue = true;   // CheckBox10
-    int overduePercent = 30;     // UpDown13 (Edit86), 5..75
-    bool preferRare = true;      // CheckBox14
-    int rarePercent = 20;        // UpDown14 (Edit87), 5..75
+    bool preferFrequent = false;    // CheckBox2
+    int frequentPercent = 30;       // UpDown12 (Edit85), 5..75
+    bool preferOverdue = true;      // CheckBox10
+    int overduePercent = 30;        // UpDown13 (Edit86), 5..75
+    bool preferRare = true;         // CheckBox14
+    int rarePercent = 20;           // UpDown14 (Edit87), 5..75
     bool preferPairs = false;       // CheckBox1
     bool preferRarePairs = false;   // CheckBox11
     bool preferTriples = false;     // CheckBox6

@@ -109,7 +109,8 @@ TipNumbers lockedRowNumbers(const SheetRowInput& row, int rowNumber);
 // some row is to be computed; whatever buildPool and the callbacks throw.
 GeneratorRunResult runGenerator(const GeneratorParams& params, const DrawSnapshot& draws, DateWindow window,
                                 WeekdaySwitches switches, const SheetInput& sheet, RandomSource& random,
-                                const GeneratorRunCallbacks& callbacks = {}, const HistoryMasks* masks = nullptr);
+                                const GeneratorRunCallbacks& callbacks = {},
+                                const HistoryMasks* masks = nullptr);
 
 // The hint-line text of a candidate: row, ".", message 24, ":  ", the six numbers (one blank
 // after the first, two after each further one but the last), then "  QS: " and the row sum;

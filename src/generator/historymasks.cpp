@@ -98,7 +98,8 @@ HistoryWindow neverWonWindow(const HistoryMasks& history, DateWindow window, Wee
     return HistoryWindow(history, window.start, window.end, switches);
 }
 
-HistoryWindow recentDrawsWindow(const HistoryMasks& history, double end, int Ziehzahl, WeekdaySwitches switches)
+HistoryWindow recentDrawsWindow(const HistoryMasks& history, double end, int Ziehzahl,
+                                WeekdaySwitches switches)
 {
     return HistoryWindow(history, end - Ziehzahl * 3.5, end, switches);
 }

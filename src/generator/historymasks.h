@@ -77,7 +77,8 @@ HistoryWindow neverWonWindow(const HistoryMasks& history, DateWindow window, Wee
 // The window of a recent-draws test over `Ziehzahl` draws: from E - (Ziehzahl / 2) * 7 days
 // (the half taken exactly) to E, weekday rule A. It is a span of days, not a count of
 // records. Throws nothing but std::bad_alloc.
-HistoryWindow recentDrawsWindow(const HistoryMasks& history, double end, int Ziehzahl, WeekdaySwitches switches);
+HistoryWindow recentDrawsWindow(const HistoryMasks& history, double end, int Ziehzahl,
+                                WeekdaySwitches switches);
 
 // The never-won test (`Secheroderfuenfer`): true when the row (six distinct numbers) never
 // reached neverWonHits hits in a draw of the window. Never allocates; throws nothing.

@@ -172,7 +172,8 @@ NumberPool makePool(std::span<const int> entries)
     NumberPool pool;
     for (int entry : entries) {
         if (!isNumber(entry))
-            throw Error("The number pool cannot hold " + std::to_string(entry) + ": numbers run from 1 to 49");
+            throw Error("The number pool cannot hold " + std::to_string(entry) +
+                        ": numbers run from 1 to 49");
         pool.entries[pool.size++] = static_cast<std::uint8_t>(entry);
     }
     return pool;
@@ -232,19 +233,23 @@ long long roundHalfEven(long long num, long long den)
     return q;
 }
 
-std::optional<NumberPool> buildPool(const GeneratorParams& params, const DrawSnapshot& draws, DateWindow window,
-                                    WeekdaySwitches switches, const ReferenceDraws& reference,
-                                    const ListWindow& listWindow, const PoolStepCallback& report)
+std::optional<NumberPool> buildPool(const GeneratorParams& params, const DrawSnapshot& draws,
+                                    DateWindow window, WeekdaySwitches switches,
+                                    const ReferenceDraws& reference, const ListWindow& listWindow,
+                                    const PoolStepCallback& report)
 {
     PoolBuilder builder(report);
 
     // The pair and triple keys stop short of the highest group, the quadruple keys do not.
-    groupSteps(builder, params.preferPairs, params.preferRarePairs, PoolStep::Pairs, PoolStep::RarePairs,
-               [&] { return pairStatistic(draws, window, switches); }, 2, 47);
-    groupSteps(builder, params.preferTriples, params.preferRareTriples, PoolStep::Triples, PoolStep::RareTriples,
-               [&] { return tripleStatistic(draws, window, switches); }, 3, 45);
-    groupSteps(builder, params.preferQuads, params.preferRareQuads, PoolStep::Quadruples,
-               PoolStep::RareQuadruples, [&] { return quadrupleStatistic(draws, window, switches); }, 4, 46);
+    groupSteps(
+        builder, params.preferPairs, params.preferRarePairs, PoolStep::Pairs, PoolStep::RarePairs,
+        [&] { return pairStatistic(draws, window, switches); }, 2, 47);
+    groupSteps(
+        builder, params.preferTriples, params.preferRareTriples, PoolStep::Triples, PoolStep::RareTriples,
+        [&] { return tripleStatistic(draws, window, switches); }, 3, 45);
+    groupSteps(
+        builder, params.preferQuads, params.preferRareQuads, PoolStep::Quadruples, PoolStep::RareQuadruples,
+        [&] { return quadrupleStatistic(draws, window, switches); }, 4, 46);
 
     if (params.preferFrequent || params.preferRare) {
         const Statistic s = numberFrequency(draws, window, switches);
@@ -253,8 +258,8 @@ std::optional<NumberPool> buildPool(const GeneratorParams& params, const DrawSna
             builder.numbers(PoolStep::Frequent, 2, s, false, topBand(s, params.frequentPercent, 200), 1);
         }
         if (params.preferRare) {
-            builder.numbers(PoolStep::Rare, 1, s, !params.preferFrequent, bottomBand(s, params.rarePercent, 100),
-                            2);
+            builder.numbers(PoolStep::Rare, 1, s, !params.preferFrequent,
+                            bottomBand(s, params.rarePercent, 100), 2);
             builder.numbers(PoolStep::Rare, 2, s, false, bottomBand(s, params.rarePercent, 200), 1);
         }
     }

@@ -111,8 +111,9 @@ long long roundHalfEven(long long num, long long den);
 // A draw value of D0 outside 1..49 has no neighbours.
 // Throws Error when more than kPoolCapacity entries remain after the removals (or the
 // rebuilt pool would hold more), FormatError as poolFromWeights; whatever the callbacks throw.
-std::optional<NumberPool> buildPool(const GeneratorParams& params, const DrawSnapshot& draws, DateWindow window,
-                                    WeekdaySwitches switches, const ReferenceDraws& reference,
-                                    const ListWindow& listWindow = {}, const PoolStepCallback& report = {});
+std::optional<NumberPool> buildPool(const GeneratorParams& params, const DrawSnapshot& draws,
+                                    DateWindow window, WeekdaySwitches switches,
+                                    const ReferenceDraws& reference, const ListWindow& listWindow = {},
+                                    const PoolStepCallback& report = {});
 
 } // namespace primitiva

@@ -1,0 +1,115 @@
+#include "generator/historymasks.h"
+#include "generator/randomsource.h"
+#include "generatortestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace primitiva;
+using namespace primitiva::test;
+
+namespace {
+
+DrawRecord damaged(std::array<std::uint8_t, 6> numbers, std::uint8_t complementario)
+{
+    return draw(2020, 1, 2, numbers, complementario);
+}
+
+} // namespace
+
+TEST(HistoryMasks, HitsAreThoseOfTheRowHitCheckEvenForDamagedDraws)
+{
+    const TipNumbers rows[] = {{5, 7, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6}, {5, 12, 22, 30, 31, 49}};
+    const DrawSnapshot draws = {
+        damaged({5, 12, 19, 33, 41, 47}, 22), // regular
+        damaged({5, 5, 7, 60, 0, 9}, 5),      // a number twice, values out of range
+        damaged({5, 6, 7, 8, 9, 10}, 5),      // complementario among the numbers
+        damaged({49, 49, 49, 1, 2, 3}, 200),  // a number three times, complementario out of range
+        damaged({0, 0, 0, 0, 0, 0}, 0),       // empty
+    };
+    const HistoryMasks masks(draws);
+    for (std::size_t d = 0; d < draws.size(); ++d)
+        for (const auto& row : rows)
+            for (bool cc : {false, true})
+                EXPECT_EQ(drawHits(numberMask(row), masks.draws()[d], cc), literalHits(row, draws[d], cc))
+                    << "draw " << d << " row " << row[0] << " complementario " << cc;
+
+    // The second draw gives row 1 four hits (5 twice, 7, 9) and five with the complementario.
+    const HistoryWindow all(masks, 0.0, 100000.0, {true, true});
+    EXPECT_TRUE(all.reaches(numberMask(rows[0]), 5, true));
+    EXPECT_FALSE(all.reaches(numberMask(rows[0]), 5, false));
+    EXPECT_FALSE(all.reaches(numberMask(rows[0]), 6, true));
+}
+
+TEST(HistoryMasks, RecentWindowIsASpanOfDays)
+{
+    // Two draws a week: 10 draws are 35 days, 11 draws 38.5 days before E.
+    const double E = dayNumber(2020, 6, 27);
+    DrawSnapshot draws;
+    for (int back : {39, 38, 35, 34, 0}) {
+        DrawRecord d = damaged({1, 2, 3, 4, 5, 6}, 7);
+        d.date = E - back;
+        draws.push_back(d);
+    }
+    const HistoryMasks masks(draws);
+    EXPECT_EQ(recentDrawsWindow(masks, E, 10, {true, true}).size(), 2u);
+    EXPECT_EQ(recentDrawsWindow(masks, E, 11, {true, true}).size(), 4u);
+    EXPECT_EQ(recentDrawsWindow(masks, E, 4, {true, true}).size(), 1u);
+}
+
+// A sample of rows, windows, switches and limits over the real history: the mask tests give
+// exactly the answers of the plain scan.
+TEST(HistoryMasks, AnswersEqualALiteralScanOfTheRealHistory)
+{
+    const DrawSnapshot& draws = realHistory();
+    if (draws.empty())
+        GTEST_SKIP() << "no draw history";
+    const HistoryMasks masks(draws);
+    const double latest = draws.back().date;
+    const double windows[][2] = {{0.0, latest + 5},
+                                 {double(dayNumber(2005, 4, 2)), double(dayNumber(2015, 6, 13))},
+                                 {double(dayNumber(2020, 1, 1)), double(dayNumber(2020, 12, 31))},
+                                 {double(dayNumber(1990, 3, 3)), double(dayNumber(1990, 3, 8))}};
+    const WeekdaySwitches switches[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    const int drawCounts[] = {4, 10, 11, 37, 100, 500};
+
+    RandomSource random(4176);
+    int reached = 0, notReached = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // A past draw with some of its numbers replaced, so that every hit count occurs.
+        const DrawRecord& source = draws[random.next(static_cast<std::uint32_t>(draws.size()))];
+        TipNumbers row;
+        std::copy(source.numbers.begin(), source.numbers.end(), row.begin());
+        const int replaced = static_cast<int>(random.next(5));
+        for (int k = 0; k < replaced; ++k) {
+            int n;
+            do
+                n = random.between(1, 49);
+            while (std::find(row.begin(), row.end(), n) != row.end());
+            row[random.next(6)] = n;
+        }
+        std::sort(row.begin(), row.end());
+
+        const auto& w = windows[random.next(4)];
+        const WeekdaySwitches sw = switches[random.next(4)];
+        const bool cc = random.next(2) == 1;
+        const int neverWonHits = random.between(4, 6);
+        const bool neverWon =
+            Secheroderfuenfer(row, neverWonHits, cc, neverWonWindow(masks, {w[0], w[1]}, sw));
+        ASSERT_EQ(neverWon, literalNeverReached(draws, row, neverWonHits, cc, w[0], w[1], sw)) << "row " << i;
+
+        const int Ziehzahl = drawCounts[random.next(6)];
+        const int Gewinner = random.between(2, 6);
+        const bool recent =
+            dreierodervierer(row, cc ? 7 : 6, Gewinner, recentDrawsWindow(masks, w[1], Ziehzahl, sw));
+        ASSERT_EQ(recent, literalNeverReached(draws, row, Gewinner, cc, w[1] - Ziehzahl / 2.0 * 7, w[1], sw))
+            << "row " << i;
+        (neverWon ? notReached : reached)++;
+        (recent ? notReached : reached)++;
+    }
+    // Both answers are well represented in the sample.
+    EXPECT_GT(reached, 1000);
+    EXPECT_GT(notReached, 1000);
+}
