@@ -43,6 +43,12 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
     feeLayout->addRow(ui::makeLabel(fees, "Label7", QStringLiteral("ein Ziehungstag:")), Edit81);
     feeLayout->addRow(ui::makeLabel(fees, "Label8", QStringLiteral("beide Ziehungstage:")), Edit82);
 
+    ui::bindSetting(ProxyHostEdit, "ProxyHostEdit");
+    ui::bindSetting(ProxyPortEdit, "ProxyPortEdit");
+    ui::bindSetting(Edit81, "ZWEIPREIS");
+    ui::bindSetting(Edit82, "EINPREIS");
+    ui::bindSetting(CheckBox32, "Chekcbox32");
+
     auto* links = new QGroupBox(QStringLiteral("Links"), this);
     links->setObjectName(QStringLiteral("GroupBox4"));
     auto* linkLayout = new QVBoxLayout(links);

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
+#include "platform/qtsettingsstore.h"
 #include "platform/sound.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     primitiva::platform::SystemClock clock;
     primitiva::platform::QtDesktopOpener opener;
     primitiva::platform::QtSoundPlayer sound;
+    primitiva::platform::QtSettingsStore settings;
     primitiva::WidgetDialogs dialogs;
     // Messages come from the message table from the first one on: load the stored
     // language's table before any window exists.
@@ -32,7 +34,7 @@ int main(int argc, char* argv[])
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
 
-    primitiva::ProgramWindows windows({clock, dialogs, opener, localizer, sound}, arguments);
+    primitiva::ProgramWindows windows({clock, dialogs, opener, localizer, sound, settings}, arguments);
     dialogs.setParent(&windows.form1());
     windows.form1().show();
     return QApplication::exec();

@@ -4,6 +4,7 @@
 #include "app/links.h"
 #include "common/error.h"
 #include "common/settingdefs.h"
+#include "common/settingsstore.h"
 #include "common/ui/controls.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
@@ -45,6 +46,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QUrl>
 
 #include <cmath>
@@ -262,14 +264,28 @@ void TForm1::FormShow()
             Berechnunglaeuft = false;
         },
         [this] {
-            // The settings load; until the store exists every control keeps its default.
-            checkLanguageItem(Sprache);
-            if (const Language* language = languageForIndex(Sprache))
-                m_services.localizer.applyLanguage(*language);
-            updateLosnummerCaption();
-            sortieren = true;
+            // The settings load, with the steps of the start sequence that sit inside it.
+            const double today = platform::toDayNumber(m_services.clock.today());
+            loadSettings(m_services.settings, today, [this](LoadStep step, const SettingMap& values) {
+                applySettings(values);
+                switch (step) {
+                case LoadStep::Language:
+                    checkLanguageItem(Sprache);
+                    if (const Language* language = languageForIndex(Sprache))
+                        m_services.localizer.applyLanguage(*language);
+                    break;
+                case LoadStep::SlipNumber:
+                    updateLosnummerCaption();
+                    break;
+                case LoadStep::Sorting:
+                    sortieren = true;
+                    break;
+                default:
+                    break;
+                }
+            });
         },
-        [this] { LaufMax = settingInt(defaultSettings(), "UpDown7") * 1000; },
+        [this] { LaufMax = settingInt(collectSettings(), "UpDown7") * 1000; },
         [this] {
             if (internetPage->ProxyHostEdit->text().isEmpty())
                 internetPage->ProxyPortEdit->setText(QStringLiteral("80"));
@@ -585,8 +601,91 @@ void TForm1::FormResize()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // The settings are written here once the store exists.
+    FormClose();
     event->accept();
+}
+
+void TForm1::FormClose()
+{
+    try {
+        saveSettings(m_services.settings, collectSettings(), !isMaximized() && !isMinimized());
+    } catch (const std::exception& e) {
+        // The program still closes, but not without saying that the settings are lost.
+        m_services.dialogs.error(QString::fromUtf8(e.what()));
+    }
+}
+
+namespace {
+
+// The controls of the pages that are bound to a setting.
+QList<QWidget*> boundControls(QWidget* pages)
+{
+    QList<QWidget*> list;
+    for (QWidget* widget : pages->findChildren<QWidget*>())
+        if (widget->property(ui::kSettingName).isValid())
+            list.append(widget);
+    return list;
+}
+
+} // namespace
+
+void TForm1::applySettings(const SettingMap& values)
+{
+    m_settingValues = values;
+    for (QWidget* widget : boundControls(PageControl1)) {
+        const std::string name = widget->property(ui::kSettingName).toByteArray().toStdString();
+        const auto it = values.find(name);
+        if (it == values.end())
+            continue;
+        if (auto* box = qobject_cast<QCheckBox*>(widget))
+            box->setChecked(std::get<bool>(it->second));
+        else if (auto* spin = qobject_cast<QSpinBox*>(widget))
+            spin->setValue(std::get<int>(it->second)); // the spinner brings it into its range
+        else if (auto* date = qobject_cast<QDateEdit*>(widget))
+            date->setDate(platform::toQDate(std::get<double>(it->second)));
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->setText(QString::fromStdString(std::get<std::string>(it->second)));
+    }
+    neuerSchein = settingInt(values, "NeuerSchein");
+    TippTop = settingInt(values, "TippTop");
+    TippLeft = settingInt(values, "TippLeft");
+    Land = settingInt(values, "Land");
+    SPiel77Ja = settingInt(values, "Spiel77Ja");
+    Super6Ja = settingInt(values, "Super6Ja");
+    GlueckJa = settingInt(values, "GlueckJa");
+    Sprache = settingInt(values, "Sprache");
+    LosNr = QString::fromStdString(settingString(values, "Losnummer"));
+    const int storedHeight = settingInt(values, "height"), storedWidth = settingInt(values, "width");
+    if (storedHeight > 0 && storedWidth > 0 && (storedHeight != height() || storedWidth != width()))
+        resize(storedWidth, storedHeight);
+}
+
+SettingMap TForm1::collectSettings() const
+{
+    SettingMap values = m_settingValues;
+    for (QWidget* widget : boundControls(PageControl1)) {
+        const std::string name = widget->property(ui::kSettingName).toByteArray().toStdString();
+        if (auto* box = qobject_cast<QCheckBox*>(widget))
+            values[name] = box->isChecked();
+        else if (auto* spin = qobject_cast<QSpinBox*>(widget))
+            values[name] = spin->value();
+        else if (auto* date = qobject_cast<QDateEdit*>(widget))
+            values[name] = platform::toDayNumber(date->date());
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            values[name] = edit->text().toStdString();
+    }
+    values["NeuerSchein"] = neuerSchein;
+    values["TippTop"] = TippTop;
+    values["TippLeft"] = TippLeft;
+    values["Land"] = Land;
+    values["Spiel77Ja"] = SPiel77Ja;
+    values["Super6Ja"] = Super6Ja;
+    values["GlueckJa"] = GlueckJa;
+    values["Sprache"] = Sprache;
+    values["Losnummer"] = LosNr.toStdString();
+    values["height"] = height();
+    values["width"] = width();
+    return values;
 }
 
 } // namespace primitiva

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/settingdefs.h"
 #include "draws/drawrecord.h"
 #include "stats/statistic.h"
 #include "tips/hitcheck.h"
@@ -31,6 +32,7 @@ class DrawStrip;
 class InternetPage;
 class LottotippPage;
 class Localizer;
+class SettingsStore;
 class TForm6;
 class TipSheetWidget;
 struct Language;
@@ -42,6 +44,7 @@ struct AppServices {
     platform::DesktopOpener& opener;
     Localizer& localizer;
     platform::SoundPlayer& sound;
+    SettingsStore& settings;
 };
 
 // The main window. Its public fields are the program's shared working state; the pages
@@ -132,6 +135,12 @@ public:
     // The date window of the statistics as the pickers give it.
     DateWindow statisticsWindow();
 
+    // Settings: the values the store holds for the controls and fields, and those of
+    // settings whose controls the window does not have, kept so that a save keeps them.
+    void applySettings(const SettingMap& values);
+    SettingMap collectSettings() const;
+    void FormClose(); // writes every setting
+
     // Text of message-table line n; throws an Error naming the file and line when missing.
     QString message(int n) const;
     // The draw file's full path.
@@ -159,6 +168,7 @@ private:
     void checkLanguageItem(int index);
 
     AppServices m_services;
+    SettingMap m_settingValues = defaultSettings();
     QStringList m_arguments;
     bool m_started = false;
     double m_scale = 1.0;

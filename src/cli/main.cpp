@@ -2,11 +2,17 @@
 
 #include "cli/context.h"
 #include "common/settingdefs.h"
+#include "common/settingsstore.h"
+#include "platform/qtsettingsstore.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 #include <functional>
 #include <iostream>
@@ -64,7 +70,9 @@ bool knownButNotBuilt(const std::string& name)
 int run(const Arguments& argv)
 {
     std::string home;
+    std::string settingsFile;
     bool json = false;
+    bool defaults = false;
     std::vector<std::string> assignments;
     std::size_t i = 0;
     for (; i < argv.size(); ++i) {
@@ -80,7 +88,7 @@ int run(const Arguments& argv)
         if (a == "--json") {
             json = true;
         } else if (a == "--defaults") {
-            // The settings start at their defaults until the settings store is read here.
+            defaults = true;
         } else if (a == "--home" || a == "--set" || a == "--settings") {
             if (i + 1 >= argv.size())
                 throw UsageError(a + " needs a value");
@@ -90,7 +98,7 @@ int run(const Arguments& argv)
             else if (a == "--set")
                 assignments.push_back(value);
             else
-                throw UsageError("--settings: not available yet");
+                settingsFile = value;
         } else if (a.rfind("--", 0) == 0) {
             throw UsageError("unknown option " + a);
         } else {
@@ -111,7 +119,26 @@ int run(const Arguments& argv)
         throw UsageError("unknown command \"" + name + "\" (see --help)");
     }
 
-    Context context{{}, defaultSettings(), platform::toDayNumber(QDate::currentDate()), json, std::cout, std::cerr};
+    if (defaults && !settingsFile.empty())
+        throw UsageError("--defaults and --settings exclude each other");
+    const double today = platform::toDayNumber(QDate::currentDate());
+    // The settings as the window loads them: the user's store, the given file, or none.
+    SettingMap settings;
+    if (defaults) {
+        MemorySettingsStore empty;
+        settings = loadSettings(empty, today);
+    } else if (!settingsFile.empty()) {
+        if (!QFileInfo(QString::fromStdString(settingsFile)).isFile())
+            throw IoError("Cannot open \"" + settingsFile + "\": " + std::strerror(ENOENT));
+        platform::QtSettingsStore store(QString::fromStdString(settingsFile));
+        store.checkReadable();
+        settings = loadSettings(store, today);
+    } else {
+        platform::QtSettingsStore store;
+        store.checkReadable();
+        settings = loadSettings(store, today);
+    }
+    Context context{{}, settings, today, json, std::cout, std::cerr};
     for (const auto& assignment : assignments) {
         std::pair<std::string, SettingValue> parsed;
         try {

@@ -56,6 +56,10 @@ std::vector<SettingDef> buildDefs()
     internal(defs.size() - tipFieldNumbers().size());
 
     integer("NeuerSchein", 0);
+    // The main window's size; 0 stands for the designed size.
+    integer("height", 0);
+    integer("width", 0);
+    internal(defs.size() - 2);
     string("Losnummer", "");
     ranged("Sprache", 0, 0, 9);
     integer("TippTop", 39);
@@ -70,6 +74,9 @@ std::vector<SettingDef> buildDefs()
     internal(defs.size() - 2);
     string("ProxyHostEdit", "");
     string("ProxyPortEdit", "80");
+    boolean("Browser", false);
+    string("URLEdit", "https://www.loteriasyapuestas.es/es/la-primitiva");
+    internal(defs.size() - 2);
     string("DrawServer", "");
     string("GatewayServer", "");
     defs.push_back({"DateTimePicker2", SettingKind::Date, static_cast<double>(dayNumber(2005, 4, 2))});
@@ -82,6 +89,13 @@ std::vector<SettingDef> buildDefs()
     for (int n = 1; n <= 23; ++n)
         string("Edit" + std::to_string(n) + "F8", f8[n - 1]);
     integer("DruckPapier", 0);
+    // The print font; its style is a 1-byte set: bit 0 bold, 1 italic, 2 underline, 3 strike-out.
+    defs.push_back({"DruckSchrift", SettingKind::Byte, 0, 0, 255, true, false});
+    integer("DruckFontColor", 0);
+    integer("DruckFontSize", 10);
+    string("DruckFontName", "Arial");
+    integer("TippAbgabe", 0);
+    internal(defs.size() - 4);
     return defs;
 }
 
@@ -158,6 +172,7 @@ std::pair<std::string, SettingValue> parseSettingAssignment(const std::string& a
         if (value == "0" || value == "1")
             return {name, value == "1"};
         throw FormatError(name + " takes 0 or 1, not \"" + value + "\"");
+    case SettingKind::Byte:
     case SettingKind::Int: {
         auto number = parseInt(value);
         if (!number)

@@ -12,9 +12,9 @@ namespace primitiva {
 // their kinds, ranges and first-start defaults. The window's controls and the command-line
 // tool take their defaults from here, so the two start alike.
 
-enum class SettingKind { Bool, Int, String, Date };
+enum class SettingKind { Bool, Int, String, Date, Byte };
 
-// A date is held as its day number.
+// A date is held as its day number; a byte (a 1-byte binary value) as an int 0..255.
 using SettingValue = std::variant<bool, int, std::string, double>;
 
 struct SettingDef {

@@ -19,6 +19,11 @@ void markAsData(QWidget* widget)
     widget->setProperty(kTextIsData, true);
 }
 
+void bindSetting(QWidget* widget, const char* settingName)
+{
+    widget->setProperty(kSettingName, QByteArray(settingName));
+}
+
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QString& hint)
 {
     auto* label = new QLabel(caption, parent);

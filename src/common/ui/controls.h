@@ -22,6 +22,11 @@ void setHint(QWidget* widget, const QString& hint);
 // its hint only.
 inline constexpr const char* kTextIsData = "primitivaTextIsData";
 void markAsData(QWidget* widget);
+// Binds a control to the stored setting of that name: check boxes (booleans), spin boxes
+// (integers), line edits (texts) and date pickers (dates) are loaded from and saved to it.
+inline constexpr const char* kSettingName = "primitivaSetting";
+void bindSetting(QWidget* widget, const char* settingName);
+
 // Marks a control that has no entry in the label list at all.
 inline constexpr const char* kNotTranslated = "primitivaNotTranslated";
 

@@ -37,6 +37,10 @@ DrawStrip::DrawStrip(QWidget* parent) : QFrame(parent)
 
     CheckBox16 = ui::makeCheckBox(this, "CheckBox16", QStringLiteral("Samstag Ziehungen"), true);
     CheckBox17 = ui::makeCheckBox(this, "CheckBox17", QStringLiteral("Donnerstag Ziehungen"), true);
+    CheckBox16->setToolTip(QStringLiteral("Ziehungsdaten der Samstags Ziehungen verwenden"));
+    CheckBox17->setToolTip(QStringLiteral("Ziehungsdaten der Donnerstag Ziehungen verwenden"));
+    ui::bindSetting(CheckBox16, "Chekcbox16");
+    ui::bindSetting(CheckBox17, "Chekcbox17");
 
     Losnummer = ui::makeLabel(this, "Losnummer", QString(),
                               QStringLiteral("hier anklicken um die Scheinnummer einzugeben "));

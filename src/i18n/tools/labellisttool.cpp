@@ -4,6 +4,7 @@
 //   primitiva-labels FILE
 
 #include "app/programwindows.h"
+#include "common/settingsstore.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -29,7 +30,8 @@ int main(int argc, char* argv[])
     primitiva::platform::RecordingOpener opener;
     primitiva::Localizer localizer;
     primitiva::platform::RecordingSoundPlayer sound;
-    primitiva::ProgramWindows windows({clock, dialogs, opener, localizer, sound}, {QStringLiteral("X")});
+    primitiva::MemorySettingsStore settings;
+    primitiva::ProgramWindows windows({clock, dialogs, opener, localizer, sound, settings}, {QStringLiteral("X")});
 
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

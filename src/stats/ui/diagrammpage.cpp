@@ -40,6 +40,7 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
         QString::fromUtf8("Dieses Datum gilt als Anfangsdatum für die Berechnung, Ziehungen davor werden nicht "
                           "berücksichtigt"));
     startLabel->setBuddy(DateTimePicker2);
+    ui::bindSetting(DateTimePicker2, "DateTimePicker2");
 
     auto* buttons = new QHBoxLayout(panel);
     buttons->setContentsMargins(0, 0, 0, 0);

@@ -78,6 +78,7 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
                     field->setText(valid);
             });
             field->installEventFilter(this);
+            ui::bindSetting(field, name("Edit", fieldNumber(row, k)).constData());
             fields[row][k] = field;
             grid->addWidget(field, row, 1 + k);
         }

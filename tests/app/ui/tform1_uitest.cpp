@@ -12,6 +12,7 @@
 #include "platform/sound.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
+#include "common/settingsstore.h"
 #include "tips/ui/tipsheetwidget.h"
 
 #include <QCheckBox>
@@ -55,11 +56,12 @@ private:
     platform::ScriptedDialogs m_dialogs;
     platform::RecordingOpener m_opener;
     platform::RecordingSoundPlayer m_sound;
+    MemorySettingsStore m_settings;
     Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
 
     std::unique_ptr<TForm1> startWindow(const QStringList& arguments = {QStringLiteral("X")})
     {
-        auto window = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound}, arguments);
+        auto window = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings}, arguments);
         window->FormShow();
         return window;
     }
@@ -258,7 +260,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("3,1,2,4,5,6\r\n");
         file.close();
-        auto w = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound},
+        auto w = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
                                           QStringList{QStringLiteral("D"), sheetFile});
         w->show();
         QTRY_VERIFY(w->startSequenceDone());
@@ -267,7 +269,7 @@ private slots:
         QCOMPARE(w->sheet->texts()[0][0], std::string("3"));
 
         // A tip file that cannot be read: the error is shown and the window stays open.
-        auto broken = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound},
+        auto broken = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
                                                QStringList{QStringLiteral("D"), sheetFile + QStringLiteral(".missing")});
         broken->show();
         QTRY_VERIFY(broken->startSequenceDone());

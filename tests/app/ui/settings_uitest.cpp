@@ -1,0 +1,157 @@
+// The settings load at start and the save on close, with the window's controls.
+
+#include "app/programwindows.h"
+#include "draws/drawfile.h"
+#include "draws/ui/drawstrip.h"
+#include "platform/qtconvert.h"
+#include "platform/qtsettingsstore.h"
+#include "stats/ui/diagrammpage.h"
+#include "tips/ui/tipsheetwidget.h"
+#include "uitestsupport.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace primitiva;
+using primitiva::test::TestServices;
+
+namespace {
+
+const QDate kToday(2026, 12, 13);
+
+class FailingStore : public MemorySettingsStore {
+public:
+    void flush() override { throw IoError("Cannot write the settings file \"x.conf\": Read-only file system"); }
+};
+
+} // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("PRIMITIVA_HOME", m_home.path().toUtf8());
+        DrawRecord r;
+        r.date = platform::toDayNumber(QDate(2026, 8, 20));
+        r.numbers = {5, 12, 19, 33, 41, 47};
+        r.complementario = 22;
+        r.reintegro = 6;
+        DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()).rewrite({r});
+    }
+
+    void startLoadsTheStoredValues()
+    {
+        TestServices t(kToday);
+        t.settings.writeBool("Chekcbox16", false);
+        t.settings.writeBool("Chekcbox17", false);
+        t.settings.writeString("Edit1", "33");
+        t.settings.writeString("Edit2", "5");
+        t.settings.writeString("Edit3", "12");
+        t.settings.writeString("Edit4", "1");
+        t.settings.writeString("Edit5", "2");
+        t.settings.writeString("Edit6", "3");
+        t.settings.writeString("Losnummer", "1234566");
+        t.settings.writeInt("Sprache", 1);
+        t.settings.writeString("ProxyHostEdit", "proxy.example");
+        t.settings.writeDate("DateTimePicker2", platform::toDayNumber(QDate(2001, 2, 3)));
+        t.settings.writeInt("TippTop", 50);
+        t.localizer.loadMessages("de");
+        ProgramWindows windows(t.services(), {QStringLiteral("X")});
+        TForm1& form = windows.form1();
+        form.FormShow();
+        QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
+
+        QVERIFY(form.drawStrip->CheckBox16->isChecked() && form.drawStrip->CheckBox17->isChecked());
+        // Loaded while the check was off, checked against the latest draw at the end.
+        QCOMPARE(form.sheet->fields[0][0]->text(), QStringLiteral("1"));
+        QCOMPARE(form.sheet->hitLabels[0]->text(), QStringLiteral("3 + S"));
+        QCOMPARE(form.Sprache, 1);
+        QCOMPARE(form.message(12), QStringLiteral("Slip number")); // the English table
+        QCOMPARE(form.drawStrip->Losnummer->text(), form.message(12) + QStringLiteral(": 1234566"));
+        QCOMPARE(form.diagrammPage->DateTimePicker2->date(), QDate(2001, 2, 3));
+        QCOMPARE(form.TippTop, 50);
+        QCOMPARE(form.PageControl1->tabText(0), QStringLiteral("Lottery tips"));
+    }
+
+    void closeWritesEveryValueAndReportsAFailedWrite()
+    {
+        TestServices t(kToday);
+        t.localizer.loadMessages("de");
+        {
+            ProgramWindows windows(t.services(), {QStringLiteral("X")});
+            TForm1& form = windows.form1();
+            form.FormShow();
+            form.sheet->fields[11][5]->setText(QStringLiteral("49"));
+            form.drawStrip->CheckBox17->setChecked(false);
+            form.LosNr = QStringLiteral("7654321");
+            form.close();
+        }
+        QCOMPARE(*t.settings.readString("Edit79"), std::string("49"));
+        QCOMPARE(*t.settings.readBool("Chekcbox17"), false);
+        QCOMPARE(*t.settings.readString("Losnummer"), std::string("7654321"));
+        QCOMPARE(*t.settings.readString("ProxyPortEdit"), std::string("80"));
+        QVERIFY(t.settings.readInt("height").has_value());
+        QVERIFY(t.dialogs.errors.isEmpty());
+
+        FailingStore failing;
+        platform::FixedClock clock(kToday);
+        ProgramWindows windows({clock, t.dialogs, t.opener, t.localizer, t.sound, failing}, {QStringLiteral("X")});
+        windows.form1().FormShow();
+        windows.form1().close();
+        QCOMPARE(t.dialogs.errors.size(), 1);
+        QVERIFY(t.dialogs.errors.first().contains(QStringLiteral("Read-only file system")));
+    }
+
+    // The window writes the store file; the command-line tool, another process, reads it.
+    void theCommandLineToolReadsWhatTheWindowSaved()
+    {
+        const QString cli = qEnvironmentVariable("PRIMITIVA_CLI");
+        if (cli.isEmpty())
+            QSKIP("PRIMITIVA_CLI not set");
+        const QString file = m_home.filePath(QStringLiteral("Primitiva.conf"));
+        {
+            TestServices t(kToday);
+            t.localizer.loadMessages("de");
+            platform::QtSettingsStore store(file);
+            ProgramWindows windows({t.clock, t.dialogs, t.opener, t.localizer, t.sound, store}, {QStringLiteral("X")});
+            TForm1& form = windows.form1();
+            form.FormShow();
+            const QStringList row{"47", "41", "33", "19", "12", "5"};
+            for (int k = 0; k < 6; ++k)
+                form.sheet->fields[2][k]->setText(row[k]);
+            form.LosNr = QStringLiteral("0000006");
+            form.diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 20));
+            form.close();
+            QVERIFY(t.dialogs.errors.isEmpty());
+        }
+        QProcess process;
+        process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--settings"), file,
+                            QStringLiteral("check")});
+        QVERIFY(process.waitForFinished(30000));
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(out.contains(QStringLiteral("3: 5 12 19 33 41 47 | 157 | 6 + S |")), qPrintable(out));
+
+        // The start date is a binary date: the frequency over a window that starts on the
+        // only draw's day still takes it.
+        process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--settings"), file,
+                            QStringLiteral("--set"), QStringLiteral("DateTimePicker1=2026-12-01"),
+                            QStringLiteral("stats"), QStringLiteral("frequency")});
+        QVERIFY(process.waitForFinished(30000));
+        QVERIFY2(QString::fromUtf8(process.readAllStandardOutput()).contains(QStringLiteral("draws 1")),
+                 qPrintable(process.readAllStandardError()));
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "settings_uitest.moc"

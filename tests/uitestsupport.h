@@ -1,0 +1,28 @@
+#pragma once
+
+// The fakes a window test runs the program's windows with.
+
+#include "app/tform1.h"
+#include "common/settingsstore.h"
+#include "i18n/ui/localizer.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/sound.h"
+#include "platform/userdialogs.h"
+
+namespace primitiva::test {
+
+struct TestServices {
+    explicit TestServices(QDate today) : clock(today) {}
+
+    platform::FixedClock clock;
+    platform::ScriptedDialogs dialogs;
+    platform::RecordingOpener opener;
+    platform::RecordingSoundPlayer sound;
+    MemorySettingsStore settings;
+    Localizer localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
+
+    AppServices services() { return {clock, dialogs, opener, localizer, sound, settings}; }
+};
+
+} // namespace primitiva::test
