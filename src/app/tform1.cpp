@@ -5,11 +5,13 @@
 #include "common/error.h"
 #include "common/settingdefs.h"
 #include "common/settingsstore.h"
+#include "common/text.h"
 #include "common/ui/controls.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
+#include "generator/generatorrun.h"
 #include "generator/randomsource.h"
 #include "generator/ui/berechnungpage.h"
 #include "i18n/languages.h"
@@ -131,6 +133,7 @@ void TForm1::buildMenu()
     Schlieen1->setObjectName(QStringLiteral("Schlieen1"));
 
     connect(Aktualisieren1, &QAction::triggered, this, [this] { guarded([this] { ZiehwerkClick(); }); });
+    connect(Berechnen1, &QAction::triggered, this, &TForm1::Berechnen1Click);
     connect(Dokumentationanzeigen1, &QAction::triggered, this, &TForm1::Dokumentationanzeigen1Click);
     connect(Schlieen1, &QAction::triggered, this, &TForm1::Schlieen1Click);
 }
@@ -193,6 +196,28 @@ void TForm1::connectPages()
     diagram(datenbankPage->Button10, StatisticKind::Odd, true);
     diagram(datenbankPage->Button11, StatisticKind::Even, true);
     diagram(lottotippPage->Button6, StatisticKind::TipDistribution, true);
+    diagram(berechnungPage->SpeedButton26, StatisticKind::NumberFrequency, true);
+    diagram(berechnungPage->SpeedButton22, StatisticKind::NumberOverdue, true);
+    diagram(berechnungPage->SpeedButton23, StatisticKind::Pairs, true);
+    diagram(berechnungPage->SpeedButton24, StatisticKind::Triples, true);
+    diagram(berechnungPage->SpeedButton25, StatisticKind::Quadruples, true);
+    diagram(berechnungPage->SpeedButton21, StatisticKind::Pairs, true);
+    diagram(berechnungPage->SpeedButton27, StatisticKind::Triples, true);
+    diagram(berechnungPage->SpeedButton28, StatisticKind::Quadruples, true);
+    diagram(berechnungPage->SpeedButton17, StatisticKind::RowSum, true);
+    diagram(berechnungPage->SpeedButton29, StatisticKind::Primes, true);
+    diagram(berechnungPage->SpeedButton31, StatisticKind::Even, true);
+    diagram(berechnungPage->SpeedButton32, StatisticKind::Odd, true);
+    connect(berechnungPage, &BerechnungPage::labelClicked, this, [this](QLabel* label) {
+        const StatisticKind kind = label == berechnungPage->Label88   ? StatisticKind::RowSum
+                                   : label == berechnungPage->Label89 ? StatisticKind::Pairs
+                                   : label == berechnungPage->Label91 ? StatisticKind::Triples
+                                                                      : StatisticKind::Quadruples;
+        guarded([&] { showStatistic(kind, true); });
+    });
+    connect(lottotippPage->BitBtn4, &QPushButton::clicked, this, &TForm1::Label28Click);
+    connect(lottotippPage->SpeedButton13, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton13Click(); }); });
+    connect(berechnungPage->spinner("Edit55"), &QSpinBox::valueChanged, this, [this](int value) { LaufMax = value * 1000; });
 }
 
 bool TForm1::guarded(const std::function<void()>& handler)
@@ -533,6 +558,159 @@ Statistic TForm1::showStatistic(StatisticKind kind, bool bringToFront)
     return statistic;
 }
 
+GeneratorParams TForm1::generatorParams() const
+{
+    GeneratorParams params = berechnungPage->params(GeneratorParams{});
+    params.tipCount = lottotippPage->Edit80->value();
+    return params;
+}
+
+void TForm1::setLongOperation(bool running)
+{
+    m_longOperation = running;
+    // Everything that would change the draw file, the sheet or the operation's inputs.
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             drawStrip, sheet, lottotippPage->SpeedButton11, lottotippPage->SpeedButton15, lottotippPage->SpeedButton16,
+             lottotippPage->Edit80, lottotippPage->SpeedButton13, lottotippPage->Button6, berechnungPage->PageControl2,
+             datenbankPage, diagrammPage->DateTimePicker2})
+        widget->setEnabled(!running);
+    Aktualisieren1->setEnabled(!running);
+    Sprache1->setEnabled(!running);
+}
+
+void TForm1::Label28Click()
+{
+    QPushButton* command = lottotippPage->BitBtn4;
+    if (m_longOperation) {
+        // The command while a run is going on asks it to stop.
+        if (command->text() == message(16)) {
+            command->setText(QString());
+            m_stopRequested = true;
+        }
+        return;
+    }
+    const QString caption = command->text();
+    command->setText(message(16));
+    m_stopRequested = false;
+    sortieren = false;
+    const GeneratorParams params = generatorParams();
+    LaufMax = params.runsThousands * 1000;
+    setLongOperation(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool pageShown = false;
+    const auto showSheetPage = [&] {
+        if (!pageShown) {
+            pageShown = true;
+            statusPanel1->setText(message(23));
+            PageControl1->setCurrentWidget(lottotippPage);
+        }
+    };
+    const auto finish = qScopeGuard([&] {
+        QApplication::restoreOverrideCursor();
+        command->setText(caption);
+        sortieren = true;
+        Berechnunglaeuft = false;
+        setLongOperation(false);
+        if (m_closeRequested)
+            QTimer::singleShot(0, this, &QWidget::close);
+    });
+
+    guarded([&] {
+        const DrawSnapshot records = DrawFile(platform::ss(drawFilePath())).read();
+        SpeedButton11Click(); // clear the unlocked rows
+        SheetInput input;
+        const TipSheet texts = sheet->texts();
+        const RowLocks locks = sheet->locks();
+        for (int row = 0; row < kTipRows; ++row)
+            input[row] = {texts[row], locks[row]};
+
+        GeneratorRunCallbacks callbacks;
+        callbacks.poll = [&] {
+            QCoreApplication::processEvents();
+            return m_stopRequested;
+        };
+        callbacks.candidateDrawn = [&](const CandidateReport& report) {
+            showSheetPage();
+            Berechnunglaeuft = true;
+            statusPanel1->setText(QString::fromStdString(
+                candidateHintText(report.row, report.numbers, report.rowSum, message(24).toStdString())));
+        };
+        callbacks.rowHandled = [&](int row, const GeneratedRow& result) {
+            showSheetPage();
+            TipRow fields;
+            for (int k = 0; k < kRowFields; ++k)
+                fields[k] = result.numbers[k] > 0 ? std::to_string(result.numbers[k]) : std::string();
+            if (result.outcome != RowOutcome::Locked) {
+                sheet->setRow(row - 1, fields);
+                sheet->sumLabels[row - 1]->setText(QString::number(result.sum));
+            }
+            sheet->repaint();
+        };
+        callbacks.parametersChanged = [&](const GeneratorParams& changed) {
+            berechnungPage->showParams(changed);
+            lottotippPage->Edit80->setValue(changed.tipCount);
+        };
+        callbacks.poolStep = [&](const PoolStepReport& report) {
+            static const std::map<PoolStep, int> statisticMessage = {
+                {PoolStep::Pairs, 18},  {PoolStep::RarePairs, 18}, {PoolStep::Triples, 19}, {PoolStep::RareTriples, 19},
+                {PoolStep::Quadruples, 20}, {PoolStep::RareQuadruples, 20}, {PoolStep::Frequent, 0}, {PoolStep::Rare, 0},
+                {PoolStep::Overdue, 21},    {PoolStep::Neighbours, 22}};
+            statusPanel1->setText(message(17) + QLatin1Char(' ') + message(statisticMessage.at(report.step)));
+            if (report.statistic && report.statisticRun) {
+                const QString title = QString::fromStdString(
+                    axisTitle(*report.statistic, [this](int line) { return message(line).toStdString(); }));
+                diagrammPage->Chart1->showStatistic(*report.statistic, title);
+                if (report.statistic->kind != StatisticKind::Quadruples)
+                    PageControl1->setCurrentWidget(diagrammPage);
+                diagrammPage->repaint();
+            }
+            const std::string limits = poolStepHintText(report);
+            if (!limits.empty())
+                statusPanel1->setText(QString::fromStdString(limits));
+        };
+        callbacks.listWindow = [&](const NumberPool& pool) {
+            ListWindowAnswer answer;
+            if (!form6)
+                return answer;
+            form6->setWeights(poolWeights(pool));
+            form6->BitBtn3->show();
+            form6->BitBtn4->hide();
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+            const int result = form6->exec();
+            QApplication::restoreOverrideCursor();
+            answer.end = result == TForm6::Ok      ? ListWindowEnd::Ok
+                         : result == TForm6::Retry ? ListWindowEnd::Rechnen
+                                                   : ListWindowEnd::Cancel;
+            answer.weights = form6->weights();
+            return answer;
+        };
+
+        const WeekdaySwitches switches{drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
+        const GeneratorRunResult result =
+            runGenerator(params, records, statisticsWindow(), switches, input, programRandom(), callbacks);
+        berechnungPage->showParams(result.params);
+        if (result.cancelled)
+            return;
+        statusPanel1->setText(message(result.budgetExhausted ? 25 : 26));
+        sortieren = true;
+        SpeedButton5Click(); // show the draw at the end date and check the new sheet
+    });
+}
+
+void TForm1::SpeedButton13Click()
+{
+    const int proposal = static_cast<int>(programRandom().next(99999));
+    const auto answer = m_services.dialogs.inputText(message(30) + QStringLiteral(" (1-99999999)?"), message(31),
+                                                     QString::number(proposal));
+    const auto number = answer ? parseInt(answer->trimmed().toStdString()) : std::nullopt;
+    if (number) {
+        programRandom().setSeed(*number);
+        statusPanel1->setText(message(32) + QLatin1Char(' ') + QString::number(*number));
+    } else {
+        programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    }
+}
+
 void TForm1::ZiehwerkClick()
 {
     // The draw update from the server comes with the update.
@@ -601,6 +779,14 @@ void TForm1::FormResize()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (m_longOperation) {
+        // Stop the running operation first; it closes the window when it has ended.
+        m_closeRequested = true;
+        m_stopRequested = true;
+        lottotippPage->BitBtn4->setText(QString());
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }

@@ -2,6 +2,7 @@
 
 #include "common/settingdefs.h"
 #include "draws/drawrecord.h"
+#include "generator/generatorparams.h"
 #include "stats/statistic.h"
 #include "tips/hitcheck.h"
 
@@ -135,6 +136,17 @@ public:
     // The date window of the statistics as the pickers give it.
     DateWindow statisticsWindow();
 
+    // The tip generator: "Tipps &berechnen" (BitBtn4, menu "&Berechnen"). Used while a run is
+    // going on, it asks the run to stop.
+    void Label28Click();
+    void Berechnen1Click() { Label28Click(); }
+    void SpeedButton13Click(); // the lucky number
+    // The generator's parameters as the controls show them.
+    GeneratorParams generatorParams() const;
+    // While a long operation runs, the commands that would change its inputs are disabled.
+    void setLongOperation(bool running);
+    bool longOperationRunning() const { return m_longOperation; }
+
     // Settings: the values the store holds for the controls and fields, and those of
     // settings whose controls the window does not have, kept so that a save keeps them.
     void applySettings(const SettingMap& values);
@@ -169,6 +181,9 @@ private:
 
     AppServices m_services;
     SettingMap m_settingValues = defaultSettings();
+    bool m_longOperation = false;
+    bool m_stopRequested = false;
+    bool m_closeRequested = false;
     QStringList m_arguments;
     bool m_started = false;
     double m_scale = 1.0;

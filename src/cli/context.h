@@ -55,5 +55,7 @@ int cmdShow(Context& context, const Arguments& args);
 int cmdImport(Context& context, const Arguments& args);
 int cmdCheck(Context& context, const Arguments& args);
 int cmdStats(Context& context, const Arguments& args);
+int cmdTips(Context& context, const Arguments& args);
+int cmdUpdate(Context& context, const Arguments& args);
 
 } // namespace primitiva::cli

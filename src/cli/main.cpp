@@ -55,13 +55,15 @@ const std::map<std::string, Command>& commands()
         {"import", cmdImport},
         {"check", cmdCheck},
         {"stats", cmdStats},
+        {"tips", cmdTips},
+        {"update", cmdUpdate},
     };
     return table;
 }
 
 bool knownButNotBuilt(const std::string& name)
 {
-    for (const char* command : {"tips", "search", "analyse", "update", "slip"})
+    for (const char* command : {"search", "analyse", "slip"})
         if (name == command)
             return true;
     return false;

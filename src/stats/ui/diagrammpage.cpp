@@ -42,15 +42,22 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
     startLabel->setBuddy(DateTimePicker2);
     ui::bindSetting(DateTimePicker2, "DateTimePicker2");
 
-    auto* buttons = new QHBoxLayout(panel);
-    buttons->setContentsMargins(0, 0, 0, 0);
+    // The diagram buttons over the start date, so that both fit the designed width.
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto* buttons = new QHBoxLayout;
     buttons->setSpacing(3);
     for (QToolButton* b : {SpeedButton200, SpeedButton9, SpeedButton33, SpeedButton34, SpeedButton1, SpeedButton3,
                            SpeedButton2, SpeedButton900})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    buttons->addWidget(startLabel);
-    buttons->addWidget(DateTimePicker2);
+    rows->addLayout(buttons);
+    auto* start = new QHBoxLayout;
+    start->addStretch(1);
+    start->addWidget(startLabel);
+    start->addWidget(DateTimePicker2);
+    rows->addLayout(start);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

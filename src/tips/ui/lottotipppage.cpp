@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,17 +32,41 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     BitBtn7->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     Button6 = ui::makeButton(Panel3, "Button6", QStringLiteral("Tippverteilung"),
                              QString::fromUtf8("Wie oft jede Zahl auf dem Tippschein vorkommt"));
+    BitBtn4 = ui::makeButton(Panel3, "BitBtn4", QStringLiteral("Tipps &berechnen"),
+                             QStringLiteral("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
+    BitBtn4->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    BitBtn4->setMinimumWidth(BitBtn4->sizeHint().width());
+    Edit80 = new QSpinBox(Panel3);
+    Edit80->setObjectName(QStringLiteral("Edit80"));
+    Edit80->setRange(1, 12);
+    Edit80->setValue(8);
+    ui::setHint(Edit80, QStringLiteral("Anzahl der zu berechnenden Tipps"));
+    ui::bindSetting(Edit80, "UpDown8");
+    SpeedButton13 = ui::makeSpeedButton(Panel3, "SpeedButton13", QString::fromUtf8("Glückszahl setzen"),
+                                        QString::fromUtf8("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren "
+                                                          "Tipp generieren"));
+    SpeedButton13->setAutoRaise(false);
     for (QToolButton* button : {SpeedButton11, SpeedButton15, SpeedButton16})
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    buttonLayout = new QHBoxLayout(Panel3);
-    buttonLayout->setContentsMargins(0, 0, 0, 0);
-    buttonLayout->addStretch(1);
+    // Two rows: computing the sheet, then working with it.
+    auto* rows = new QVBoxLayout(Panel3);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto* compute = new QHBoxLayout;
+    compute->addWidget(BitBtn4);
+    compute->addWidget(Edit80);
+    compute->addWidget(SpeedButton13);
+    compute->addStretch(1);
+    rows->addLayout(compute);
+    buttonLayout = new QHBoxLayout;
     buttonLayout->addWidget(Button6);
+    buttonLayout->addStretch(1);
     buttonLayout->addWidget(SpeedButton11);
     buttonLayout->addWidget(SpeedButton15);
     buttonLayout->addWidget(SpeedButton16);
     buttonLayout->addWidget(BitBtn7);
+    rows->addLayout(buttonLayout);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

@@ -4,6 +4,7 @@
 
 class QHBoxLayout;
 class QPushButton;
+class QSpinBox;
 class QToolButton;
 
 namespace primitiva {
@@ -20,12 +21,15 @@ public:
     DrawStrip* drawStrip;
     TipSheetWidget* sheet;
     QWidget* Panel3;             // the sheet's buttons
-    QHBoxLayout* buttonLayout;   // more buttons go in before the stretch
+    QHBoxLayout* buttonLayout;   // the second row of buttons; more go in after Button6
     QToolButton* SpeedButton11;  // clear the sheet
     QToolButton* SpeedButton15;  // save the sheet
     QToolButton* SpeedButton16;  // load a sheet
     QPushButton* BitBtn7;        // the tip text
     QPushButton* Button6;        // the sheet's number distribution
+    QPushButton* BitBtn4;        // "Tipps &berechnen": the tip generator (and its stop)
+    QSpinBox* Edit80;            // how many rows to compute (UpDown8)
+    QToolButton* SpeedButton13;  // "Glückszahl setzen": the lucky number
 };
 
 } // namespace primitiva

@@ -9,6 +9,7 @@
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "platform/userdialogs.h"
+#include "common/settingsstore.h"
 
 #include <QAction>
 #include <QFile>
@@ -48,6 +49,7 @@ private:
     platform::ScriptedDialogs m_dialogs;
     platform::RecordingOpener m_opener;
     platform::RecordingSoundPlayer m_sound;
+    MemorySettingsStore m_settings;
 
     // Caption and hint of every translatable control, by window and control name.
     static QMap<QString, Texts> snapshot(const Localizer& localizer)
@@ -67,7 +69,7 @@ private slots:
     void labelListMatchesTheWindows()
     {
         Localizer localizer;
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
         const QByteArray generated = QByteArray("\xEF\xBB\xBF") + localizer.labelListText().toUtf8();
         const QByteArray shipped = fileBytes(sourceData() + QStringLiteral("land/bezeich.txt"));
         QVERIFY2(generated == shipped,
@@ -96,7 +98,7 @@ private slots:
     void switchingChangesTheTextsAndGermanRestoresThem()
     {
         Localizer localizer{{sourceData()}};
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
         TForm1& form = windows.form1();
         QVERIFY(localizer.loadMessages("de"));
         const auto designed = snapshot(localizer);
@@ -142,7 +144,7 @@ private slots:
         QVERIFY(QFile::copy(sourceData() + QStringLiteral("land/meldungen.txt.de"),
                             data.filePath(QStringLiteral("land/meldungen.txt.de"))));
         Localizer localizer{{data.path() + QLatin1Char('/')}};
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
         QVERIFY(localizer.loadMessages("de"));
         const auto designed = snapshot(localizer);
         windows.form1().languageActions[1]->trigger();
@@ -166,7 +168,7 @@ private slots:
         if (dir.isEmpty())
             QSKIP("PRIMITIVA_SCREENSHOTS not set");
         Localizer localizer{{sourceData()}};
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
         TForm1& form = windows.form1();
         localizer.loadMessages("de");
         form.show();

@@ -10,6 +10,7 @@
 #include "platform/qtconvert.h"
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
+#include "common/settingsstore.h"
 #include "stats/ui/barchart.h"
 #include "stats/ui/diagrammpage.h"
 #include "tips/ui/lottotipppage.h"
@@ -49,6 +50,7 @@ private:
     platform::ScriptedDialogs m_dialogs;
     platform::RecordingOpener m_opener;
     platform::RecordingSoundPlayer m_sound;
+    MemorySettingsStore m_settings;
     Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
     std::unique_ptr<ProgramWindows> m_windows;
 
@@ -72,7 +74,7 @@ private slots:
                       record(QDate(2026, 8, 8), {2, 3, 5, 20, 30, 40}, 7, 3),
                       record(QDate(2026, 8, 10), {1, 2, 3, 4, 5, 6}, 49, 9),
                       record(QDate(2026, 8, 13), {21, 22, 23, 24, 44, 48}, 1, 0)});
-        m_windows = std::make_unique<ProgramWindows>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound},
+        m_windows = std::make_unique<ProgramWindows>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
                                                      QStringList{QStringLiteral("X")});
         form().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 1));
         form().FormShow();

@@ -10,6 +10,7 @@
 #include "platform/qtconvert.h"
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
+#include "common/settingsstore.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
 
@@ -68,6 +69,7 @@ private:
     platform::ScriptedDialogs m_dialogs;
     platform::RecordingOpener m_opener;
     platform::RecordingSoundPlayer m_sound;
+    MemorySettingsStore m_settings;
     Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
     std::unique_ptr<ProgramWindows> m_windows;
 
@@ -89,7 +91,7 @@ private slots:
         DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString())
             .rewrite({record(QDate(2026, 8, 18), {1, 2, 3, 4, 5, 6}, 7, 1),
                       record(QDate(2026, 8, 20), {5, 12, 19, 33, 41, 47}, 22, 6)}); // a Thursday
-        m_windows = std::make_unique<ProgramWindows>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound},
+        m_windows = std::make_unique<ProgramWindows>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
                                                      QStringList{QStringLiteral("X")});
         form().FormShow();
     }

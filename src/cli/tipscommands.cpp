@@ -1,0 +1,115 @@
+// The tip generator command: tips.
+
+#include "cli/context.h"
+#include "cli/json.h"
+#include "common/text.h"
+#include "draws/drawfile.h"
+#include "generator/generatorparams.h"
+#include "generator/generatorrun.h"
+#include "generator/randomsource.h"
+#include "generator/weightlist.h"
+#include "tips/tipfile.h"
+
+#include <chrono>
+#include <ostream>
+#include <set>
+
+namespace primitiva::cli {
+
+int cmdTips(Context& context, const Arguments& args)
+{
+    std::optional<std::int64_t> seed;
+    std::string sheetFile, weightsFile, outFile;
+    std::set<int> locked;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--seed" && hasValue) {
+            const auto value = parseInt(args[++i]);
+            if (!value)
+                throw UsageError("tips: --seed takes an integer");
+            seed = *value;
+        } else if (a == "--sheet" && hasValue) {
+            sheetFile = args[++i];
+        } else if (a == "--weights" && hasValue) {
+            weightsFile = args[++i];
+        } else if (a == "--out" && hasValue) {
+            outFile = args[++i];
+        } else if (a == "--lock" && hasValue) {
+            for (const auto& item : splitFields(args[++i], ',')) {
+                const auto row = parseInt(trim(item));
+                if (!row || *row < 1 || *row > kTipRows)
+                    throw UsageError("tips: --lock takes row numbers 1 to 12, separated by commas");
+                locked.insert(*row);
+            }
+        } else {
+            throw UsageError("tips: unexpected argument \"" + a + "\"");
+        }
+    }
+
+    const TipSheet sheet = loadSheet(context, sheetFile);
+    const DrawFile file(context.drawFilePath());
+    if (!file.exists())
+        throw Error(Context::noDrawFileMessage());
+    const DrawSnapshot draws = file.read();
+
+    RandomSource& random = programRandom();
+    if (seed)
+        random.setSeed(*seed);
+    else
+        random.setSeed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+
+    SheetInput input;
+    for (int row = 0; row < kTipRows; ++row)
+        input[row] = {sheet[row], locked.count(row + 1) != 0};
+
+    GeneratorRunCallbacks callbacks;
+    std::optional<WeightList> weights;
+    if (!weightsFile.empty())
+        weights = readWeightFile(weightsFile);
+    // The list window ends with "&Rechnen" after loading the weight list, else with OK.
+    callbacks.listWindow = [&](const NumberPool&) {
+        ListWindowAnswer answer;
+        if (weights) {
+            answer.end = ListWindowEnd::Rechnen;
+            answer.weights = *weights;
+        }
+        return answer;
+    };
+
+    const GeneratorParams params = generatorParamsFromSettings(context.settings);
+    const DateWindow window{settingDate(context.settings, "DateTimePicker2"), context.endDate};
+    const WeekdaySwitches switches{settingBool(context.settings, "Chekcbox16"), settingBool(context.settings, "Chekcbox17")};
+    const GeneratorRunResult result = runGenerator(params, draws, window, switches, input, random, callbacks);
+
+    TipSheet out;
+    for (int row = 0; row < kTipRows; ++row)
+        for (int k = 0; k < kRowFields; ++k)
+            out[row][k] = result.rows[row].numbers[k] > 0 ? std::to_string(result.rows[row].numbers[k]) : "";
+    if (!outFile.empty())
+        writeTipFile(outFile, out);
+
+    if (context.json) {
+        std::vector<std::string> rows;
+        for (const GeneratedRow& row : result.rows)
+            rows.push_back(row.outcome == RowOutcome::Empty ? "[]" : Json::numbers(row.numbers));
+        context.out << Json()
+                           .field("rows", Json::array(rows))
+                           .field("tries", Json::number(static_cast<long long>(result.runCounter)))
+                           .field("budgetExhausted", Json::boolean(result.budgetExhausted))
+                           .object()
+                    << '\n';
+        return 0;
+    }
+    for (const TipRow& row : out) {
+        std::string line;
+        for (int k = 0; k < kRowFields; ++k)
+            line += (k ? "," : "") + row[k];
+        context.out << line << '\n';
+    }
+    context.out << "tries " << result.runCounter << '\n';
+    context.out << "result " << (result.budgetExhausted ? "budget" : "done") << '\n';
+    return 0;
+}
+
+} // namespace primitiva::cli

@@ -1,0 +1,64 @@
+// The draw update from the draw-data server: update [--rebuild DATE].
+
+#include "cli/context.h"
+#include "cli/json.h"
+#include "draws/dates.h"
+#include "draws/drawfile.h"
+#include "draws/drawupdate.h"
+#include "platform/clock.h"
+#include "platform/httpclient.h"
+#include "platform/paths.h"
+#include "platform/qtconvert.h"
+
+#include <QString>
+
+#include <optional>
+#include <ostream>
+
+namespace primitiva::cli {
+
+int cmdUpdate(Context& context, const Arguments& args)
+{
+    std::optional<int> rebuildFrom;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--rebuild")
+            throw UsageError("update: unexpected argument \"" + args[i] + "\"");
+        if (i + 1 >= args.size() || !(rebuildFrom = parseIsoDate(args[++i])))
+            throw UsageError("update: --rebuild takes the start date as YYYY-MM-DD");
+    }
+
+    platform::HttpClient client;
+    const platform::ProxyFields proxy{platform::qs(settingString(context.settings, "ProxyHostEdit")),
+                                      platform::qs(settingString(context.settings, "ProxyPortEdit"))};
+    // Checks the server address before the draw file is touched.
+    const DrawFetch fetch = platform::makeDrawFetch(
+        client, platform::qs(settingString(context.settings, "DrawServer")), [proxy] { return proxy; });
+
+    QString folderError;
+    if (!platform::ensureDirectory(platform::qs(context.home), &folderError))
+        throw IoError(platform::ss(folderError));
+
+    // Text lines go out as the window shows them, so that a failing update still tells how
+    // far it came; the JSON document is written once the update has ended.
+    std::vector<std::string> texts;
+    UpdateCallbacks callbacks;
+    callbacks.status = [&](const std::string& text) {
+        if (context.json)
+            texts.push_back(Json::string(text));
+        else
+            context.out << text << std::endl;
+    };
+
+    const DrawFile file(context.drawFilePath());
+    const int today = static_cast<int>(platform::toDayNumber(platform::SystemClock().today()));
+    if (rebuildFrom)
+        rebuildDrawFile(file, *rebuildFrom, today, fetch, callbacks);
+    else
+        runDrawUpdate(file, context.endDate, today, fetch, callbacks);
+
+    if (context.json)
+        context.out << Json::array(texts) << '\n';
+    return 0;
+}
+
+} // namespace primitiva::cli

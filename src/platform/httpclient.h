@@ -1,0 +1,118 @@
+#pragma once
+
+#include "common/error.h"
+#include "draws/drawupdate.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace primitiva::platform {
+
+// HTTP GET requests to the draw-data server and the submission gateway. The server's address
+// comes from a setting and is only a base: it decides scheme, host, port and a path prefix;
+// the request path the core builds is appended to it and can never lead elsewhere.
+
+// A server the program talks to, named by its setting.
+struct ServerSetting {
+    const char* setting;     // the settings value holding the base address
+    const char* description; // what the server is, for error texts
+};
+inline constexpr ServerSetting kDrawServer{"DrawServer", "draw-data server"};
+inline constexpr ServerSetting kGatewayServer{"GatewayServer", "submission gateway"};
+
+// The base address in `text` (blanks around it ignored), ending with '/'. Throws Error when
+// the text is empty ("No address of the draw-data server (setting DrawServer) is set") or is
+// not an absolute http:// or https:// address with a host, or carries a user name, password,
+// query or fragment.
+QUrl baseAddress(const QString& text, const ServerSetting& server);
+
+// The address of a request: the base followed by `relativePath` ("zahlen/lotto_neu.asp?...").
+// Throws Error when the path is not relative (it starts with '/' or names a scheme), climbs
+// out of the base with "..", holds a fragment, a backslash, blanks or control characters, or
+// the result would not lie under the base.
+QUrl requestAddress(const QUrl& base, const std::string& relativePath);
+
+// A request was ended by HttpClient::abort() (the window's stop command or its closing).
+class RequestAborted : public Error {
+public:
+    using Error::Error;
+};
+
+struct HttpReply {
+    int statusCode = 0;
+    QString reasonPhrase;
+    QByteArray body;
+};
+
+// GET requests on a QNetworkAccessManager, one at a time. get() waits for the reply in a
+// local event loop, so that the window keeps handling input (and can call abort()) meanwhile.
+// Redirects are not followed and no cookies are kept: a server's answer never changes where
+// or what the next request asks. Needs a QCoreApplication.
+class HttpClient {
+public:
+    HttpClient();
+    // A request still under way is aborted. Do not destroy the client from a handler that
+    // runs inside its get(); call abort() and let get() return first.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // The proxy every following request goes through, set on the manager itself so that it
+    // applies to loopback targets too. An empty host (blanks ignored) means no proxy, whatever
+    // the port text. Throws FormatError for a host that is no host name or address, or a port
+    // text that is not an integer from 1 to 65535; the proxy is then left as it was.
+    void setProxy(const QString& host, const QString& portText);
+    // The proxy as set, for tests: host ("" for none) and port.
+    QString proxyHost() const;
+    int proxyPort() const;
+
+    // The longest time without any data moving (default 20 s), and the longest a whole request
+    // may take (default 120 s), so that neither a silent nor a trickling server hangs a call.
+    void setTransferTimeout(std::chrono::milliseconds timeout);
+    void setTotalTimeout(std::chrono::milliseconds timeout);
+    // The largest body accepted (default 4 MiB).
+    void setMaxBodySize(qint64 bytes);
+
+    // Sends a GET and waits for the whole reply. Any HTTP status is a reply. Throws Error with a
+    // text for the user when the server or proxy cannot be reached (refused, name not found),
+    // does not answer in time, answers no HTTP or too much, or the request fails otherwise;
+    // RequestAborted after abort(); Error when a request is already under way.
+    HttpReply get(const QUrl& url);
+
+    // Ends the request under way; its get() throws RequestAborted. Does nothing when idle.
+    void abort();
+    bool busy() const { return m_reply != nullptr; }
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+    QNetworkReply* m_reply = nullptr;
+    bool m_aborted = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::chrono::milliseconds m_transferTimeout{20000};
+    std::chrono::milliseconds m_totalTimeout{120000};
+    qint64 m_maxBodySize = 4 * 1024 * 1024;
+};
+
+// The proxy fields as typed ("ProxyHostEdit", "ProxyPortEdit").
+struct ProxyFields {
+    QString host;
+    QString port;
+};
+using ProxySource = std::function<ProxyFields()>;
+
+// The fetch of the draw update on `client`: each request goes to requestAddress(base, path).
+// When `proxy` is given it is read before every request and set on the client, so that a
+// port that is no number ends the update at its first request. Throws Error as baseAddress()
+// right away; the fetch throws what setProxy(), requestAddress() and get() throw.
+DrawFetch makeDrawFetch(HttpClient& client, const QString& base, ProxySource proxy = {});
+
+} // namespace primitiva::platform

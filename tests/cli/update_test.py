@@ -1,0 +1,289 @@
+"""primitiva-cli update against a local draw-data server, directly and through tinyproxy."""
+
+import datetime
+import http.server
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import threading
+import time
+import unittest
+import urllib.parse
+
+CLI = os.environ["PRIMITIVA_CLI"]
+DRAW_PATH = "/zahlen/lotto_neu.asp"
+# Days to the next draw day, by Python weekday (Monday 0): Thursday and Saturday alternate.
+STEP = {0: 3, 1: 2, 2: 1, 3: 2, 4: 1, 5: 5, 6: 4}
+
+
+def plan(start, today):
+    """The draw days the update asks for after `start`, up to today."""
+    days = []
+    day = start + datetime.timedelta(days=STEP[start.weekday()])
+    while day <= today:
+        days.append(day)
+        day += datetime.timedelta(days=STEP[day.weekday()])
+    return days
+
+
+def saturday_before(day, at_least):
+    day -= datetime.timedelta(days=at_least)
+    while day.weekday() != 5:
+        day -= datetime.timedelta(days=1)
+    return day
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def compact(day):
+    return day.strftime("%Y%m%d")
+
+
+class DrawServer:
+    """Answers GET /zahlen/lotto_neu.asp?Programm=Primitiva&Datum=yyyymmdd from a table:
+    date -> ("reply", status, reason, body bytes) | ("silent",) | ("raw", bytes).
+    Dates missing from the table get 404."""
+
+    def __init__(self):
+        self.answers = {}
+        self.requests = []
+        self.release = threading.Event()
+        server = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                url = urllib.parse.urlsplit(self.path)
+                query = urllib.parse.parse_qs(url.query)
+                date = query.get("Datum", [""])[0]
+                server.requests.append(self.path)
+                if url.path != DRAW_PATH or query.get("Programm") != ["Primitiva"]:
+                    return self.answer(400, "Bad Request", b"")
+                kind, *rest = server.answers.get(date, ("reply", 404, "Not Found", b"no such page"))
+                if kind == "silent":
+                    server.release.wait(60)
+                elif kind == "raw":
+                    self.wfile.write(rest[0])
+                else:
+                    self.answer(*rest)
+
+            def answer(self, status, reason, body):
+                self.send_response_only(status, reason)
+                self.send_header("Content-Type", "text/plain")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *args):
+                pass
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.httpd.daemon_threads = True
+        self.port = self.httpd.server_address[1]
+        self.base = f"http://127.0.0.1:{self.port}/"
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.release.set()
+        self.httpd.shutdown()
+        self.httpd.server_close()
+        self.thread.join(10)
+
+
+class Update(unittest.TestCase):
+    def setUp(self):
+        self.home = tempfile.mkdtemp(prefix="primitiva-update-")
+        self.server = DrawServer()
+        self.today = datetime.date.today()
+
+    def tearDown(self):
+        self.server.stop()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def run_cli(self, *args, server=None):
+        env = dict(os.environ, PRIMITIVA_HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"))
+        server = self.server.base if server is None else server
+        return subprocess.run([CLI, "--home", self.home, "--defaults", "--set", f"DrawServer={server}", *args],
+                              capture_output=True, text=True, env=env, timeout=90)
+
+    def cli(self, *args, **kwargs):
+        result = self.run_cli(*args, **kwargs)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout
+
+    def import_draws(self, lines):
+        path = os.path.join(self.home, "draws.csv")
+        with open(path, "w") as f:
+            f.write("".join(line + "\n" for line in lines))
+        self.cli("import", path)
+
+    def draw_file(self):
+        with open(os.path.join(self.home, "primitiva.dat"), "rb") as f:
+            return f.read()
+
+    def serve(self, day, *lines):
+        body = "".join(line + "\r\n" for line in lines).encode()
+        self.server.answers[compact(day)] = ("reply", 200, "OK", body)
+        return ["Loading .. " + compact(day), f"Received {len(body)} bytes"]
+
+    def test_update_appends_each_answer_line_and_reports_every_status(self):
+        latest = saturday_before(self.today, 15)
+        self.import_draws([f"{latest:%Y-%m-%d},1,2,3,4,5,6,7,8"])
+        days = plan(latest, self.today)
+        self.assertGreaterEqual(len(days), 4)
+
+        expected = self.serve(days[0], "Primitiva,3,11,13,15,34,35,27,0;", "x,49,1,2,3,4,5,6,9;rest")
+        self.server.answers[compact(days[1])] = ("reply", 404, "Not Found", b"gone")
+        expected += ["Loading .. " + compact(days[1]), "Received 4 bytes", "Failed : 404 Not Found"]
+        expected += self.serve(days[2], "x,10,20,30,40,41,42,43,5")  # no ";": reintegro 0
+        for day in days[3:]:
+            self.server.answers[compact(day)] = ("reply", 500, "Internal Server Error", b"")
+            expected += ["Loading .. " + compact(day), "Received 0 bytes", f"{day:%d.%m.%Y} noch nicht da!"]
+
+        self.assertEqual(self.cli("update").splitlines(), expected)
+        self.assertEqual(self.server.requests,
+                         [f"{DRAW_PATH}?Programm=Primitiva&Datum={compact(day)}" for day in days])
+        self.assertEqual(self.cli("draws").splitlines(), [
+            f"{latest:%Y-%m-%d} 1 2 3 4 5 6 7 8",
+            f"{days[0]:%Y-%m-%d} 3 11 13 15 34 35 27 0",
+            f"{days[0]:%Y-%m-%d} 49 1 2 3 4 5 6 9",
+            f"{days[2]:%Y-%m-%d} 10 20 30 40 41 42 43 0",
+        ])
+
+        # Up to date: the next update asks for the days after the newest stored draw only.
+        self.server.requests.clear()
+        self.cli("update")
+        self.assertEqual(self.server.requests,
+                         [f"{DRAW_PATH}?Programm=Primitiva&Datum={compact(day)}" for day in days[3:]])
+
+    def test_rebuild_from_a_date(self):
+        self.import_draws(["2020-01-02,1,2,3,4,5,6,7,8", "2020-01-04,9,10,11,12,13,14,15,1"])
+        start = saturday_before(self.today, 12) - datetime.timedelta(days=2)  # a Thursday
+        days = plan(start, self.today)
+        expected = []
+        for k, day in enumerate(days):
+            expected += self.serve(day, f"P,{k + 1},{k + 11},{k + 21},{k + 31},{k + 41},{k + 2},{k + 3},{k % 10};")
+
+        out = json.loads(self.cli("--json", "update", "--rebuild", f"{start:%Y-%m-%d}"))
+        self.assertEqual(out, expected)
+        self.assertEqual(days[0], start + datetime.timedelta(days=2))
+        self.assertEqual(self.cli("draws").splitlines(), ["1985-10-17 3 11 13 15 34 35 27 0"] + [
+            f"{day:%Y-%m-%d} {k + 1} {k + 11} {k + 21} {k + 31} {k + 41} {k + 2} {k + 3} {k % 10}"
+            for k, day in enumerate(days)])
+
+    def test_update_through_a_proxy(self):
+        proxy_port = free_port()
+        folder = tempfile.mkdtemp(prefix="primitiva-proxy-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        log = os.path.join(folder, "tinyproxy.log")
+        config = os.path.join(folder, "tinyproxy.conf")
+        with open(config, "w") as f:
+            f.write(f"Port {proxy_port}\nListen 127.0.0.1\nAllow 127.0.0.1\nTimeout 30\nLogLevel Info\n"
+                    f"LogFile \"{log}\"\nPidFile \"{os.path.join(folder, 'tinyproxy.pid')}\"\n")
+        proxy = subprocess.Popen(["tinyproxy", "-d", "-c", config], stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        self.addCleanup(proxy.wait, 10)
+        self.addCleanup(proxy.terminate)
+        for _ in range(100):
+            try:
+                socket.create_connection(("127.0.0.1", proxy_port), timeout=1).close()
+                break
+            except OSError:
+                time.sleep(0.05)
+
+        # A new draw file: the update starts one draw day after the date picker.
+        start = saturday_before(self.today, 8)
+        days = plan(start, self.today)
+        for day in days:
+            self.serve(day, f"P,1,2,3,4,5,{day.day},49,{day.day % 10};")
+        self.cli("--set", f"DateTimePicker1={start:%Y-%m-%d}", "--set", "ProxyHostEdit=127.0.0.1",
+                 "--set", f"ProxyPortEdit={proxy_port}", "update")
+
+        self.assertEqual(len(self.cli("draws").splitlines()), 1 + len(days))
+        with open(log, encoding="utf-8", errors="replace") as f:
+            proxied = f.read()
+        for day in days:
+            self.assertIn(f"GET http://127.0.0.1:{self.server.port}{DRAW_PATH}?Programm=Primitiva&Datum={compact(day)}",
+                          proxied)
+
+    def test_failures_end_the_update_and_keep_the_draw_file(self):
+        latest = saturday_before(self.today, 8)
+        self.import_draws([f"{latest:%Y-%m-%d},1,2,3,4,5,6,7,8"])
+        before = self.draw_file()
+        first = compact(plan(latest, self.today)[0])
+        closed = free_port()
+        cases = [
+            # (name, settings, answer for the first day, text on stderr)
+            ("refused", [], None, f"Cannot connect to 127.0.0.1:{closed}: the connection was refused"),
+            ("proxy refused", ["ProxyHostEdit=127.0.0.1", f"ProxyPortEdit={closed}"], ("silent",),
+             f"Cannot connect to the proxy 127.0.0.1:{closed}: the connection was refused"),
+            ("proxy port no number", ["ProxyHostEdit=127.0.0.1", "ProxyPortEdit=8o"], ("silent",),
+             'Proxy port "8o" is not a port number'),
+            ("no HTTP", [], ("raw", b"\x00\x01 no http at all\r\n\r\n"), f"The connection to 127.0.0.1:{self.server.port} was closed"),
+            ("silent server", [], ("silent",), f"No answer from 127.0.0.1:{self.server.port} within 20 s"),
+        ]
+        for name, settings, answer, message in cases:
+            with self.subTest(name):
+                self.server.answers.clear()
+                if answer:
+                    self.server.answers[first] = answer
+                args = [arg for setting in settings for arg in ("--set", setting)]
+                server = f"http://127.0.0.1:{closed}/" if answer is None else None
+                result = self.run_cli(*args, "update", server=server)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(message, result.stderr)
+                self.assertEqual(self.draw_file(), before)
+
+    def test_junk_answers_store_only_whole_draws(self):
+        latest = saturday_before(self.today, 8)
+        self.import_draws([f"{latest:%Y-%m-%d},1,2,3,4,5,6,7,8"])
+        first = plan(latest, self.today)[0]
+        junk = [
+            # (name, body, draws stored)
+            ("html page", b"<html><body>Wartungsarbeiten</body></html>", []),
+            ("number out of range", b"x,1,2,3,4,5,50,7,1;", []),
+            ("repeated number", b"x,1,2,3,4,5,5,7,1;", []),
+            ("reintegro out of range", b"x,1,2,3,4,5,6,7,12;", []),
+            ("binary", bytes(range(256)) * 4, []),
+            ("good line, then junk", b"x,1,2,3,4,5,6,7,1;\nnot a draw\nx,8,9,10,11,12,13,14,2;",
+             [f"{first:%Y-%m-%d} 1 2 3 4 5 6 7 1"]),
+        ]
+        original = self.draw_file()
+        for name, body, stored in junk:
+            with self.subTest(name):
+                with open(os.path.join(self.home, "primitiva.dat"), "wb") as f:
+                    f.write(original)
+                self.server.answers = {compact(first): ("reply", 200, "OK", body)}
+                out = self.cli("update").splitlines()
+                self.assertEqual(out[:2], ["Loading .. " + compact(first), f"Received {len(body)} bytes"])
+                self.assertEqual(self.cli("draws").splitlines(), [f"{latest:%Y-%m-%d} 1 2 3 4 5 6 7 8"] + stored)
+
+    def test_without_server_address(self):
+        cases = [
+            ("", "No address of the draw-data server (setting DrawServer) is set"),
+            ("http://127.0.0.1:8049/?Datum=1", "must not have a query"),
+            ("http://other.example@127.0.0.1/", "must not hold a user name or password"),
+            ("file:///etc/", "is not an http:// or https:// address"),
+        ]
+        for server, message in cases:
+            with self.subTest(server):
+                result = self.run_cli("update", server=server)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(message, result.stderr)
+                self.assertFalse(os.path.exists(os.path.join(self.home, "primitiva.dat")))
+
+    def test_usage(self):
+        for args in (["--rebuild"], ["--rebuild", "13.12.2026"], ["--now"]):
+            with self.subTest(args):
+                self.assertEqual(self.run_cli("update", *args).returncode, 2)
+
+
+if __name__ == "__main__":
+    unittest.main()

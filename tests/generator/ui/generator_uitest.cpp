@@ -1,0 +1,226 @@
+// The tip generator from the window: parameters, the run, its stop, the list window, the
+// lucky number; and the command-line tool computing the same sheet.
+
+#include "app/programwindows.h"
+#include "draws/csvimport.h"
+#include "draws/drawfile.h"
+#include "draws/ui/datenbankpage.h"
+#include <QDateEdit>
+#include "generator/randomsource.h"
+#include "generator/ui/berechnungpage.h"
+#include "generator/ui/tform6.h"
+#include "platform/qtconvert.h"
+#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetwidget.h"
+#include "uitestsupport.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace primitiva;
+using primitiva::test::TestServices;
+
+class GeneratorTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<TestServices> m_t;
+    std::unique_ptr<ProgramWindows> m_windows;
+
+    TForm1& form() { return m_windows->form1(); }
+    BerechnungPage& page() { return *form().berechnungPage; }
+    QStringList rows()
+    {
+        QStringList list;
+        for (const TipRow& row : form().sheet->texts()) {
+            QStringList fields;
+            for (const std::string& field : row)
+                fields.append(QString::fromStdString(field));
+            list.append(fields.join(','));
+        }
+        return list;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("PRIMITIVA_HOME", m_home.path().toUtf8());
+        QFile csv(qEnvironmentVariable("PRIMITIVA_HISTORY_CSV"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        auto draws = parseResultsCsv(csv.readAll().toStdString());
+        DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()).rewrite(mergeDraws({}, draws).records);
+    }
+
+    void init()
+    {
+        m_t = std::make_unique<TestServices>(QDate(2026, 9, 1));
+        m_t->localizer.loadMessages("de");
+        m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{QStringLiteral("X")});
+        form().FormShow();
+        QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
+    }
+
+    void cleanup()
+    {
+        m_windows.reset();
+        m_t.reset();
+    }
+
+    void parametersFollowTheControls()
+    {
+        QCOMPARE(form().generatorParams(), GeneratorParams{});
+        page().checkBox("CheckBox8")->setChecked(true);
+        page().spinner("Edit37")->setValue(100);
+        form().lottotippPage->Edit80->setValue(3);
+        const GeneratorParams params = form().generatorParams();
+        QVERIFY(params.forcePair);
+        QCOMPARE(params.sumMin, 100);
+        QCOMPARE(params.tipCount, 3);
+        // The spinners keep their ranges, and the settings store gets every parameter.
+        page().spinner("Edit42")->setValue(9);
+        QCOMPARE(page().spinner("Edit42")->value(), 6);
+        form().close();
+        QCOMPARE(*m_t->settings.readBool("Chekcbox8"), true);
+        QCOMPARE(*m_t->settings.readInt("UpDown1"), 100);
+        QCOMPARE(*m_t->settings.readInt("UpDown8"), 3);
+    }
+
+    // The window and the command-line tool compute the same sheet for the same lucky number.
+    void runMatchesTheCommandLineTool()
+    {
+        const QString cli = qEnvironmentVariable("PRIMITIVA_CLI");
+        if (cli.isEmpty())
+            QSKIP("PRIMITIVA_CLI not set");
+        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
+        m_t->dialogs.texts = {QStringLiteral("4711")};
+        form().lottotippPage->SpeedButton13->click();
+        QCOMPARE(form().statusPanel1->text(), form().message(32) + QStringLiteral(" 4711"));
+        form().lottotippPage->BitBtn4->click();
+        QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
+        QCOMPARE(form().statusPanel1->text(), form().message(26));
+        QCOMPARE(form().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(form().PageControl1->currentWidget(), form().lottotippPage);
+        const QStringList computed = rows();
+        QVERIFY(!computed[7].startsWith(','));
+        QCOMPARE(computed[8], QStringLiteral(",,,,,"));
+        QVERIFY(!form().sheet->sumLabels[0]->text().isEmpty());
+
+        QProcess process;
+        process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"), QStringLiteral("--set"),
+                            QStringLiteral("DateTimePicker1=2026-09-01"), QStringLiteral("tips"),
+                            QStringLiteral("--seed"), QStringLiteral("4711")});
+        QVERIFY(process.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(0, 12), computed);
+        QCOMPARE(lines[13], QStringLiteral("result done"));
+    }
+
+    void lockedRowsAndTipCount()
+    {
+        const QStringList locked{"1", "2", "3", "4", "5", "6"};
+        for (int k = 0; k < 6; ++k)
+            form().sheet->fields[4][k]->setText(locked[k]);
+        QTest::mouseClick(form().sheet->lockLabels[4], Qt::LeftButton);
+        form().lottotippPage->Edit80->setValue(3);
+        programRandom().setSeed(1);
+        form().lottotippPage->BitBtn4->click();
+        const QStringList sheet = rows();
+        for (int row : {0, 1, 2})
+            QVERIFY2(!sheet[row].startsWith(','), qPrintable(sheet.join(' ')));
+        QCOMPARE(sheet[3], QStringLiteral(",,,,,"));
+        QCOMPARE(sheet[4], QStringLiteral("1,2,3,4,5,6"));
+        QCOMPARE(sheet[5], QStringLiteral(",,,,,"));
+    }
+
+    void stopRequestAndClose()
+    {
+        // Conditions no row can meet and a huge budget: only the stop ends the run.
+        page().spinner("Edit37")->setValue(279);
+        page().spinner("Edit38")->setValue(279);
+        page().spinner("Edit55")->setValue(30000);
+        QTimer::singleShot(50, this, [this] {
+            QVERIFY(form().longOperationRunning());
+            QVERIFY(!form().berechnungPage->PageControl2->isEnabled());
+            QCOMPARE(form().lottotippPage->BitBtn4->text(), form().message(16));
+            form().lottotippPage->BitBtn4->click();
+        });
+        form().lottotippPage->BitBtn4->click();
+        QVERIFY(!form().longOperationRunning());
+        QVERIFY(form().berechnungPage->PageControl2->isEnabled());
+        QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
+        QCOMPARE(form().statusPanel1->text(), form().message(26));
+        QCOMPARE(form().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
+
+        // Closing the window during a run stops the run first, then closes.
+        form().show();
+        QTimer::singleShot(50, this, [this] { form().close(); });
+        form().lottotippPage->BitBtn4->click();
+        QTRY_VERIFY(!form().isVisible());
+        QVERIFY(m_t->settings.readInt("UpDown1").has_value());
+    }
+
+    void listWindowCancelAndRechnen()
+    {
+        page().checkBox("CheckBox20")->setChecked(true);
+        TForm6& dialog = m_windows->form6();
+        int shownWithPool = 0;
+        QTimer::singleShot(0, &dialog, [&] {
+            for (QCheckBox* box : dialog.boxes)
+                shownWithPool += box->isChecked();
+            dialog.BitBtn2->click(); // cancel: no row is computed
+        });
+        form().lottotippPage->BitBtn4->click();
+        QVERIFY(shownWithPool >= 6);
+        QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
+        QVERIFY(!form().longOperationRunning());
+
+        // "&Rechnen" with only 1..6 checked: every computed row is 1..6 (the sheet-wide
+        // limits then stop the second row).
+        QTimer::singleShot(0, &dialog, [&] {
+            WeightList weights{};
+            for (int n = 1; n <= 49; ++n)
+                weights[n - 1] = {n <= 6, n <= 6 ? "1" : ""};
+            dialog.setWeights(weights);
+            dialog.BitBtn3->click();
+        });
+        for (const char* name : {"CheckBox18", "CheckBox4", "CheckBox5", "CheckBox23", "CheckBox9", "CheckBox28", "CheckBox34"})
+            page().checkBox(name)->setChecked(false);
+        page().spinner("Edit37")->setValue(21);
+        page().spinner("Edit55")->setValue(1);
+        form().lottotippPage->BitBtn4->click();
+        QCOMPARE(rows()[0], QStringLiteral("1,2,3,4,5,6"));
+    }
+
+    // Not a check: with PRIMITIVA_SCREENSHOTS=DIR set, saves the four parameter pages.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("PRIMITIVA_SCREENSHOTS");
+        if (dir.isEmpty())
+            QSKIP("PRIMITIVA_SCREENSHOTS not set");
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        form().PageControl1->setCurrentWidget(form().berechnungPage);
+        for (int i = 0; i < 4; ++i) {
+            page().PageControl2->setCurrentIndex(i);
+            QTest::qWait(30);
+            form().grab().save(QStringLiteral("%1/berechnung%2.png").arg(dir).arg(i));
+        }
+        form().PageControl1->setCurrentWidget(form().lottotippPage);
+        QTest::qWait(30);
+        form().grab().save(dir + QStringLiteral("/lottotipp.png"));
+    }
+};
+
+QTEST_MAIN(GeneratorTest)
+#include "generator_uitest.moc"
