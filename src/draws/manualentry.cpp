@@ -12,10 +12,6 @@ namespace primitiva {
 
 namespace {
 
-// 4 June 1986: the file's Thursday records before this day are dropped by every
-// manual-entry rewrite.
-constexpr double kThursdayCutoff = 31567;
-
 int checkedValue(int value, int low, int high, const std::string& name)
 {
     if (value < low || value > high)
@@ -85,8 +81,6 @@ ManualEntryChange planManualEntry(const DrawSnapshot& records, const ReferenceDr
     result.reserve(records.size() + 1);
     bool written = false;
     for (const auto& record : records) {
-        if (record.date < kThursdayCutoff && weekday(record.date) == 4)
-            continue;
         if (!written && record.date >= entered.date) {
             result.push_back(entered);
             written = true;
@@ -94,8 +88,8 @@ ManualEntryChange planManualEntry(const DrawSnapshot& records, const ReferenceDr
         if (record.date != entered.date)
             result.push_back(record);
     }
-    // No kept record lies on or after the new date (the reference draw may have been one of
-    // the dropped Thursdays): the entry belongs at the end rather than being lost.
+    // No record lies on or after the new date (the reference date may round up to the next
+    // day): the entry belongs at the end rather than being lost.
     if (!written)
         result.push_back(entered);
     return {false, std::move(result)};

@@ -50,9 +50,8 @@ struct ManualEntryChange {
 
 // A date after the reference draw's whole day, with the reference draw the last record, is
 // appended. Otherwise the file is rewritten: the entered record goes in before the first
-// record on or after its date, every record of exactly its date is left out, and Thursday
-// records before 4 June 1986 are dropped from the whole file. An entered record later than
-// every kept record goes at the end.
+// record on or after its date and every record of exactly its date is left out; all other
+// records are kept. An entered record later than every record goes at the end.
 ManualEntryChange planManualEntry(const DrawSnapshot& records, const ReferenceDraw& reference,
                                   const DrawRecord& entered);
 

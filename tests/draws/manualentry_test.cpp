@@ -29,8 +29,8 @@ ManualEntryValues values(int y, int m, int d, std::array<int, 6> numbers, int c 
     return v;
 }
 
-// The fixed first record and a Thursday before 4 June 1986 (both dropped by a rewrite), a
-// Thursday after it, then a week of recent draws.
+// The fixed first record and a Thursday before 4 June 1986 (real early draws, which a
+// rewrite keeps), a Thursday after it, then a week of recent draws.
 class ManualEntry : public ::testing::Test {
 protected:
     const DrawRecord first = firstDrawRecord();
@@ -135,11 +135,11 @@ TEST_F(ManualEntry, Plan)
         DrawRecord entered;
         ManualEntryChange expected;
     } cases[] = {
-        {"same date: replaced, early Thursdays dropped",
+        {"same date: replaced, the early Thursday draws kept",
          history,
          day(2026, 8, 15),
          newSat,
-         {false, {kept, thu, newSat, mon, latest}}},
+         {false, {first, early, kept, thu, newSat, mon, latest}}},
         {"every record of the date is replaced",
          {thu, sat, sat, latest},
          day(2026, 8, 15),
@@ -150,18 +150,18 @@ TEST_F(ManualEntry, Plan)
          history,
          day(2026, 8, 13),
          friday,
-         {false, {kept, thu, friday, sat, mon, latest}}},
+         {false, {first, early, kept, thu, friday, sat, mon, latest}}},
         {"earlier than the reference: put in its place, the reference stays",
          history,
          day(2026, 8, 15),
          friday,
-         {false, {kept, thu, friday, sat, mon, latest}}},
-        {"an early Thursday entered is kept, the stored ones go",
+         {false, {first, early, kept, thu, friday, sat, mon, latest}}},
+        {"an early Thursday draw is corrected in its place",
          history,
          day(1986, 5, 29),
          entered(1986, 5, 29),
-         {false, {entered(1986, 5, 29), kept, thu, sat, mon, latest}}},
-        {"only the dropped first record: the entry is not lost",
+         {false, {first, entered(1986, 5, 29), kept, thu, sat, mon, latest}}},
+        {"the only record corrected",
          {first},
          day(1985, 10, 17),
          entered(1985, 10, 17),
@@ -191,9 +191,9 @@ TEST_F(ManualEntryFile, SaveAppendsOrRewrites)
     EXPECT_EQ(saveManualEntry(file, day(2026, 8, 13), values(2026, 8, 13, {40, 30, 20, 10, 5, 1}, 2, 3)),
               thu.date);
     const auto corrected = draw(2026, 8, 13, {1, 5, 10, 20, 30, 40}, 2, 3);
-    EXPECT_EQ(file.read(), (DrawSnapshot{kept, corrected, sat, mon, latest, expected.back()}));
+    EXPECT_EQ(file.read(), (DrawSnapshot{first, early, kept, corrected, sat, mon, latest, expected.back()}));
     EXPECT_FALSE(std::filesystem::exists(file.path() + "~"));
-    EXPECT_EQ(showAtDate(file.read(), thu.date).shown, 1);
+    EXPECT_EQ(showAtDate(file.read(), thu.date).shown, 3);
 }
 
 TEST_F(ManualEntryFile, FailuresLeaveTheFileAsItWas)
