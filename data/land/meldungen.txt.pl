@@ -54,3 +54,7 @@ Usuń zakłady
 (zarezerwowane)
 Wprowadź numer kuponu
 (zarezerwowane)
+Nowe losowania:
+już zapisane:
+Plik wyników
+Nie podano adresu serwera danych losowań (strona Opcje internetowe).

@@ -54,3 +54,7 @@ Borrar apuestas
 (reservado)
 Introducir el número de boleto
 (reservado)
+Sorteos nuevos:
+ya guardados:
+Archivo de resultados
+No se ha indicado la dirección del servidor de sorteos (página Opciones de Internet).

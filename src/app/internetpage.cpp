@@ -30,6 +30,14 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
     serverLayout = new QFormLayout(proxy);
     serverLayout->addRow(ui::makeLabel(proxy, "Label5", QStringLiteral("Proxy-Server:")), ProxyHostEdit);
     serverLayout->addRow(ui::makeLabel(proxy, "Label6", QStringLiteral("Proxy-Port:")), ProxyPortEdit);
+    DrawServer = ui::makeEdit(proxy, "DrawServer", QString(),
+                              QStringLiteral("Adresse des Ziehungsdaten-Servers, z.B. http://server.example/"));
+    GatewayServer = ui::makeEdit(proxy, "GatewayServer", QString(),
+                                 QStringLiteral("Adresse des Servers für die Online-Abgabe der Tipps"));
+    serverLayout->addRow(ui::makeLabel(proxy, "Label9", QStringLiteral("Ziehungsdaten:")), DrawServer);
+    serverLayout->addRow(ui::makeLabel(proxy, "Label10", QStringLiteral("Abgabe:")), GatewayServer);
+    ui::bindSetting(DrawServer, "DrawServer");
+    ui::bindSetting(GatewayServer, "GatewayServer");
 
     auto* fees = new QGroupBox(QStringLiteral("Bearbeitungsgebühren"), this);
     fees->setObjectName(QStringLiteral("GroupBox3"));

@@ -19,6 +19,8 @@ public:
     QLineEdit* ProxyHostEdit;
     QLineEdit* ProxyPortEdit;
     QFormLayout* serverLayout; // proxy and server addresses
+    QLineEdit* DrawServer;     // base address of the draw-data server
+    QLineEdit* GatewayServer;  // base address of the submission gateway
     QLineEdit* Edit81;         // handling fee for one draw day
     QLineEdit* Edit82;         // handling fee for both draw days
     QCheckBox* CheckBox32;

@@ -16,10 +16,13 @@ public:
 
     TForm1& form1() { return *m_form1; }
     TForm6& form6() { return *m_form6; }
+    TForm3& form3() { return *m_form3; }
 
 private:
     std::unique_ptr<TForm1> m_form1;
-    TForm6* m_form6; // owned by the main window, over which it is centred
+    // Dialogs, owned by the main window over which they are centred.
+    TForm3* m_form3;
+    TForm6* m_form6;
 };
 
 } // namespace primitiva

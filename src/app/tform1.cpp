@@ -7,7 +7,12 @@
 #include "common/settingsstore.h"
 #include "common/text.h"
 #include "common/ui/controls.h"
+#include "draws/csvimport.h"
 #include "draws/drawfile.h"
+#include "draws/drawupdate.h"
+#include "draws/manualentry.h"
+#include "draws/ui/tform3.h"
+#include "platform/httpclient.h"
 #include "draws/drawview.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
@@ -38,6 +43,7 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -160,6 +166,12 @@ void TForm1::connectPages()
     connect(drawStrip->SpeedButton6, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton6Click(); }); });
     connect(drawStrip->SpeedButton7, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton7Click(); }); });
     connect(drawStrip->SpeedButton10, &QToolButton::clicked, this, [this] { guarded([this] { ZiehwerkClick(); }); });
+    connect(datenbankPage->BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { ZiehwerkClick(); }); });
+    connect(datenbankPage->SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
+    connect(datenbankPage->BitBtn2, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn2Click(); }); });
+    connect(datenbankPage->BitBtn8, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn8Click(); }); });
+    connect(datenbankPage->BitBtn6, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn4Click(); }); });
+    connect(datenbankPage->BitBtn20, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn20Click(); }); });
     connect(drawStrip, &DrawStrip::losnummerClicked, this, &TForm1::LosnummerClick);
     connect(internetPage, &InternetPage::linkClicked, this, &TForm1::Label52Click);
     connect(internetPage, &InternetPage::bannerClicked, this, &TForm1::Label43Click);
@@ -327,7 +339,7 @@ void TForm1::FormShow()
         [this] { showStatistic(StatisticKind::NumberFrequency, false); },
         [this] {
             if (m_arguments.isEmpty()) {
-                ZiehwerkClick();
+                ZiehwerkClick(true);
             } else if (m_arguments.first() == QLatin1String("D")) {
                 // Print-only start: load the tip file, print the slip, close.
                 if (m_arguments.size() < 2)
@@ -565,16 +577,21 @@ GeneratorParams TForm1::generatorParams() const
     return params;
 }
 
-void TForm1::setLongOperation(bool running)
+void TForm1::setLongOperation(bool running, QWidget* stopControl)
 {
     m_longOperation = running;
-    // Everything that would change the draw file, the sheet or the operation's inputs.
+    // Everything that would change the draw file, the sheet or the operation's inputs, and
+    // every other long operation.
     for (QWidget* widget : std::initializer_list<QWidget*>{
              drawStrip, sheet, lottotippPage->SpeedButton11, lottotippPage->SpeedButton15, lottotippPage->SpeedButton16,
-             lottotippPage->Edit80, lottotippPage->SpeedButton13, lottotippPage->Button6, berechnungPage->PageControl2,
-             datenbankPage, diagrammPage->DateTimePicker2})
-        widget->setEnabled(!running);
+             lottotippPage->Edit80, lottotippPage->SpeedButton13, lottotippPage->Button6, lottotippPage->BitBtn4,
+             berechnungPage->PageControl2, diagrammPage->DateTimePicker2, datenbankPage->DateTimePicker1,
+             datenbankPage->SpeedButton5, datenbankPage->BitBtn1, datenbankPage->BitBtn2, datenbankPage->BitBtn8,
+             datenbankPage->BitBtn6, datenbankPage->BitBtn20, internetPage->ProxyHostEdit, internetPage->ProxyPortEdit,
+             internetPage->DrawServer})
+        widget->setEnabled(!running || widget == stopControl);
     Aktualisieren1->setEnabled(!running);
+    Berechnen1->setEnabled(!running || stopControl == lottotippPage->BitBtn4);
     Sprache1->setEnabled(!running);
 }
 
@@ -595,7 +612,7 @@ void TForm1::Label28Click()
     sortieren = false;
     const GeneratorParams params = generatorParams();
     LaufMax = params.runsThousands * 1000;
-    setLongOperation(true);
+    setLongOperation(true, command);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool pageShown = false;
     const auto showSheetPage = [&] {
@@ -711,9 +728,136 @@ void TForm1::SpeedButton13Click()
     }
 }
 
-void TForm1::ZiehwerkClick()
+void TForm1::ZiehwerkClick(bool fromStart)
 {
-    // The draw update from the server comes with the update.
+    if (m_longOperation)
+        return;
+    if (internetPage->DrawServer->text().trimmed().isEmpty()) {
+        // Without a server address there is nothing to ask; at start that is no error.
+        if (fromStart) {
+            statusPanel1->setText(message(59));
+            return;
+        }
+        throw Error(message(59).toStdString());
+    }
+    runUpdate(false);
+}
+
+void TForm1::SpeedButton8Click()
+{
+    m_updateStop = true;
+    datenbankPage->SpeedButton8->hide();
+}
+
+void TForm1::BitBtn2Click()
+{
+    if (m_longOperation)
+        return;
+    const QString date = datenbankPage->DateTimePicker1->date().toString(QStringLiteral("dd.MM.yyyy"));
+    if (!m_services.dialogs.question(QString::fromUtf8("Ziehungsdaten löschen?"),
+                                     QString::fromUtf8("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") +
+                                         date + QStringLiteral(" aus dem Internet neu aufbauen??")))
+        return;
+    if (internetPage->DrawServer->text().trimmed().isEmpty())
+        throw Error(message(59).toStdString());
+    runUpdate(true);
+}
+
+void TForm1::runUpdate(bool rebuild)
+{
+    if (!m_http)
+        m_http = std::make_unique<platform::HttpClient>();
+    const DrawFetch fetch = platform::makeDrawFetch(*m_http, internetPage->DrawServer->text(), [this] {
+        return platform::ProxyFields{internetPage->ProxyHostEdit->text(), internetPage->ProxyPortEdit->text()};
+    });
+    m_updateStop = false;
+    datenbankPage->SpeedButton8->show();
+    setLongOperation(true, datenbankPage->SpeedButton8);
+    const auto finish = qScopeGuard([this] {
+        datenbankPage->SpeedButton8->hide();
+        setLongOperation(false);
+        drawStrip->Label35->setText(datenbankPage->Label29->text());
+        if (m_closeRequested)
+            QTimer::singleShot(0, this, &QWidget::close);
+    });
+
+    UpdateCallbacks callbacks;
+    callbacks.status = [this](const std::string& text) { statusPanel0->setText(QString::fromStdString(text)); };
+    callbacks.note = [this](const std::string& text) { statusPanel1->setText(QString::fromStdString(text)); };
+    callbacks.drawReceived = [this](const DrawRecord& record) {
+        datenbankPage->Label29->setText(qs(drawText(record, true, platform::systemWeekdayNames())));
+        drawStrip->Label13->setText(qs(rowSumText(record)));
+        drawStrip->Label35->setText(datenbankPage->Label29->text());
+    };
+    callbacks.stopRequested = [this] {
+        QCoreApplication::processEvents();
+        return m_updateStop;
+    };
+
+    const DrawFile file(platform::ss(drawFilePath()));
+    const double picker = platform::toDayNumber(datenbankPage->DateTimePicker1->date());
+    const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
+    UpdateResult result;
+    try {
+        result = rebuild ? rebuildDrawFile(file, picker, today, fetch, callbacks)
+                         : runDrawUpdate(file, picker, today, fetch, callbacks);
+    } catch (const platform::RequestAborted&) {
+        return; // the window is closing
+    }
+    const QDate end = platform::toQDate(result.pickerDate);
+    if (end.isValid())
+        datenbankPage->DateTimePicker1->setDate(end);
+    SpeedButton5Click();
+}
+
+void TForm1::BitBtn8Click()
+{
+    if (!form3)
+        return;
+    const DrawFile file(platform::ss(drawFilePath()));
+    const double picker = platform::toDayNumber(datenbankPage->DateTimePicker1->date());
+    const ReferenceDraw reference = findReferenceDraw(file.read(), picker);
+    aktDatum = reference.record.date;
+    form3->setValues(entryValues(reference.record));
+    const auto showReference = qScopeGuard([this] {
+        const QDate date = platform::toQDate(aktDatum);
+        if (date.isValid())
+            datenbankPage->DateTimePicker1->setDate(date);
+        SpeedButton5Click();
+    });
+    if (form3->exec() == QDialog::Accepted)
+        saveManualEntry(file, picker, form3->values());
+}
+
+void TForm1::BitBtn4Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    deleteShownDraw(DrawFile(platform::ss(drawFilePath())), Datum1);
+    SpeedButton5Click();
+}
+
+void TForm1::BitBtn20Click()
+{
+    const auto path = m_services.dialogs.openFileName(Home, message(58) + QStringLiteral(" (*.csv *.txt)"));
+    if (!path)
+        return;
+    QFile input(*path);
+    if (!input.open(QIODevice::ReadOnly))
+        throw IoError(path->toStdString() + ": " + input.errorString().toStdString());
+    std::vector<DrawRecord> incoming;
+    try {
+        incoming = parseResultsCsv(input.readAll().toStdString());
+    } catch (const FormatError& e) {
+        throw FormatError(path->toStdString() + ": " + e.what());
+    }
+    const DrawFile file(platform::ss(drawFilePath()));
+    const MergeResult merged = mergeDraws(file.exists() ? file.read() : DrawSnapshot{}, incoming);
+    if (merged.added > 0 || !file.exists())
+        file.rewrite(merged.records);
+    m_services.dialogs.information(message(56) + QStringLiteral(" %1, ").arg(merged.added) + message(57) +
+                                   QStringLiteral(" %1").arg(merged.kept));
+    SpeedButton5Click();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -783,7 +927,10 @@ void TForm1::closeEvent(QCloseEvent* event)
         // Stop the running operation first; it closes the window when it has ended.
         m_closeRequested = true;
         m_stopRequested = true;
+        m_updateStop = true;
         lottotippPage->BitBtn4->setText(QString());
+        if (m_http)
+            m_http->abort();
         event->ignore();
         return;
     }

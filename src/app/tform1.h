@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -34,7 +35,11 @@ class InternetPage;
 class LottotippPage;
 class Localizer;
 class SettingsStore;
+class TForm3;
 class TForm6;
+namespace platform {
+class HttpClient;
+}
 class TipSheetWidget;
 struct Language;
 
@@ -93,6 +98,7 @@ public:
     DrawStrip* drawStrip;
     TipSheetWidget* sheet;
     TForm6* form6 = nullptr; // the number-selection dialog, set once it exists
+    TForm3* form3 = nullptr; // the manual-entry dialog
     QLabel* statusPanel0;
     QLabel* statusPanel1;
     QAction* Aktualisieren1;
@@ -115,7 +121,14 @@ public:
     void Dokumentationanzeigen1Click();
     void Label43Click();
     void Label52Click(QLabel* label);
-    void ZiehwerkClick(); // draw update
+    // The draw update from the draw-data server. At start (fromStart) a missing server
+    // address only leaves a note; otherwise it is an error.
+    void ZiehwerkClick(bool fromStart = false);
+    void SpeedButton8Click(); // stop the update before its next request
+    void BitBtn2Click();      // rebuild the history from the date of DateTimePicker1
+    void BitBtn8Click();      // enter or correct a draw by hand
+    void BitBtn4Click();      // delete the shown draw (the "Löschen" button BitBtn6)
+    void BitBtn20Click();     // import a results file
     // A language menu item: apply the language, store its index, move the check mark.
     void switchLanguage(int index);
     int Komplettcheck();  // sheet check against the shown draw; the highest hit count
@@ -144,7 +157,8 @@ public:
     // The generator's parameters as the controls show them.
     GeneratorParams generatorParams() const;
     // While a long operation runs, the commands that would change its inputs are disabled.
-    void setLongOperation(bool running);
+    // stopControl stays enabled: it stops the operation.
+    void setLongOperation(bool running, QWidget* stopControl = nullptr);
     bool longOperationRunning() const { return m_longOperation; }
 
     // Settings: the values the store holds for the controls and fields, and those of
@@ -184,6 +198,9 @@ private:
     bool m_longOperation = false;
     bool m_stopRequested = false;
     bool m_closeRequested = false;
+    bool m_updateStop = false;
+    std::unique_ptr<platform::HttpClient> m_http;
+    void runUpdate(bool rebuild);
     QStringList m_arguments;
     bool m_started = false;
     double m_scale = 1.0;

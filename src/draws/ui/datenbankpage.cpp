@@ -41,6 +41,30 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     grid->setColumnStretch(3, 1);
     grid->addWidget(Label29, 1, 0, 1, 4);
 
+    auto* keeping = new QGroupBox(QStringLiteral("Ziehungsdaten"), this);
+    keeping->setObjectName(QStringLiteral("GroupBox6"));
+    BitBtn1 = ui::makeButton(keeping, "BitBtn1", QStringLiteral("&Datenbank aktualisieren"),
+                             QStringLiteral("Neue Ziehungen vom Ziehungsdaten-Server holen"));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    SpeedButton8 = ui::makeSpeedButton(keeping, "SpeedButton8", QStringLiteral("Stopp"), QStringLiteral("Stoppt das Einlesen"));
+    SpeedButton8->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    SpeedButton8->hide();
+    BitBtn2 = ui::makeButton(keeping, "BitBtn2", QStringLiteral("Datenbank neu anlegen"),
+                             QString::fromUtf8("Alle Ziehungen ab dem gewählten Datum neu vom Server holen"));
+    BitBtn8 = ui::makeButton(keeping, "BitBtn8", QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."));
+    BitBtn6 = ui::makeButton(keeping, "BitBtn6", QString::fromUtf8("Löschen"),
+                             QString::fromUtf8("Löschen der aktuell angezeigten Ziehung"));
+    BitBtn20 = ui::makeButton(keeping, "BitBtn20", QStringLiteral("Importieren"),
+                              QStringLiteral("Ziehungen aus einer Ergebnisdatei (CSV) übernehmen"));
+    auto* keepingGrid = new QGridLayout(keeping);
+    keepingGrid->addWidget(BitBtn1, 0, 0);
+    keepingGrid->addWidget(SpeedButton8, 0, 1);
+    keepingGrid->addWidget(BitBtn2, 0, 2);
+    keepingGrid->addWidget(BitBtn20, 0, 3);
+    keepingGrid->addWidget(BitBtn8, 1, 0);
+    keepingGrid->addWidget(BitBtn6, 1, 2);
+    keepingGrid->setColumnStretch(4, 1);
+
     auto* diagrams = new QGroupBox(QStringLiteral("Diagramme"), this);
     diagrams->setObjectName(QStringLiteral("GroupBox5"));
     Button5 = ui::makeButton(diagrams, "Button5", QStringLiteral("Ausstehende"),
@@ -67,6 +91,7 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(shown);
+    layout->addWidget(keeping);
     layout->addWidget(diagrams);
     toolsLayout = new QVBoxLayout;
     layout->addLayout(toolsLayout);

@@ -1,0 +1,254 @@
+// Keeping the history up to date from the window: the update against a draw-data server on
+// loopback, its stop, the rebuild, manual entry, deletion and the import.
+
+#include "app/programwindows.h"
+#include "app/internetpage.h"
+#include "draws/dates.h"
+#include "draws/drawfile.h"
+#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawstrip.h"
+#include "draws/ui/tform3.h"
+#include "platform/qtconvert.h"
+#include "uitestsupport.h"
+
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrlQuery>
+
+using namespace primitiva;
+using primitiva::test::TestServices;
+
+namespace {
+
+DrawRecord record(QDate date, std::array<std::uint8_t, 6> numbers, int c, int r)
+{
+    DrawRecord rec;
+    rec.date = platform::toDayNumber(date);
+    rec.numbers = numbers;
+    rec.complementario = static_cast<std::uint8_t>(c);
+    rec.reintegro = static_cast<std::uint8_t>(r);
+    return rec;
+}
+
+// A draw-data server: answers per requested date (yyyymmdd) with a status and a body.
+class DrawServer : public QObject {
+public:
+    struct Answer {
+        int status;
+        QByteArray body;
+    };
+    DrawServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+        });
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()); }
+    QMap<QString, Answer> answers;
+    QStringList requested;
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        const QByteArray request = socket->readAll();
+        const QByteArray target = request.split(' ').value(1);
+        const QString date = QUrlQuery(QUrl(QString::fromLatin1(target)).query()).queryItemValue(QStringLiteral("Datum"));
+        requested.append(date);
+        const Answer a = answers.value(date, Answer{500, QByteArray("nicht da")});
+        const QByteArray reason = a.status == 200 ? "OK" : "Internal Server Error";
+        socket->write("HTTP/1.1 " + QByteArray::number(a.status) + " " + reason + "\r\nContent-Length: " +
+                      QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n" + a.body);
+        socket->disconnectFromHost();
+    }
+    QTcpServer m_server;
+};
+
+} // namespace
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<TestServices> m_t;
+    std::unique_ptr<ProgramWindows> m_windows;
+
+    TForm1& form() { return m_windows->form1(); }
+    DrawFile file() const { return DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()); }
+    QStringList dates() const
+    {
+        QStringList list;
+        for (const DrawRecord& r : file().read())
+            list.append(QString::fromStdString(isoDate(r.date)));
+        return list;
+    }
+    void start(QDate today, const QString& server = {})
+    {
+        m_t = std::make_unique<TestServices>(today);
+        m_t->localizer.loadMessages("de");
+        m_t->settings.writeString("DrawServer", server.toStdString());
+        // No argument: the start runs the update.
+        m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{});
+        form().FormShow();
+    }
+
+private slots:
+    void initTestCase() { qputenv("PRIMITIVA_HOME", m_home.path().toUtf8()); }
+
+    void init()
+    {
+        // Thursday 13 and Saturday 15 August 2026.
+        file().rewrite({record(QDate(2026, 8, 13), {21, 27, 33, 41, 48, 49}, 11, 2),
+                        record(QDate(2026, 8, 15), {8, 13, 17, 23, 33, 47}, 11, 9)});
+    }
+
+    void cleanup()
+    {
+        m_windows.reset();
+        m_t.reset();
+    }
+
+    void updateFetchesEveryDrawDayUpToToday()
+    {
+        DrawServer server;
+        server.answers[QStringLiteral("20260820")] = {200, "Primitiva,1,9,20,22,37,45,2,9;\r\n"};
+        server.answers[QStringLiteral("20260827")] = {200, "x,5,12,19,33,41,47,22,6;\r\nx,1,2,3,4,5,6,7,8;\r\n"};
+        start(QDate(2026, 8, 27), server.base());
+        QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
+        // Thursday, Saturday, Thursday: the Saturday is not there yet.
+        QCOMPARE(server.requested, (QStringList{"20260820", "20260822", "20260827"}));
+        QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20", "2026-08-27", "2026-08-27"}));
+        QCOMPARE(form().statusPanel0->text(), QStringLiteral("Received 46 bytes"));
+        QCOMPARE(form().statusPanel1->text(), QString::fromUtf8("Keine Gewähr für die Richtigkeit der Zahlen!"));
+        QVERIFY(form().datenbankPage->SpeedButton8->isHidden());
+        QVERIFY(form().datenbankPage->BitBtn1->isEnabled() && form().drawStrip->SpeedButton10->isEnabled());
+        QCOMPARE(form().Position, 4);
+        QVERIFY(form().drawStrip->Label35->text().endsWith(QStringLiteral("  1  2  3  4  5  6 C:7 R:8")));
+
+        // Up to date: nothing more is asked.
+        server.requested.clear();
+        form().datenbankPage->BitBtn1->click();
+        QCOMPARE(server.requested, QStringList{"20260829"});
+    }
+
+    void aServerThatCannotBeReachedLeavesTheHistory()
+    {
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost, 0);
+        const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+        closed.close();
+        start(QDate(2026, 8, 27), base);
+        QCOMPARE(m_t->dialogs.errors.size(), 1);
+        QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15"}));
+        QVERIFY(form().datenbankPage->BitBtn1->isEnabled());
+        QVERIFY(form().datenbankPage->SpeedButton8->isHidden());
+
+        // No server address: at start only a note, on demand an error.
+        m_windows.reset();
+        start(QDate(2026, 8, 27));
+        QVERIFY(m_t->dialogs.errors.isEmpty());
+        QCOMPARE(form().statusPanel1->text(), form().message(59));
+        form().datenbankPage->BitBtn1->click();
+        QCOMPARE(m_t->dialogs.errors, QStringList{form().message(59)});
+    }
+
+    void stopAndRebuild()
+    {
+        DrawServer server;
+        start(QDate(2026, 8, 13), server.base());
+        form().internetPage->DrawServer->setText(server.base());
+        // The stop is handled before the next request.
+        m_t->clock.setToday(QDate(2027, 12, 31));
+        QTimer::singleShot(0, this, [this] { form().datenbankPage->SpeedButton8->click(); });
+        form().datenbankPage->BitBtn1->click();
+        QVERIFY(server.requested.size() <= 1);
+        QVERIFY(!form().longOperationRunning());
+
+        // Rebuild: No keeps everything; Yes starts the file anew after the chosen date.
+        server.requested.clear();
+        m_t->clock.setToday(QDate(2026, 8, 22));
+        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 13));
+        m_t->dialogs.answers = {false};
+        form().datenbankPage->BitBtn2->click();
+        QCOMPARE(server.requested, QStringList());
+        QVERIFY(m_t->dialogs.questions.last().contains(QStringLiteral("ab dem 13.08.2026 aus dem Internet")));
+        server.answers[QStringLiteral("20260815")] = {200, "x,8,13,17,23,33,47,11,9;"};
+        m_t->dialogs.answers = {true};
+        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 13));
+        form().datenbankPage->BitBtn2->click();
+        QCOMPARE(server.requested, (QStringList{"20260815", "20260820", "20260822"}));
+        QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15"}));
+    }
+
+    void manualEntryAndDeletion()
+    {
+        start(QDate(2026, 8, 27));
+        TForm3& dialog = m_windows->form3();
+        // Picker on a day without a draw: the dialog shows the latest draw; a later date is added.
+        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 16));
+        QTimer::singleShot(0, &dialog, [&] {
+            QCOMPARE(dialog.edits[0]->value(), 8);
+            dialog.DateTimePicker1->setDate(QDate(2026, 8, 20));
+            const int numbers[] = {45, 1, 37, 9, 22, 20, 2, 9};
+            for (int i = 0; i < 8; ++i)
+                dialog.edits[i]->setValue(numbers[i]);
+            dialog.BitBtn2->click();
+        });
+        form().datenbankPage->BitBtn8->click();
+        QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
+        QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
+        QCOMPARE(file().read().back().numbers, (std::array<std::uint8_t, 6>{1, 9, 20, 22, 37, 45}));
+
+        // Cancel changes nothing.
+        const auto before = file().read();
+        QTimer::singleShot(0, &dialog, [&] { dialog.BitBtn1->click(); });
+        form().datenbankPage->BitBtn8->click();
+        QCOMPARE(file().read(), before);
+
+        // Delete the shown draw: the next later draw is shown.
+        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 15));
+        form().datenbankPage->SpeedButton5->click();
+        form().datenbankPage->BitBtn6->click();
+        QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-20"}));
+        QCOMPARE(form().datenbankPage->DateTimePicker1->date(), QDate(2026, 8, 20));
+    }
+
+    void importResultsFile()
+    {
+        start(QDate(2026, 8, 27));
+        const QString csv = m_home.filePath(QStringLiteral("results.csv"));
+        QFile out(csv);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("fecha,n1,n2,n3,n4,n5,n6,complementario,reintegro\n2026-08-20,1,9,20,22,37,45,2,9\n"
+                  "2026-08-15,8,13,17,23,33,47,11,9\n2026-08-17,2,4,19,28,46,48,18,0\n");
+        out.close();
+        m_t->dialogs.files = {csv};
+        form().datenbankPage->BitBtn20->click();
+        QCOMPARE(m_t->dialogs.messages.last(), form().message(56) + QStringLiteral(" 2, ") + form().message(57) + " 1");
+        QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-17", "2026-08-20"}));
+
+        // A malformed file names its line and changes nothing.
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("2026-08-22,1,2,3,4,5,6,7,1\n2026-08-24,1,2,3,4,5,99,7,1\n");
+        out.close();
+        m_t->dialogs.files = {csv};
+        form().datenbankPage->BitBtn20->click();
+        QVERIFY(m_t->dialogs.errors.last().contains(QStringLiteral("line 2")));
+        QCOMPARE(dates().size(), 4);
+    }
+};
+
+QTEST_MAIN(HistoryTest)
+#include "history_uitest.moc"
