@@ -137,10 +137,11 @@ private slots:
         QCOMPARE(form().Position, 4);
         QVERIFY(form().drawStrip->Label35->text().endsWith(QStringLiteral("  1  2  3  4  5  6 C:7 R:8")));
 
-        // Up to date: nothing more is asked.
+        // Up to date (the latest draw is today's): nothing more is asked.
         server.requested.clear();
         form().datenbankPage->BitBtn1->click();
-        QCOMPARE(server.requested, QStringList{"20260829"});
+        QCOMPARE(server.requested, QStringList());
+        QCOMPARE(form().Position, 4);
     }
 
     void aServerThatCannotBeReachedLeavesTheHistory()
