@@ -989,8 +989,10 @@ void TForm1::applySettings(const SettingMap& values)
     Sprache = settingInt(values, "Sprache");
     LosNr = QString::fromStdString(settingString(values, "Losnummer"));
     const int storedHeight = settingInt(values, "height"), storedWidth = settingInt(values, "width");
-    if (storedHeight > 0 && storedWidth > 0 && (storedHeight != height() || storedWidth != width()))
+    if (storedHeight > 0 && storedWidth > 0 && (storedHeight != height() || storedWidth != width())) {
         resize(storedWidth, storedHeight);
+        FormResize(); // a hidden window gets its resize event only when it is shown
+    }
 }
 
 SettingMap TForm1::collectSettings() const

@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    const TipRow& m_row;
+    const TipRow m_row;
     const DrawSnapshot& m_draws;
     const HistoryMasks& m_masks;
     std::uint64_t m_mask = 0;
@@ -228,7 +228,8 @@ std::string repeatQuestionText(double date, const std::string& message6, const s
     return message6 + displayDate(date) + "  " + message7;
 }
 
-std::vector<std::string> repeatReportLines(const RepeatAnalysis& analysis, const RepeatReportMessages& messages)
+std::vector<std::string> repeatReportLines(const RepeatAnalysis& analysis,
+                                           const RepeatReportMessages& messages)
 {
     std::vector<std::string> lines;
     const auto block = [&lines](const std::string& heading, const HitHistogram& histogram) {
@@ -260,7 +261,8 @@ std::string repeatReportRtf(const std::vector<std::string>& lines)
 std::string repeatAnalysisJson(const RepeatAnalysis& analysis)
 {
     return "{\"earlier\": " + numbersJson(analysis.earlier) + ", \"next\": " + numbersJson(analysis.next) +
-           ", \"second\": " + numbersJson(analysis.second) + ", \"third\": " + numbersJson(analysis.third) + "}";
+           ", \"second\": " + numbersJson(analysis.second) + ", \"third\": " + numbersJson(analysis.third) +
+           "}";
 }
 
 } // namespace primitiva

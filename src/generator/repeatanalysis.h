@@ -21,12 +21,12 @@ using HitHistogram = std::array<int, 7>;
 
 // The inputs of the draw-repeat analysis ("War eine Ziehung schon einmal ein 5er oder 6er?").
 struct RepeatAnalysisSetup {
-    double startDate = 0.0;   // `DateTimePicker1` when the analysis starts
-    double windowStart = 0.0; // `DateTimePicker2`: the start S of the date window
-    WeekdaySwitches switches; // the navigation rule of the next and previous steps
+    double startDate = 0.0;                  // `DateTimePicker1` when the analysis starts
+    double windowStart = 0.0;                // `DateTimePicker2`: the start S of the date window
+    WeekdaySwitches switches;                // the navigation rule of the next and previous steps
     int threshold = kDefaultRepeatThreshold; // hits that raise a question
-    TipSheet sheet{};         // the tip sheet's fields
-    RowLocks locks{};         // and its locks
+    TipSheet sheet{};                        // the tip sheet's fields
+    RowLocks locks{};                        // and its locks
 };
 
 // A question of the analysis: the tip (the draw at `tipIndex`) reached `hits` hits in the
@@ -42,7 +42,7 @@ struct RepeatQuestion {
 
 // The start of a round: what the status bar shows.
 struct RepeatRound {
-    int tipIndex = 0;       // the shown draw, whose numbers are the tip
+    int tipIndex = 0;        // the shown draw, whose numbers are the tip
     double latestDate = 0.0; // panel 0: the latest draw's date (first round: picker + 10 days)
     double shownDate = 0.0;  // panel 1: the shown draw's date
 };
@@ -103,7 +103,8 @@ struct RepeatReportMessages {
 // The report lines: message 40 and "gx    =>N" for g = 0 to 6 from the earlier draws; a line
 // " "; message 41 and the next-draw lines; " "; message 42 and the second-next lines; " ";
 // message 43 and the third-next lines. Throws nothing but std::bad_alloc.
-std::vector<std::string> repeatReportLines(const RepeatAnalysis& analysis, const RepeatReportMessages& messages);
+std::vector<std::string> repeatReportLines(const RepeatAnalysis& analysis,
+                                           const RepeatReportMessages& messages);
 
 // The report as a rich-text document ("Test.rtf"): one paragraph per line; characters beyond
 // ASCII as Unicode escapes. Throws nothing but std::bad_alloc.

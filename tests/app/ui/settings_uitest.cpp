@@ -66,6 +66,8 @@ private slots:
         t.settings.writeString("ProxyHostEdit", "proxy.example");
         t.settings.writeDate("DateTimePicker2", platform::toDayNumber(QDate(2001, 2, 3)));
         t.settings.writeInt("TippTop", 50);
+        t.settings.writeInt("height", 760);
+        t.settings.writeInt("width", 600);
         t.localizer.loadMessages("de");
         ProgramWindows windows(t.services(), {QStringLiteral("X")});
         TForm1& form = windows.form1();
@@ -82,6 +84,9 @@ private slots:
         QCOMPARE(form.diagrammPage->DateTimePicker2->date(), QDate(2001, 2, 3));
         QCOMPARE(form.TippTop, 50);
         QCOMPARE(form.PageControl1->tabText(0), QStringLiteral("Lottery tips"));
+        // A stored height other than the designed one scales the pages to it.
+        QCOMPARE(form.height(), 760);
+        QVERIFY(form.pageScale() > 1.4);
     }
 
     void closeWritesEveryValueAndReportsAFailedWrite()

@@ -125,6 +125,10 @@ private slots:
                 changed += now[key] != designed[key];
             }
             QVERIFY2(changed > int(labels.size()) / 2, language.code.data());
+            // The pages still fit the designed width in every language.
+            QVERIFY2(form.PageControl1->minimumSizeHint().width() <= 580,
+                     qPrintable(QStringLiteral("%1: %2 pixels wide").arg(QString::fromLatin1(language.code.data()))
+                                    .arg(form.PageControl1->minimumSizeHint().width())));
             // The message table follows the language.
             QVERIFY(form.message(12) != QStringLiteral("Losnummer"));
         }
