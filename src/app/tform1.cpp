@@ -7,7 +7,12 @@
 #include "common/settingsstore.h"
 #include "common/text.h"
 #include "common/ui/controls.h"
+#include "common/textfile.h"
 #include "draws/csvimport.h"
+#include "draws/dates.h"
+#include "evaluation/historysearch.h"
+#include "generator/parameteranalysis.h"
+#include "generator/repeatanalysis.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
 #include "draws/manualentry.h"
@@ -48,6 +53,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -157,6 +163,12 @@ void TForm1::buildStatusBar()
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(statusPanel0);
     statusBar()->addWidget(statusPanel1, 1);
+    progress = new QProgressBar(this);
+    progress->setObjectName(QStringLiteral("ProgressBar1"));
+    progress->setMaximumWidth(160);
+    progress->setTextVisible(true);
+    progress->hide();
+    statusBar()->addPermanentWidget(progress);
     statusBar()->setSizeGripEnabled(true);
 }
 
@@ -172,6 +184,10 @@ void TForm1::connectPages()
     connect(datenbankPage->BitBtn8, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn8Click(); }); });
     connect(datenbankPage->BitBtn6, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn4Click(); }); });
     connect(datenbankPage->BitBtn20, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn20Click(); }); });
+    connect(lottotippPage->SpeedButton4, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton4Click(); }); });
+    connect(datenbankPage->BitBtn9, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn9Click(); }); });
+    connect(datenbankPage->BitBtn19, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn19Click(); }); });
+    connect(datenbankPage->SpeedButton40, &QToolButton::clicked, this, [this] { m_analysisStop = true; });
     connect(drawStrip, &DrawStrip::losnummerClicked, this, &TForm1::LosnummerClick);
     connect(internetPage, &InternetPage::linkClicked, this, &TForm1::Label52Click);
     connect(internetPage, &InternetPage::bannerClicked, this, &TForm1::Label43Click);
@@ -587,8 +603,9 @@ void TForm1::setLongOperation(bool running, QWidget* stopControl)
              lottotippPage->Edit80, lottotippPage->SpeedButton13, lottotippPage->Button6, lottotippPage->BitBtn4,
              berechnungPage->PageControl2, diagrammPage->DateTimePicker2, datenbankPage->DateTimePicker1,
              datenbankPage->SpeedButton5, datenbankPage->BitBtn1, datenbankPage->BitBtn2, datenbankPage->BitBtn8,
-             datenbankPage->BitBtn6, datenbankPage->BitBtn20, internetPage->ProxyHostEdit, internetPage->ProxyPortEdit,
-             internetPage->DrawServer})
+             datenbankPage->BitBtn6, datenbankPage->BitBtn20, datenbankPage->BitBtn9, datenbankPage->BitBtn19,
+             datenbankPage->CheckBox31, lottotippPage->SpeedButton4, internetPage->ProxyHostEdit,
+             internetPage->ProxyPortEdit, internetPage->DrawServer})
         widget->setEnabled(!running || widget == stopControl);
     Aktualisieren1->setEnabled(!running);
     Berechnen1->setEnabled(!running || stopControl == lottotippPage->BitBtn4);
@@ -726,6 +743,176 @@ void TForm1::SpeedButton13Click()
     } else {
         programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     }
+}
+
+void TForm1::showSearchState(const DrawSnapshot& draws, const SearchState& state)
+{
+    if (state.shown) {
+        const DrawRecord& record = draws[static_cast<std::size_t>(*state.shown)];
+        Datum1 = record.date;
+        Zahl = record.zahl();
+        datenbankPage->Label29->setText(qs(searchDrawText(record, platform::systemWeekdayNames(true))));
+        drawStrip->Label35->setText(datenbankPage->Label29->text());
+        drawStrip->Label13->setText(qs(rowSumText(record)));
+    }
+    for (int row = 0; row < kTipRows; ++row) {
+        if (!state.labels[row])
+            continue;
+        QLabel* label = sheet->hitLabels[row];
+        label->setText(qs(state.labels[row]->text));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, state.labels[row]->red ? QColor(Qt::red) : QColor(Qt::black));
+        label->setPalette(palette);
+    }
+}
+
+void TForm1::SpeedButton4Click()
+{
+    const auto answer = m_services.dialogs.inputText(message(4), message(5), QString::number(kDefaultMinimumHits));
+    const int minimum = answer ? minimumHitsFromText(answer->toStdString()) : kDefaultMinimumHits;
+    const DrawSnapshot draws = DrawFile(platform::ss(drawFilePath())).read();
+    const WeekdaySwitches switches{drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
+    const SearchResult result = searchTips(
+        draws, sheet->texts(), LosNr.toStdString(), statisticsWindow(), switches, minimum,
+        [&](const SearchQuestion& question, const SearchState& state) {
+            showSearchState(draws, state);
+            return m_services.dialogs.question(
+                message(8), qs(searchQuestionText(question.date, message(6).toStdString(), message(7).toStdString())));
+        });
+    showSearchState(draws, result.state);
+}
+
+void TForm1::runAnalysis(const std::function<void()>& analysis)
+{
+    m_analysisStop = false;
+    datenbankPage->SpeedButton40->show();
+    setLongOperation(true, datenbankPage->SpeedButton40);
+    progress->setValue(0);
+    progress->show();
+    const auto finish = qScopeGuard([this] {
+        progress->hide();
+        datenbankPage->SpeedButton40->hide();
+        setLongOperation(false);
+        if (m_closeRequested)
+            QTimer::singleShot(0, this, &QWidget::close);
+    });
+    analysis();
+}
+
+void TForm1::BitBtn9Click()
+{
+    if (m_longOperation)
+        return;
+    SpeedButton5Click();
+    const double start = platform::toDayNumber(datenbankPage->DateTimePicker1->date());
+    const auto answer = m_services.dialogs.inputText(message(30) + QStringLiteral(" (1-99999999)?"), message(31),
+                                                     qs(luckyNumberPreset(programRandom().seed())));
+    const auto lucky = answer ? luckyNumberFromText(answer->toStdString()) : std::nullopt;
+    if (!lucky) {
+        m_services.dialogs.information(message(34));
+        return;
+    }
+    programRandom().setSeed(static_cast<std::int64_t>(*lucky));
+    statusPanel1->setText(qs(luckyNumberHint(message(31).toStdString(), *lucky)));
+
+    const DrawSnapshot draws = DrawFile(platform::ss(drawFilePath())).read();
+    ParameterAnalysisSetup setup;
+    setup.params = generatorParams();
+    setup.params.showList = false; // no list window during the analysis
+    setup.CheckBox31 = datenbankPage->CheckBox31->isChecked();
+    setup.startDate = start;
+    setup.windowStart = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
+    setup.switches = {drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
+    const TipSheet texts = sheet->texts();
+    const RowLocks locks = sheet->locks();
+    for (int row = 0; row < kTipRows; ++row)
+        setup.sheet[row] = {texts[row], locks[row]};
+    setup.luckyNumber = *lucky;
+    setup.today = platform::toDayNumber(m_services.clock.today());
+
+    const double latest = draws.empty() ? start : draws.back().date;
+    ParameterAnalysisCallbacks callbacks;
+    callbacks.step = [&](const ParameterAnalysisStep& step, const ParameterAnalysis&) {
+        statusPanel0->setText(QString::fromStdString(displayDate(step.date)));
+        if (latest > start)
+            progress->setValue(static_cast<int>(100 * std::clamp((step.date - start) / (latest - start), 0.0, 1.0)));
+        QCoreApplication::processEvents();
+        return m_analysisStop;
+    };
+    callbacks.generator.poll = [this] {
+        QCoreApplication::processEvents();
+        return m_analysisStop;
+    };
+    ParameterAnalysis result;
+    runAnalysis([&] {
+        try {
+            result = analyseParameters(setup, draws, programRandom(), callbacks);
+        } catch (const std::exception& e) {
+            throw Error(message(34).toStdString() + "\n" + e.what());
+        }
+    });
+    sheet->setTexts(result.sheet);
+    const QDate picker = platform::toQDate(result.picker);
+    if (picker.isValid())
+        datenbankPage->DateTimePicker1->setDate(picker);
+    SpeedButton5Click();
+    if (result.stopped)
+        return; // no report of a walk that did not end
+    const QString path = Home + QStringLiteral("Test.txt");
+    writeFileReplacing(path.toStdString(),
+                       parameterReportText(parameterReportLines(result, message(33).toStdString(), message(1).toStdString())));
+    m_services.opener.open(QUrl::fromLocalFile(path));
+}
+
+void TForm1::BitBtn19Click()
+{
+    if (m_longOperation)
+        return;
+    SpeedButton5Click();
+    PageControl1->setCurrentWidget(lottotippPage);
+    const auto answer = m_services.dialogs.inputText(message(4), message(39), QString::number(kDefaultRepeatThreshold));
+    const int threshold = answer ? repeatThresholdFromText(answer->toStdString()) : kDefaultRepeatThreshold;
+
+    const DrawSnapshot draws = DrawFile(platform::ss(drawFilePath())).read();
+    RepeatAnalysisSetup setup;
+    setup.startDate = platform::toDayNumber(datenbankPage->DateTimePicker1->date());
+    setup.windowStart = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
+    setup.switches = {drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
+    setup.threshold = threshold;
+    setup.sheet = sheet->texts();
+    setup.locks = sheet->locks();
+
+    const double latest = draws.empty() ? setup.startDate : draws.back().date;
+    RepeatAnalysisCallbacks callbacks;
+    callbacks.question = [&](const RepeatQuestion& question) {
+        return m_services.dialogs.question(
+            message(8), qs(repeatQuestionText(question.date, message(6).toStdString(), message(7).toStdString())));
+    };
+    callbacks.round = [&](const RepeatRound& round) {
+        statusPanel0->setText(QString::fromStdString(displayDate(round.latestDate)));
+        statusPanel1->setText(QString::fromStdString(displayDate(round.shownDate)));
+        if (latest > setup.startDate)
+            progress->setValue(static_cast<int>(
+                100 * std::clamp((round.shownDate - setup.startDate) / (latest - setup.startDate), 0.0, 1.0)));
+        QCoreApplication::processEvents();
+        return m_analysisStop;
+    };
+    RepeatAnalysis result;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    runAnalysis([&] { result = analyseRepeats(setup, draws, callbacks); });
+    sheet->setTexts(result.sheet);
+    const QDate picker = platform::toQDate(result.picker);
+    if (picker.isValid())
+        datenbankPage->DateTimePicker1->setDate(picker);
+    SpeedButton5Click();
+    if (result.aborted || result.stopped)
+        return;
+    const RepeatReportMessages messages{message(40).toStdString(), message(41).toStdString(), message(42).toStdString(),
+                                        message(43).toStdString()};
+    const QString path = Home + QStringLiteral("Test.rtf");
+    writeFileReplacing(path.toStdString(), repeatReportRtf(repeatReportLines(result, messages)));
+    m_services.opener.open(QUrl::fromLocalFile(path));
 }
 
 void TForm1::ZiehwerkClick(bool fromStart)
@@ -928,6 +1115,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         m_closeRequested = true;
         m_stopRequested = true;
         m_updateStop = true;
+        m_analysisStop = true;
         lottotippPage->BitBtn4->setText(QString());
         if (m_http)
             m_http->abort();

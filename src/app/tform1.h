@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAction;
+class QProgressBar;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -41,6 +42,7 @@ namespace platform {
 class HttpClient;
 }
 class TipSheetWidget;
+struct SearchState;
 struct Language;
 
 // What the window needs from the desktop; tests pass fakes.
@@ -101,6 +103,7 @@ public:
     TForm3* form3 = nullptr; // the manual-entry dialog
     QLabel* statusPanel0;
     QLabel* statusPanel1;
+    QProgressBar* progress; // the progress of an analysis, in the status bar
     QAction* Aktualisieren1;
     QAction* Berechnen1;
     QMenu* Sprache1;
@@ -129,6 +132,12 @@ public:
     void BitBtn8Click();      // enter or correct a draw by hand
     void BitBtn4Click();      // delete the shown draw (the "Löschen" button BitBtn6)
     void BitBtn20Click();     // import a results file
+
+    // The history search of the sheet's rows ("Tipps in DB suchen").
+    void SpeedButton4Click();
+    // The historical analyses; each writes a report and opens it.
+    void BitBtn9Click();  // parameter analysis ("Test.txt")
+    void BitBtn19Click(); // draw-repeat analysis ("Test.rtf")
     // A language menu item: apply the language, store its index, move the check mark.
     void switchLanguage(int index);
     int Komplettcheck();  // sheet check against the shown draw; the highest hit count
@@ -201,6 +210,10 @@ private:
     bool m_updateStop = false;
     std::unique_ptr<platform::HttpClient> m_http;
     void runUpdate(bool rebuild);
+    bool m_analysisStop = false;
+    // Runs an analysis as a long operation with its stop button and progress bar.
+    void runAnalysis(const std::function<void()>& analysis);
+    void showSearchState(const DrawSnapshot& draws, const SearchState& state);
     QStringList m_arguments;
     bool m_started = false;
     double m_scale = 1.0;

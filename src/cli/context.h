@@ -56,6 +56,8 @@ int cmdImport(Context& context, const Arguments& args);
 int cmdCheck(Context& context, const Arguments& args);
 int cmdStats(Context& context, const Arguments& args);
 int cmdTips(Context& context, const Arguments& args);
+int cmdSearch(Context& context, const Arguments& args);
+int cmdAnalyse(Context& context, const Arguments& args);
 int cmdUpdate(Context& context, const Arguments& args);
 
 } // namespace primitiva::cli

@@ -56,6 +56,8 @@ const std::map<std::string, Command>& commands()
         {"check", cmdCheck},
         {"stats", cmdStats},
         {"tips", cmdTips},
+        {"search", cmdSearch},
+        {"analyse", cmdAnalyse},
         {"update", cmdUpdate},
     };
     return table;
@@ -63,7 +65,7 @@ const std::map<std::string, Command>& commands()
 
 bool knownButNotBuilt(const std::string& name)
 {
-    for (const char* command : {"search", "analyse", "slip"})
+    for (const char* command : {"slip"})
         if (name == command)
             return true;
     return false;

@@ -17,7 +17,7 @@ double toDayNumber(QDate date);
 // The whole day of a day number; an invalid QDate for a damaged value.
 QDate toQDate(double dayNumber);
 
-// Full weekday names in the desktop's language, Sunday first.
-WeekdayNames systemWeekdayNames();
+// Weekday names in the desktop's language, Sunday first: full, or short ("Do", "Thu").
+WeekdayNames systemWeekdayNames(bool shortNames = false);
 
 } // namespace primitiva::platform

@@ -2,6 +2,7 @@
 
 #include "common/ui/controls.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -88,11 +89,44 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 8; ++i)
         diagramGrid->addWidget(const_cast<QPushButton*>(order[i]), i / 4, i % 4);
 
+    auto* analyses = new QGroupBox(this);
+    analyses->setObjectName(QStringLiteral("GroupBox7"));
+    auto* Label93 = ui::makeLabel(analyses, "Label93", QStringLiteral("Grafische Analyse beginnen mit dem oben angegebenen Datum"));
+    QFont bold = Label93->font();
+    bold.setBold(true);
+    Label93->setFont(bold);
+    const QString analysisHint = QString::fromUtf8("Berechnung und Erfolg beginnend mit dem oben gewählten Datum");
+    BitBtn9 = ui::makeButton(analyses, "BitBtn9",
+                             QString::fromUtf8("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
+                             analysisHint);
+    CheckBox31 = ui::makeCheckBox(analyses, "CheckBox31", QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde"), false);
+    ui::bindSetting(CheckBox31, "Chekcbox31");
+    auto* paramsNote = ui::makeLabel(analyses, "Label94",
+                                     QStringLiteral("Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet"));
+    BitBtn19 = ui::makeButton(analyses, "BitBtn19",
+                              QString::fromUtf8("Historische Analyse beginnend mit dem oben gewähltem Datum"), analysisHint);
+    auto* repeatNote = ui::makeLabel(analyses, "Label95", QStringLiteral("War eine Ziehung schon einmal ein 5er oder 6er?"));
+    SpeedButton40 = ui::makeSpeedButton(analyses, "SpeedButton40", QStringLiteral("Stopp"),
+                                        QStringLiteral("Stoppt die laufende Analyse"));
+    SpeedButton40->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    SpeedButton40->hide();
+    auto* analysisGrid = new QGridLayout(analyses);
+    analysisGrid->setVerticalSpacing(2);
+    analysisGrid->addWidget(Label93, 0, 0, 1, 2);
+    analysisGrid->addWidget(SpeedButton40, 0, 2, Qt::AlignRight);
+    analysisGrid->addWidget(BitBtn9, 1, 0, 1, 3);
+    analysisGrid->addWidget(paramsNote, 2, 0);
+    analysisGrid->addWidget(CheckBox31, 2, 1, 1, 2);
+    analysisGrid->addWidget(BitBtn19, 3, 0, 1, 3);
+    analysisGrid->addWidget(repeatNote, 4, 0, 1, 3);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
     layout->addWidget(shown);
     layout->addWidget(keeping);
     layout->addWidget(diagrams);
+    layout->addWidget(analyses);
     toolsLayout = new QVBoxLayout;
     layout->addLayout(toolsLayout);
     layout->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -28,6 +29,11 @@ public:
     QPushButton* BitBtn8;       // "Eingeben": enter or correct a draw
     QPushButton* BitBtn6;       // "Löschen": delete the shown draw
     QPushButton* BitBtn20;      // import a results file
+    // The historical analyses.
+    QPushButton* BitBtn9;       // the parameter analysis
+    QCheckBox* CheckBox31;      // recompute only after a win
+    QPushButton* BitBtn19;      // the draw-repeat analysis
+    QToolButton* SpeedButton40; // stops an analysis; visible only while one runs
     // Diagrams.
     QPushButton* Button5;  // number overdue
     QPushButton* Button8;  // reintegro overdue

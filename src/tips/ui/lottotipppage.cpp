@@ -32,6 +32,10 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     BitBtn7->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     Button6 = ui::makeButton(Panel3, "Button6", QStringLiteral("Tippverteilung"),
                              QString::fromUtf8("Wie oft jede Zahl auf dem Tippschein vorkommt"));
+    SpeedButton4 = ui::makeSpeedButton(Panel3, "SpeedButton4", QStringLiteral("Tipps in DB suchen"),
+                                       QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"));
+    SpeedButton4->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    SpeedButton4->setAutoRaise(false);
     BitBtn4 = ui::makeButton(Panel3, "BitBtn4", QStringLiteral("Tipps &berechnen"),
                              QStringLiteral("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
     BitBtn4->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
@@ -61,6 +65,7 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     rows->addLayout(compute);
     buttonLayout = new QHBoxLayout;
     buttonLayout->addWidget(Button6);
+    buttonLayout->addWidget(SpeedButton4);
     buttonLayout->addStretch(1);
     buttonLayout->addWidget(SpeedButton11);
     buttonLayout->addWidget(SpeedButton15);

@@ -27,6 +27,7 @@ public:
     QToolButton* SpeedButton16;  // load a sheet
     QPushButton* BitBtn7;        // the tip text
     QPushButton* Button6;        // the sheet's number distribution
+    QToolButton* SpeedButton4;   // "Tipps in DB suchen": search the rows in the history
     QPushButton* BitBtn4;        // "Tipps &berechnen": the tip generator (and its stop)
     QSpinBox* Edit80;            // how many rows to compute (UpDown8)
     QToolButton* SpeedButton13;  // "Glückszahl setzen": the lucky number

@@ -1,0 +1,172 @@
+// The history commands: search and analyse (params, repeats).
+
+#include "cli/context.h"
+#include "draws/drawfile.h"
+#include "evaluation/historysearch.h"
+#include "generator/generatorparams.h"
+#include "generator/parameteranalysis.h"
+#include "generator/randomsource.h"
+#include "generator/repeatanalysis.h"
+#include "i18n/languages.h"
+#include "i18n/messagetable.h"
+#include "platform/paths.h"
+#include "platform/qtconvert.h"
+#include "platform/textfile.h"
+#include "tips/tipsheet.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+#include <chrono>
+#include <ostream>
+
+namespace primitiva::cli {
+
+namespace {
+
+DrawSnapshot readDraws(const Context& context)
+{
+    const DrawFile file(context.drawFilePath());
+    if (!file.exists())
+        throw Error(Context::noDrawFileMessage());
+    return file.read();
+}
+
+WeekdaySwitches switches(const Context& context)
+{
+    return {settingBool(context.settings, "Chekcbox16"), settingBool(context.settings, "Chekcbox17")};
+}
+
+// The message table of the stored language, German when it has none.
+MessageTable messages(const Context& context)
+{
+    const Language* language = languageForIndex(settingInt(context.settings, "Sprache"));
+    for (const Language* candidate : {language, languageForIndex(0)}) {
+        if (!candidate)
+            continue;
+        const std::string name = messageFileName(candidate->code);
+        const QString path = platform::findDataFile(QString::fromStdString(context.home),
+                                                    QStringLiteral("land/") + QString::fromStdString(name));
+        if (QFileInfo(path).isFile())
+            return MessageTable::parse(readTextFileUtf8(path), name);
+    }
+    throw Error("no message table found (land/meldungen.txt.de)");
+}
+
+std::optional<std::string> optionValue(const Arguments& args, std::size_t& i, const char* name)
+{
+    if (args[i] != name)
+        return std::nullopt;
+    if (i + 1 >= args.size())
+        throw UsageError(std::string(name) + " needs a value");
+    return args[++i];
+}
+
+} // namespace
+
+int cmdSearch(Context& context, const Arguments& args)
+{
+    std::optional<int> minimum;
+    std::string sheetFile;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (const auto value = optionValue(args, i, "--min")) {
+            try {
+                minimum = minimumHitsFromText(*value);
+            } catch (const FormatError& e) {
+                throw UsageError(std::string("search: --min: ") + e.what());
+            }
+        } else if (const auto file = optionValue(args, i, "--sheet")) {
+            sheetFile = *file;
+        } else {
+            throw UsageError("search: unexpected argument \"" + args[i] + "\"");
+        }
+    }
+    if (!minimum)
+        throw UsageError("search: --min M is required");
+    const TipSheet sheet = loadSheet(context, sheetFile);
+    const DrawSnapshot draws = readDraws(context);
+    std::vector<SearchQuestion> questions;
+    searchTips(draws, sheet, settingString(context.settings, "Losnummer"),
+               {settingDate(context.settings, "DateTimePicker2"), context.endDate}, switches(context), *minimum,
+               [&](const SearchQuestion& question, const SearchState&) {
+                   questions.push_back(question);
+                   if (!context.json)
+                       context.out << searchLine(question) << '\n';
+                   return true;
+               });
+    if (context.json)
+        context.out << searchJson(questions) << '\n';
+    return 0;
+}
+
+int cmdAnalyse(Context& context, const Arguments& args)
+{
+    if (args.empty() || (args[0] != "params" && args[0] != "repeats"))
+        throw UsageError("analyse: params or repeats?");
+    const bool params = args[0] == "params";
+    std::optional<std::int64_t> seed;
+    int threshold = kDefaultRepeatThreshold;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (const auto value = params ? optionValue(args, i, "--seed") : std::nullopt) {
+            const auto lucky = luckyNumberFromText(*value);
+            if (!lucky)
+                throw UsageError("analyse params: --seed takes an integer");
+            seed = *lucky;
+        } else if (const auto value = !params ? optionValue(args, i, "--threshold") : std::nullopt) {
+            try {
+                threshold = repeatThresholdFromText(*value);
+            } catch (const FormatError& e) {
+                throw UsageError(std::string("analyse repeats: --threshold: ") + e.what());
+            }
+        } else {
+            throw UsageError("analyse " + args[0] + ": unexpected argument \"" + args[i] + "\"");
+        }
+    }
+    const DrawSnapshot draws = readDraws(context);
+    const MessageTable table = messages(context);
+    TipSheet sheet;
+    for (int n = 0; n < kTipRows * kRowFields; ++n)
+        sheet[n / kRowFields][n % kRowFields] =
+            validateTipField(settingString(context.settings, "Edit" + std::to_string(tipFieldNumbers()[n])));
+
+    if (params) {
+        RandomSource& random = programRandom();
+        random.setSeed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        ParameterAnalysisSetup setup;
+        setup.params = generatorParamsFromSettings(context.settings);
+        setup.params.showList = false;
+        setup.CheckBox31 = settingBool(context.settings, "Chekcbox31");
+        setup.startDate = context.endDate;
+        setup.windowStart = settingDate(context.settings, "DateTimePicker2");
+        setup.switches = switches(context);
+        for (int row = 0; row < kTipRows; ++row)
+            setup.sheet[row] = {sheet[row], false};
+        // The lucky number defaults to the current seed, as the window proposes it.
+        setup.luckyNumber = seed ? static_cast<std::int32_t>(*seed) : static_cast<std::int32_t>(random.seed());
+        setup.today = platform::toDayNumber(QDate::currentDate());
+        const ParameterAnalysis result = analyseParameters(setup, draws, random);
+        if (context.json)
+            context.out << parameterAnalysisJson(result) << '\n';
+        else
+            context.out << parameterReportText(parameterReportLines(result, table.message(33), table.message(1)));
+        return 0;
+    }
+
+    RepeatAnalysisSetup setup;
+    setup.startDate = context.endDate;
+    setup.windowStart = settingDate(context.settings, "DateTimePicker2");
+    setup.switches = switches(context);
+    setup.threshold = threshold;
+    setup.sheet = sheet;
+    const RepeatAnalysis result = analyseRepeats(setup, draws);
+    if (context.json) {
+        context.out << repeatAnalysisJson(result) << '\n';
+        return 0;
+    }
+    for (const auto& line : repeatReportLines(result, {table.message(40), table.message(41), table.message(42),
+                                                        table.message(43)}))
+        context.out << line << '\n';
+    return 0;
+}
+
+} // namespace primitiva::cli
