@@ -47,7 +47,7 @@ class History(unittest.TestCase):
         self.assertEqual(text, self.cli(*args))
         lines = text.splitlines()
         self.assertEqual(lines[0], "Analyse der Parameter (Richtige => Wochenende => Wochentag)")
-        self.assertEqual(len([l for l in lines if "=>" in l]), 13)
+        self.assertEqual(len([l for l in lines[1:] if "=>" in l]), 13)  # 0x .. 6x and 0x + ZZ .. 5x + ZZ
         doc = json.loads(self.cli("--json", *args))
         self.assertEqual(lines[-1], f"{doc['steps']} Ziehungen")
         # Every rating is eight rows (the default tip count).
