@@ -8,9 +8,21 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/sound.h"
+#include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
 
 namespace primitiva::test {
+
+// A draw record from a calendar date, the six numbers, complementario and reintegro.
+inline DrawRecord record(QDate date, std::array<std::uint8_t, 6> numbers, int c, int r)
+{
+    DrawRecord rec;
+    rec.date = platform::toDayNumber(date);
+    rec.numbers = numbers;
+    rec.complementario = static_cast<std::uint8_t>(c);
+    rec.reintegro = static_cast<std::uint8_t>(r);
+    return rec;
+}
 
 struct TestServices {
     explicit TestServices(QDate today) : clock(today) {}

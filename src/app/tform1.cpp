@@ -1032,16 +1032,12 @@ void TForm1::BitBtn20Click()
     QFile input(*path);
     if (!input.open(QIODevice::ReadOnly))
         throw IoError(path->toStdString() + ": " + input.errorString().toStdString());
-    std::vector<DrawRecord> incoming;
+    MergeResult merged;
     try {
-        incoming = parseResultsCsv(input.readAll().toStdString());
+        merged = importResults(DrawFile(platform::ss(drawFilePath())), input.readAll().toStdString());
     } catch (const FormatError& e) {
         throw FormatError(path->toStdString() + ": " + e.what());
     }
-    const DrawFile file(platform::ss(drawFilePath()));
-    const MergeResult merged = mergeDraws(file.exists() ? file.read() : DrawSnapshot{}, incoming);
-    if (merged.added > 0 || !file.exists())
-        file.rewrite(merged.records);
     m_services.dialogs.information(message(56) + QStringLiteral(" %1, ").arg(merged.added) + message(57) +
                                    QStringLiteral(" %1").arg(merged.kept));
     SpeedButton5Click();

@@ -24,14 +24,6 @@ namespace primitiva::cli {
 
 namespace {
 
-DrawSnapshot readDraws(const Context& context)
-{
-    const DrawFile file(context.drawFilePath());
-    if (!file.exists())
-        throw Error(Context::noDrawFileMessage());
-    return file.read();
-}
-
 WeekdaySwitches switches(const Context& context)
 {
     return {settingBool(context.settings, "Chekcbox16"), settingBool(context.settings, "Chekcbox17")};

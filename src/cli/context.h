@@ -42,6 +42,8 @@ struct ShownDraw {
 };
 
 // Shared pieces of the commands.
+// The draw file's records; the window's "read the draws first" error when there is none.
+DrawSnapshot readDraws(const Context& context);
 // The sheet from a tip file, or from the stored tip fields when no file is given.
 TipSheet loadSheet(const Context& context, const std::string& sheetFile);
 // Throws the window's "read the draws first" error when there is no draw file.

@@ -19,9 +19,6 @@
 
 namespace primitiva::cli {
 
-namespace {
-
-// The draw file's records; a missing file is the window's "read the draws first" error.
 DrawSnapshot readDraws(const Context& context)
 {
     const DrawFile file(context.drawFilePath());
@@ -29,6 +26,8 @@ DrawSnapshot readDraws(const Context& context)
         throw Error(Context::noDrawFileMessage());
     return file.read();
 }
+
+namespace {
 
 std::string recordLine(const DrawRecord& r)
 {
@@ -130,21 +129,15 @@ int cmdImport(Context& context, const Arguments& args)
     if (in.bad())
         throw IoError("Cannot read \"" + path + "\": " + std::strerror(errno));
 
-    std::vector<DrawRecord> incoming;
-    try {
-        incoming = parseResultsCsv(content);
-    } catch (const FormatError& e) {
-        throw FormatError(path + ": " + e.what());
-    }
-
     QString folderError;
     if (!platform::ensureDirectory(QString::fromStdString(context.home), &folderError))
         throw IoError(folderError.toStdString());
-    const DrawFile file(context.drawFilePath());
-    const DrawSnapshot existing = file.exists() ? file.read() : DrawSnapshot{};
-    const MergeResult merged = mergeDraws(existing, incoming);
-    if (merged.added > 0 || !file.exists())
-        file.rewrite(merged.records);
+    MergeResult merged;
+    try {
+        merged = importResults(DrawFile(context.drawFilePath()), content);
+    } catch (const FormatError& e) {
+        throw FormatError(path + ": " + e.what());
+    }
 
     if (context.json)
         context.out << Json()

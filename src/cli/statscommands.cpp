@@ -36,13 +36,10 @@ int cmdStats(Context& context, const Arguments& args)
     } else {
         if (!sheetFile.empty())
             throw UsageError("stats: --sheet goes with the statistic \"tips\"");
-        const DrawFile file(context.drawFilePath());
-        if (!file.exists())
-            throw Error(Context::noDrawFileMessage());
         const DateWindow window{settingDate(context.settings, "DateTimePicker2"), context.endDate};
         const WeekdaySwitches switches{settingBool(context.settings, "Chekcbox16"),
                                        settingBool(context.settings, "Chekcbox17")};
-        statistic = computeStatistic(*kind, file.read(), window, switches);
+        statistic = computeStatistic(*kind, readDraws(context), window, switches);
     }
 
     if (!context.json) {

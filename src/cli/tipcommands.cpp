@@ -28,11 +28,8 @@ TipSheet loadSheet(const Context& context, const std::string& sheetFile)
 
 ShownDraw showDrawAtEndDate(const Context& context)
 {
-    const DrawFile file(context.drawFilePath());
-    if (!file.exists())
-        throw Error(Context::noDrawFileMessage());
     ShownDraw shown;
-    shown.records = file.read();
+    shown.records = readDraws(context);
     shown.view = showAtDate(shown.records, context.endDate);
     return shown;
 }

@@ -48,10 +48,7 @@ int cmdTips(Context& context, const Arguments& args)
     }
 
     const TipSheet sheet = loadSheet(context, sheetFile);
-    const DrawFile file(context.drawFilePath());
-    if (!file.exists())
-        throw Error(Context::noDrawFileMessage());
-    const DrawSnapshot draws = file.read();
+    const DrawSnapshot draws = readDraws(context);
 
     RandomSource& random = programRandom();
     if (seed)

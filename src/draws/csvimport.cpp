@@ -127,4 +127,14 @@ MergeResult mergeDraws(const DrawSnapshot& existing, const std::vector<DrawRecor
     return result;
 }
 
+MergeResult importResults(const DrawFile& file, std::string_view csv)
+{
+    const std::vector<DrawRecord> incoming = parseResultsCsv(csv);
+    const bool exists = file.exists();
+    MergeResult merged = mergeDraws(exists ? file.read() : DrawSnapshot{}, incoming);
+    if (merged.added > 0 || !exists)
+        file.rewrite(merged.records);
+    return merged;
+}
+
 } // namespace primitiva

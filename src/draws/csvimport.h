@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draws/drawfile.h"
 #include "draws/drawrecord.h"
 
 #include <string_view>
@@ -24,5 +25,10 @@ struct MergeResult {
 // Merges incoming draws into the draw file's records: a draw whose day is already in the
 // file is left as the file has it; new draws go in at their place in date order.
 MergeResult mergeDraws(const DrawSnapshot& existing, const std::vector<DrawRecord>& incoming);
+
+// Imports a results file's text into the draw file (created when missing): parses it, merges
+// it and writes the file in one atomic rewrite when draws were added. Nothing is written when
+// a line is malformed. Throws FormatError (naming the line) and IoError.
+MergeResult importResults(const DrawFile& file, std::string_view csv);
 
 } // namespace primitiva

@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/sound.h"
 #include "platform/qtconvert.h"
+#include "uitestsupport.h"
 #include "platform/userdialogs.h"
 #include "common/settingsstore.h"
 #include "tips/ui/tipsheetwidget.h"
@@ -25,18 +26,9 @@
 #include <QToolButton>
 
 using namespace primitiva;
+using primitiva::test::record;
 
 namespace {
-
-DrawRecord record(QDate date, std::array<std::uint8_t, 6> numbers, int c, int r)
-{
-    DrawRecord rec;
-    rec.date = platform::toDayNumber(date);
-    rec.numbers = numbers;
-    rec.complementario = static_cast<std::uint8_t>(c);
-    rec.reintegro = static_cast<std::uint8_t>(r);
-    return rec;
-}
 
 // Thu, Sat, Mon, Thu, Sat, Thu (the latest).
 const DrawSnapshot kDraws = {

@@ -22,21 +22,8 @@
 #include <QToolButton>
 
 using namespace primitiva;
+using primitiva::test::record;
 using primitiva::test::TestServices;
-
-namespace {
-
-DrawRecord record(QDate date, std::array<std::uint8_t, 6> numbers, int c, int r)
-{
-    DrawRecord rec;
-    rec.date = platform::toDayNumber(date);
-    rec.numbers = numbers;
-    rec.complementario = static_cast<std::uint8_t>(c);
-    rec.reintegro = static_cast<std::uint8_t>(r);
-    return rec;
-}
-
-} // namespace
 
 class AnalysesTest : public QObject {
     Q_OBJECT

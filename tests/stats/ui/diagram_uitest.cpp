@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/qtconvert.h"
+#include "uitestsupport.h"
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
 #include "common/settingsstore.h"
@@ -26,20 +27,7 @@
 #include <QToolButton>
 
 using namespace primitiva;
-
-namespace {
-
-DrawRecord record(QDate date, std::array<std::uint8_t, 6> numbers, int c, int r)
-{
-    DrawRecord rec;
-    rec.date = platform::toDayNumber(date);
-    rec.numbers = numbers;
-    rec.complementario = static_cast<std::uint8_t>(c);
-    rec.reintegro = static_cast<std::uint8_t>(r);
-    return rec;
-}
-
-} // namespace
+using primitiva::test::record;
 
 class DiagramTest : public QObject {
     Q_OBJECT

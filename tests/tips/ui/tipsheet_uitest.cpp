@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/qtconvert.h"
+#include "uitestsupport.h"
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
 #include "common/settingsstore.h"
@@ -26,18 +27,9 @@
 #include <QToolButton>
 
 using namespace primitiva;
+using primitiva::test::record;
 
 namespace {
-
-DrawRecord record(QDate date, std::array<std::uint8_t, 6> numbers, int c, int r)
-{
-    DrawRecord rec;
-    rec.date = platform::toDayNumber(date);
-    rec.numbers = numbers;
-    rec.complementario = static_cast<std::uint8_t>(c);
-    rec.reintegro = static_cast<std::uint8_t>(r);
-    return rec;
-}
 
 QStringList rowTexts(TipSheetWidget& sheet, int row)
 {

@@ -1,0 +1,117 @@
+#include "printing/ui/tform4.h"
+
+#include "platform/userdialogs.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStyle>
+#include <QToolBar>
+
+namespace primitiva {
+
+SlipReport::SlipReport(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("QuickRep1"));
+}
+
+void SlipReport::setLayout(const SlipLayout& layout, bool pictureEnabled)
+{
+    m_crosses = layout.crosses;
+    m_page = slipPageLayout(layout.paper, m_page);
+    m_pictureEnabled = pictureEnabled;
+    if (pictureEnabled) {
+        const QImage picture = loadSlipPicture(layout);
+        if (!picture.isNull())
+            m_picture = picture;
+    }
+}
+
+void SlipReport::setupPrinter(QPrinter& printer) const
+{
+    printer.setFullPage(true);
+    printer.setDocName(QString::fromUtf8(kReportTitle));
+    if (!printer.setPageLayout(m_page)) {
+        // A printer that refuses the layout as a whole may still take its parts.
+        printer.setPageSize(m_page.pageSize());
+        printer.setPageOrientation(m_page.orientation());
+        printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+    }
+}
+
+void SlipReport::print(QPrinter& printer) const
+{
+    QPainter painter(&printer);
+    paintSlipPage(painter, m_crosses, m_font, m_pictureEnabled ? m_picture : QImage());
+}
+
+void SlipReport::renderToPdf(const QString& path) const
+{
+    // The printer opens the file itself and says nothing about why it could not; a test
+    // open gives the system's reason.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw IoError("Cannot write \"" + path.toStdString() + "\": " + file.errorString().toStdString());
+    file.close();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setCreator(QStringLiteral("Korvanes Lotto"));
+    setupPrinter(printer);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw IoError("Cannot write \"" + path.toStdString() + "\"");
+    paintSlipPage(painter, m_crosses, m_font, m_pictureEnabled ? m_picture : QImage());
+    painter.end();
+}
+
+TForm4::TForm4(platform::UserDialogs& dialogs, QWidget* parent) : QWidget(parent), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QString::fromUtf8(kReportTitle));
+    QuickRep1 = new SlipReport(this);
+}
+
+TForm4::~TForm4() = default;
+
+QPrinter& TForm4::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void TForm4::preview(QWidget* parent)
+{
+    QPrinter& target = printer();
+    QuickRep1->setupPrinter(target);
+    QPrintPreviewDialog dialog(&target, parent);
+    dialog.setObjectName(QStringLiteral("PrintPreview"));
+    dialog.setWindowTitle(QString::fromUtf8(kReportTitle));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { QuickRep1->print(*p); });
+    if (auto* toolBar = dialog.findChild<QToolBar*>()) {
+        toolBar->addSeparator();
+        QAction* pdf = toolBar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                          QStringLiteral("Als PDF speichern"), this, &TForm4::savePdf);
+        pdf->setObjectName(QStringLiteral("savePdf"));
+    }
+    dialog.exec();
+}
+
+void TForm4::savePdf()
+{
+    const auto path = m_dialogs.saveFileName(QStringLiteral("Lottoschein.pdf"), QStringLiteral("PDF (*.pdf)"),
+                                             QStringLiteral("pdf"));
+    if (!path)
+        return;
+    try {
+        QuickRep1->renderToPdf(*path);
+    } catch (const std::exception& e) {
+        m_dialogs.error(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace primitiva
