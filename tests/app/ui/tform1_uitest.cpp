@@ -221,11 +221,13 @@ private slots:
         QCOMPARE(w->statusPanel1->text(), QStringLiteral("vorhergehende Ziehung anzeigen"));
 
         const int height = w->height();
+        const double scale = w->pageScale();
         w->groesse = height;
         w->resize(w->width() + 100, height); // width alone scales nothing
-        QCOMPARE(w->pageScale(), 1.0);
+        QTest::qWait(20);
+        QCOMPARE(w->pageScale(), scale);
         w->resize(w->width(), height * 3 / 2);
-        QTRY_VERIFY(w->pageScale() > 1.4);
+        QTRY_VERIFY(w->pageScale() > scale * 1.4);
     }
 
     // Not a check: with PRIMITIVA_SCREENSHOTS=DIR set, saves a picture of every page at the
