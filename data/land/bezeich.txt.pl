@@ -11,9 +11,9 @@ Pokaż następne losowanie
 
 QS = suma wszystkich wylosowanych liczb
 Losowania sobotnie
-
+Używaj danych z losowań sobotnich
 Losowania czwartkowe
-
+Używaj danych z losowań czwartkowych
 
 Kliknij tutaj, aby wprowadzić numer kuponu 
 
@@ -266,30 +266,248 @@ Zapisz zakłady
 Wczytaj zakłady z pliku
 Zakłady
 Zestaw zakłady jako tekst i wyświetl je
+Rozkład liczb
+Ile razy każda liczba występuje na kuponie
+&Oblicz zakłady
+Oblicza ustawioną liczbę zakładów z wybranymi parametrami
+
+Liczba zakładów do obliczenia
+Ustaw szczęśliwą liczbę
+Tutaj możesz trochę pomóc losowi i wygenerować naprawdę swój zakład
 Obliczenia
 
 Statystyka
 
+Preferuj liczby na podstawie statystyki
+
+W zakładce „Ogólne” możesz ustalić, że do obliczania zakładów będą używane tylko te liczby
+
+Do obliczania zakładów używa się każdorazowo pierwszych x% (np. do 30% maksimum)
+
+
+Rozkład wylosowanych liczb
+
+Jak długo liczby są zaległe
+
+Pary kolejnych liczb
+
+Trójki kolejnych liczb
+
+Czwórki kolejnych liczb
+Preferuj liczby losowane szczególnie często
+Preferuj pierwsze X% najczęściej losowanych liczb
+
+Pierwsze X procent otrzymuje wyższe prawdopodobieństwo
+Liczby zaległe najdłużej
+Preferuj pierwsze X% najdłużej zaległych liczb
+
+Pierwsze X procent otrzymuje wyższe prawdopodobieństwo
+Preferuj liczby losowane szczególnie rzadko
+Preferuj pierwsze X% najrzadziej losowanych liczb
+
+Pierwsze X procent otrzymuje wyższe prawdopodobieństwo
+Preferuj liczby, które często tworzą pary
+
+najrzadsze
+
+Preferuj liczby, które często tworzą trójki
+
+najrzadsze
+
+Preferuj liczby, które często tworzą czwórki
+
+najrzadsze
+
+Preferuj sąsiadów liczb ostatniego losowania
+
+Dla wyższych wygranych niektóre liczby można „osłabić”
+
+Unikaj liczb 1-12 (miesiące, częste w zakładach z datami) 
+
+Zmniejsz wagę liczb 1-31 (daty)  -  rzadziej w zakładzie
+
 Optymalizacja kuponu
+
+Optymalizacja zakładów na kuponie względem siebie 
+
+Maksimum wspólnych liczb z innymi zakładami
+
+
+
+Minimum wspólnych liczb z innymi zakładami
+
+
+
+Maks. wystąpień liczby we wszystkich zakładach
+
+
+
+Stosuj min./maks. między każdym zakładem a każdym innym
+
+Optymalizacja każdego zakładu względem poprzednich losowań
+
+Maks. dozwolona liczba numerów z ostatniego losowania 
+Zgodność z liczbami poprzedniego losowania
+
+
+Maks. dozwolona liczba numerów z przedostatniego losowania 
+Zgodność z liczbami poprzedniego losowania
+
+
+Maks. dozwolona liczba numerów z trzeciego od końca losowania 
+Zgodność z liczbami poprzedniego losowania
+
+
+Zakład nie miał w żadnym losowaniu z bazy 
+Zakład nie może mieć X trafień w żadnym losowaniu z bazy, licząc od daty na stronie Wykres
+
+Ustaw wartość 5 lub 6, jeśli używasz całej bazy danych
+trafień
+
+Zakład nie ma
+Zakład nie może mieć X trafień w żadnym losowaniu z bazy, licząc od daty na stronie Wykres
+
+Ustaw wartość 4 lub 5, jeśli wybierasz bardzo dużą liczbę losowań
+trafień w ostatnich
+
+
+Tutaj możesz dodatkowo wykluczyć np. 3 lub 4 i więcej trafień w ostatnich losowaniach
+losowaniach
+
+Zakład nie ma 
+Zakład nie może mieć X trafień w żadnym losowaniu z bazy, licząc od daty na stronie Wykres
+
+Ustaw wartość 4 lub 5, jeśli wybierasz bardzo dużą liczbę losowań
+trafień w ostatnich
+
+
+Tutaj możesz dodatkowo wykluczyć np. 3 lub 4 i więcej trafień w ostatnich losowaniach
+losowaniach
+
+Uwzględniaj liczbę dodatkową przy liczeniu trafień 
 
 Matematyka
 
+Te warunki obowiązują w każdym zakładzie
+
+Ograniczając sumę, możesz uniknąć zakładów takich jak 1-2-3-4-5-6 lub 39-41-43-46-47-49
+
+Jeśli chcesz grać o wyższe wygrane, wybieraj sumy powyżej 130 (gracze typujący daty wybierają małe liczby).
+
+Dopuszczaj sumy od
+
+
+
+do
+
+
+
+w zakładzie
+
+
+Rozkład sum
+Rozkład sum poprzednich losowań zobaczysz na wykresie pod QS  
+
+
+Wykres liczb pierwszych w losowaniu
+
+Wykres liczb parzystych w losowaniu
+
+Wykres liczb nieparzystych w losowaniu
+Minimum liczb pierwszych w każdym zakładzie
+
+
+
+Minimum liczb parzystych w każdym zakładzie
+
+
+
+Minimum liczb nieparzystych w każdym zakładzie
+
+
+
+
+Pary kolejnych liczb
+
+Trójki kolejnych liczb
+
+Czwórki kolejnych liczb
+Zobacz pary (np. 7-8) na wykresie
+
+Zobacz trójki (np. 3-4-5) na wykresie
+
+Czwórki ... (3-4-5 lub 28-29-30-31) zdarzają się dość rzadko, tutaj można je całkiem wykluczyć
+
+Wymuś jedną parę w każdym zakładzie
+
+Bez trójek, czwórek ...
+
 Ogólne
+
+Maks. prób obliczeń
+
+
+
+tys.
+
+Jeśli przy twoich ustawieniach nie udało się obliczyć wszystkich zakładów, spróbuj zwiększyć liczbę prób obliczeń. 
+
+Pokaż / edytuj listę do generowania zakładów
+
+Używaj w zakładzie tylko preferowanych liczb!
 
 Wykres
 
+Liczby
+Rozkład wylosowanych liczb
+Zaległe
+Jak długo poszczególne liczby nie były losowane
+Reintegro
+Rozkład cyfr reintegro
+Zaległe reintegro
+Jak długo poszczególne cyfry reintegro są zaległe
+Pary
+Pary kolejnych liczb
+Trójki
+Trójki kolejnych liczb
+Czwórki
+Czwórki kolejnych liczb
+QS
+Rozkład sum
 Statystyka od:
 
+
+Ta data jest datą początkową obliczeń; wcześniejsze losowania nie są uwzględniane
 Baza danych
 
 Losowanie
 
 Data:
 
+
+Ta data jest datą końcową obliczeń; późniejsze losowania nie są uwzględniane
 Pokaż losowanie
 Pokaż losowanie z wybranej daty i sprawdź według niego zakłady
 
 
+Wykresy
+
+Zaległe
+Jak długo poszczególne liczby nie były losowane
+Zaległe reintegro
+Jak długo cyfry reintegro nie były losowane
+Szukaj par
+Utwórz wykres par kolejnych liczb
+Szukaj trójek
+Utwórz wykres trójek kolejnych liczb
+Szukaj czwórek
+Utwórz wykres czwórek kolejnych liczb
+Pierwsze w losowaniu
+Wykres liczb pierwszych w losowaniu
+Nieparzyste w losowaniu
+Wykres liczb nieparzystych w losowaniu
+Parzyste w losowaniu
+Wykres liczb parzystych w losowaniu
 Opcje internetowe
 
 Połączenie

@@ -11,9 +11,9 @@ Mostrar el sorteo siguiente
 
 QS = suma de todos los números sorteados
 Sorteos del sábado
-
+Usar los datos de los sorteos del sábado
 Sorteos del jueves
-
+Usar los datos de los sorteos del jueves
 
 Haga clic aquí para introducir el número de boleto 
 
@@ -266,30 +266,248 @@ Guardar las apuestas
 Cargar las apuestas desde un archivo
 Apuestas
 Reunir las apuestas como texto y mostrarlas
+Distribución de números
+Cuántas veces aparece cada número en el boleto
+&Calcular apuestas
+Calcula el número de apuestas indicado con los parámetros establecidos
+
+Número de apuestas a calcular
+Fijar el número de la suerte
+Aquí puede echarle una mano al azar y generar una apuesta realmente suya
 Cálculo
 
 Estadístico
 
+Preferir números según la estadística
+
+En «General» puede establecer que solo se usen estos números para calcular las apuestas
+
+Para calcular las apuestas se usa en cada caso el primer x% (p. ej. hasta el 30% del máximo)
+
+
+Distribución de los números sorteados
+
+Cuánto tiempo llevan atrasados los números
+
+Parejas de números consecutivos
+
+Tríos de números consecutivos
+
+Cuartetos de números consecutivos
+Preferir los números que más han salido
+Preferir el primer X% de los números más sorteados
+
+El primer X por ciento recibe una probabilidad mayor
+Los números más atrasados
+Preferir el primer X% de los números más atrasados
+
+El primer X por ciento recibe una probabilidad mayor
+Preferir los números que menos han salido
+Preferir el primer X% de los números menos sorteados
+
+El primer X por ciento recibe una probabilidad mayor
+Preferir números que forman parejas a menudo
+
+las más raras
+
+Preferir números que forman tríos a menudo
+
+los más raros
+
+Preferir números que forman cuartetos a menudo
+
+los más raros
+
+Preferir vecinos del último sorteo
+
+Para premios más altos se pueden «penalizar» ciertos números
+
+Evitar los números 1-12 (meses, frecuentes en apuestas con fechas) 
+
+Reducir el peso de los números 1-31 (fechas)  -  salen menos en la apuesta
+
 Optimización del boleto
+
+Optimización de las apuestas del boleto entre sí 
+
+Máximo de coincidencias con otras apuestas
+
+
+
+Mínimo de coincidencias con otras apuestas
+
+
+
+Máx. apariciones de un número en todas las apuestas
+
+
+
+Aplicar mín./máx. entre cada apuesta y todas las demás
+
+Optimización de cada apuesta frente a los sorteos anteriores
+
+Máximo de números permitidos del último sorteo 
+Coincidencia con los números de un sorteo anterior
+
+
+Máximo de números permitidos del penúltimo sorteo 
+Coincidencia con los números de un sorteo anterior
+
+
+Máximo de números permitidos del antepenúltimo sorteo 
+Coincidencia con los números de un sorteo anterior
+
+
+La apuesta no coincide con ningún sorteo de la base con 
+La apuesta no debe haber tenido X aciertos en ningún sorteo de la base de datos, desde la fecha de la página Gráfico
+
+Ponga el valor en 5 o 6 si usa toda la base de datos
+aciertos
+
+La apuesta no tiene
+La apuesta no debe haber tenido X aciertos en ningún sorteo de la base de datos, desde la fecha de la página Gráfico
+
+Ponga el valor en 4 o 5 si elige un número de sorteos muy grande
+aciertos en los últimos
+
+
+Aquí puede excluir además, p. ej., 3 o 4 aciertos o más en los últimos sorteos
+sorteos
+
+La apuesta no tiene 
+La apuesta no debe haber tenido X aciertos en ningún sorteo de la base de datos, desde la fecha de la página Gráfico
+
+Ponga el valor en 4 o 5 si elige un número de sorteos muy grande
+aciertos en los últimos
+
+
+Aquí puede excluir además, p. ej., 3 o 4 aciertos o más en los últimos sorteos
+sorteos
+
+Incluir el complementario en el cálculo de aciertos 
 
 Matemático
 
+Estas condiciones se aplican a cada apuesta
+
+Limitando la suma puede evitar apuestas como 1-2-3-4-5-6 o 39-41-43-46-47-49
+
+Si busca premios más altos, elija sumas mayores de 130 (quien apuesta fechas elige números bajos).
+
+Permitir sumas de
+
+
+
+a
+
+
+
+en la apuesta
+
+
+Distribución de las sumas
+La distribución de las sumas de sorteos anteriores se ve en el gráfico, en QS  
+
+
+Gráfico de los números primos por sorteo
+
+Gráfico de los números pares por sorteo
+
+Gráfico de los números impares por sorteo
+Mínimo de números primos en cada apuesta
+
+
+
+Mínimo de números pares en cada apuesta
+
+
+
+Mínimo de números impares en cada apuesta
+
+
+
+
+Parejas de números consecutivos
+
+Tríos de números consecutivos
+
+Cuartetos de números consecutivos
+Ver parejas (p. ej. 7-8) en el gráfico
+
+Ver tríos (p. ej. 3-4-5) en el gráfico
+
+Los cuartetos ... (3-4-5 o 28-29-30-31) son bastante raros; aquí se pueden impedir del todo
+
+Forzar una pareja por apuesta
+
+Sin tríos, cuartetos ...
+
 General
+
+Máx. intentos de cálculo
+
+
+
+mil
+
+Si con sus ajustes no se pudieron calcular todas las apuestas, pruebe a aumentar los intentos de cálculo. 
+
+Mostrar / editar la lista para generar las apuestas
+
+¡Usar solo los números preferidos para la apuesta!
 
 Gráfico
 
+Números
+Distribución de los números sorteados
+Atrasados
+Cuánto tiempo lleva cada número sin salir
+Reintegro
+Distribución de las cifras del reintegro
+Reintegro atrasado
+Cuánto tiempo lleva atrasada cada cifra del reintegro
+Parejas
+Parejas de números consecutivos
+Tríos
+Tríos de números consecutivos
+Cuartetos
+Cuartetos de números consecutivos
+QS
+Distribución de las sumas
 Estadística desde:
 
+
+Esta fecha es la fecha inicial del cálculo; los sorteos anteriores no se tienen en cuenta
 Base de datos
 
 Sorteo
 
 Fecha:
 
+
+Esta fecha es la fecha final del cálculo; los sorteos posteriores no se tienen en cuenta
 Mostrar sorteo
 Mostrar el sorteo de la fecha elegida y evaluar las apuestas con él
 
 
+Gráficos
+
+Atrasados
+Cuánto tiempo lleva cada número sin salir
+Reintegro atrasado
+Cuánto tiempo llevan sin salir las cifras del reintegro
+Buscar parejas
+Crear el gráfico de parejas de números consecutivos
+Buscar tríos
+Crear el gráfico de tríos de números consecutivos
+Buscar cuartetos
+Crear el gráfico de cuartetos de números consecutivos
+Primos por sorteo
+Gráfico de los números primos por sorteo
+Impares por sorteo
+Gráfico de los números impares por sorteo
+Pares por sorteo
+Gráfico de los números pares por sorteo
 Opciones de Internet
 
 Conexión

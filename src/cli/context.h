@@ -61,5 +61,6 @@ int cmdTips(Context& context, const Arguments& args);
 int cmdSearch(Context& context, const Arguments& args);
 int cmdAnalyse(Context& context, const Arguments& args);
 int cmdUpdate(Context& context, const Arguments& args);
+int cmdSlip(Context& context, const Arguments& args);
 
 } // namespace primitiva::cli

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cerrno>
 #include <cstring>
@@ -59,13 +60,14 @@ const std::map<std::string, Command>& commands()
         {"search", cmdSearch},
         {"analyse", cmdAnalyse},
         {"update", cmdUpdate},
+        {"slip", cmdSlip},
     };
     return table;
 }
 
 bool knownButNotBuilt(const std::string& name)
 {
-    for (const char* command : {"slip"})
+    for (const char* command : std::initializer_list<const char*>{})
         if (name == command)
             return true;
     return false;
@@ -172,7 +174,11 @@ int run(const Arguments& argv)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The tool shows no window, but the fonts of a PDF page ("slip --pdf") need a graphical
+    // application; without a chosen platform it runs on the offscreen one, display or not.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Korvanes Lotto"));
     QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
     primitiva::cli::Arguments args;

@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -18,8 +18,14 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet4"));
 
-    auto* shown = new QGroupBox(QStringLiteral("Ziehung"), this);
-    shown->setObjectName(QStringLiteral("GroupBox1"));
+    // Untitled frames: with four groups the page only fits its designed height so.
+    const auto frame = [this](const char* name) {
+        auto* f = new QFrame(this);
+        f->setObjectName(QLatin1String(name));
+        f->setFrameShape(QFrame::StyledPanel);
+        return f;
+    };
+    QFrame* shown = frame("Panel5");
     auto* dateLabel = ui::makeLabel(shown, "Label11", QStringLiteral("Datum:"));
     DateTimePicker1 = ui::makeDatePicker(
         shown, "DateTimePicker1",
@@ -36,14 +42,14 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     Label29->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* grid = new QGridLayout(shown);
+    grid->setVerticalSpacing(2);
     grid->addWidget(dateLabel, 0, 0);
     grid->addWidget(DateTimePicker1, 0, 1);
     grid->addWidget(SpeedButton5, 0, 2);
     grid->setColumnStretch(3, 1);
     grid->addWidget(Label29, 1, 0, 1, 4);
 
-    auto* keeping = new QGroupBox(QStringLiteral("Ziehungsdaten"), this);
-    keeping->setObjectName(QStringLiteral("GroupBox6"));
+    QFrame* keeping = frame("Panel6");
     BitBtn1 = ui::makeButton(keeping, "BitBtn1", QStringLiteral("&Datenbank aktualisieren"),
                              QStringLiteral("Neue Ziehungen vom Ziehungsdaten-Server holen"));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
@@ -58,16 +64,15 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     BitBtn20 = ui::makeButton(keeping, "BitBtn20", QStringLiteral("Importieren"),
                               QStringLiteral("Ziehungen aus einer Ergebnisdatei (CSV) übernehmen"));
     auto* keepingGrid = new QGridLayout(keeping);
+    keepingGrid->setVerticalSpacing(2);
     keepingGrid->addWidget(BitBtn1, 0, 0);
-    keepingGrid->addWidget(SpeedButton8, 0, 1);
-    keepingGrid->addWidget(BitBtn2, 0, 2);
-    keepingGrid->addWidget(BitBtn20, 0, 3);
-    keepingGrid->addWidget(BitBtn8, 1, 0);
+    keepingGrid->addWidget(BitBtn2, 0, 1);
+    keepingGrid->addWidget(SpeedButton8, 0, 2);
+    keepingGrid->addWidget(BitBtn20, 1, 0);
+    keepingGrid->addWidget(BitBtn8, 1, 1);
     keepingGrid->addWidget(BitBtn6, 1, 2);
-    keepingGrid->setColumnStretch(4, 1);
 
-    auto* diagrams = new QGroupBox(QStringLiteral("Diagramme"), this);
-    diagrams->setObjectName(QStringLiteral("GroupBox5"));
+    QFrame* diagrams = frame("Panel7");
     Button5 = ui::makeButton(diagrams, "Button5", QStringLiteral("Ausstehende"),
                              QString::fromUtf8("Wie lange die einzelnen Zahlen schon nicht mehr gezogen wurden"));
     Button8 = ui::makeButton(diagrams, "Button8", QStringLiteral("Superzahl ausstehende"),
@@ -85,12 +90,12 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     Button11 = ui::makeButton(diagrams, "Button11", QStringLiteral("Gerade pro Tipp"),
                               QStringLiteral("Diagramm der geraden Zahlen pro Ziehung"));
     auto* diagramGrid = new QGridLayout(diagrams);
-    const QPushButton* order[] = {Button5, Button8, Button9, Button2, Button3, Button4, Button10, Button11};
+    diagramGrid->setVerticalSpacing(2);
+    QPushButton* const order[] = {Button5, Button8, Button9, Button2, Button3, Button4, Button10, Button11};
     for (int i = 0; i < 8; ++i)
-        diagramGrid->addWidget(const_cast<QPushButton*>(order[i]), i / 4, i % 4);
+        diagramGrid->addWidget(order[i], i / 3, i % 3);
 
-    auto* analyses = new QGroupBox(this);
-    analyses->setObjectName(QStringLiteral("GroupBox7"));
+    QFrame* analyses = frame("Panel10");
     auto* Label93 = ui::makeLabel(analyses, "Label93", QStringLiteral("Grafische Analyse beginnen mit dem oben angegebenen Datum"));
     QFont bold = Label93->font();
     bold.setBold(true);
@@ -112,13 +117,13 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     SpeedButton40->hide();
     auto* analysisGrid = new QGridLayout(analyses);
     analysisGrid->setVerticalSpacing(2);
-    analysisGrid->addWidget(Label93, 0, 0, 1, 2);
-    analysisGrid->addWidget(SpeedButton40, 0, 2, Qt::AlignRight);
-    analysisGrid->addWidget(BitBtn9, 1, 0, 1, 3);
-    analysisGrid->addWidget(paramsNote, 2, 0);
-    analysisGrid->addWidget(CheckBox31, 2, 1, 1, 2);
-    analysisGrid->addWidget(BitBtn19, 3, 0, 1, 3);
-    analysisGrid->addWidget(repeatNote, 4, 0, 1, 3);
+    analysisGrid->addWidget(Label93, 0, 0);
+    analysisGrid->addWidget(SpeedButton40, 0, 1, Qt::AlignRight);
+    analysisGrid->addWidget(BitBtn9, 1, 0, 1, 2);
+    analysisGrid->addWidget(paramsNote, 2, 0, 1, 2);
+    analysisGrid->addWidget(CheckBox31, 3, 0, 1, 2);
+    analysisGrid->addWidget(BitBtn19, 4, 0, 1, 2);
+    analysisGrid->addWidget(repeatNote, 5, 0, 1, 2);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

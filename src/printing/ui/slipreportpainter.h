@@ -175,7 +175,7 @@ inline QImage loadSlipPicture(const SlipLayout& layout)
 {
     QImage picture;
     if (!layout.picturePath.empty())
-        picture.load(QString::fromStdString(layout.picturePath));
+        picture.load(QFile::decodeName(layout.picturePath.c_str()));
     return picture;
 }
 

@@ -243,6 +243,8 @@ private slots:
         for (int page = 0; page < w->PageControl1->count(); ++page) {
             w->PageControl1->setCurrentIndex(page);
             QTest::qWait(50);
+            // The pages fit the designed size.
+            QVERIFY(w->PageControl1->minimumSizeHint().width() <= 580);
             QVERIFY(w->grab().save(QStringLiteral("%1/page%2.png").arg(dir).arg(page)));
         }
     }

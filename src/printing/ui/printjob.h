@@ -1,0 +1,78 @@
+#pragma once
+
+#include "common/settingdefs.h"
+#include "tips/tipsheet.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace primitiva {
+
+namespace platform {
+class UserDialogs;
+}
+class RandomSource;
+class SettingsStore;
+class TForm4;
+class TForm5;
+class TForm8;
+
+// The slip print job, the body of the main window's `SpeedButton12Click`: prepares the print
+// settings dialog, opens it, and after "Drucken" lays out the report and shows its preview.
+
+// What the job takes from the main window.
+struct PrintJobInput {
+    TipSheet sheet; // the twelve rows of the tip sheet
+    // The main window's values under their settings names: "NeuerSchein", "TippTop",
+    // "TippLeft", "Spiel77Ja", "Super6Ja", "GlueckJa", "Losnummer", the fee texts "ZWEIPREIS"
+    // (`Edit81`, one draw day) and "EINPREIS" (`Edit82`, both days), "Chekcbox32" (Saturday
+    // only).
+    SettingMap settings;
+    QString Home;       // ends with '/'
+    QString ZahlenFile; // the draw file's name inside Home
+    double today = 0;   // day number of today
+};
+
+// How the job ended.
+enum class PrintJobEnd {
+    Previewed, // "Drucken": the report was laid out and shown in the preview
+    HandOver,  // the dialog's close box: the caller runs the portal hand-over next
+    Aborted,   // the abort button: nothing follows
+    Failed,    // "Drucken", but the layout failed; the error was shown, no preview
+};
+
+struct PrintJobResult {
+    PrintJobEnd end = PrintJobEnd::Aborted;
+    // The input's values with the job's changes: "Spiel77Ja", "Super6Ja", "GlueckJa" after
+    // every job; after "Drucken" also "Losnummer", "NeuerSchein", "TippTop", "TippLeft".
+    SettingMap settings;
+    // The fees the job read; the main window keeps them as its EINPREIS and ZWEIPREIS.
+    double EINPREIS = 0;
+    double ZWEIPREIS = 0;
+};
+
+// The dialogs of the job.
+struct PrintJobWindows {
+    TForm5& form5;
+    TForm8& form8;
+    TForm4& form4;
+};
+
+// The two waits of the job, replaceable in tests.
+struct PrintJobWaits {
+    // Shows the settings dialog modally and gives its result (TForm5::Result). Default: exec().
+    std::function<int(TForm5&)> runDialog;
+    // Shows the report's print preview until the user closes it. Default: TForm4::preview()
+    // over the dialog's parent.
+    std::function<void(TForm4&)> showPreview;
+};
+
+// Runs the job. After "Drucken" the slip number and the three extra-game switches are
+// written to `store` at once (a failure there is ignored); TForm8 takes a built-in preset's
+// geometry. Errors of the layout (a field that holds no number) are shown through `dialogs`.
+PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInput& input, SettingsStore& store,
+                               platform::UserDialogs& dialogs, RandomSource& random,
+                               const PrintJobWaits& waits = {});
+
+} // namespace primitiva
