@@ -268,6 +268,8 @@ Zakłady
 Zestaw zakłady jako tekst i wyświetl je
 Rozkład liczb
 Ile razy każda liczba występuje na kuponie
+Tipps in DB suchen
+Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde
 &Oblicz zakłady
 Oblicza ustawioną liczbę zakładów z wybranymi parametrami
 
@@ -480,8 +482,6 @@ Statystyka od:
 Ta data jest datą początkową obliczeń; wcześniejsze losowania nie są uwzględniane
 Baza danych
 
-Losowanie
-
 Data:
 
 
@@ -490,8 +490,18 @@ Pokaż losowanie
 Pokaż losowanie z wybranej daty i sprawdź według niego zakłady
 
 
-Wykresy
-
+&Datenbank aktualisieren
+Neue Ziehungen vom Ziehungsdaten-Server holen
+Stopp
+Stoppt das Einlesen
+Datenbank neu anlegen
+Alle Ziehungen ab dem gewählten Datum neu vom Server holen
+Eingeben
+manuelle eingaben der Ziehungsdaten.
+Löschen
+Löschen der aktuell angezeigten Ziehung
+Importieren
+Ziehungen aus einer Ergebnisdatei (CSV) übernehmen
 Zaległe
 Jak długo poszczególne liczby nie były losowane
 Zaległe reintegro
@@ -508,6 +518,20 @@ Nieparzyste w losowaniu
 Wykres liczb nieparzystych w losowaniu
 Parzyste w losowaniu
 Wykres liczb parzystych w losowaniu
+Grafische Analyse beginnen mit dem oben angegebenen Datum
+
+Historische Analyse der Parameter beginnenden mit oben gewähltem Datum
+Berechnung und Erfolg beginnend mit dem oben gewählten Datum
+Neuberechnung  nur wenn ein 3er erzielt wurde
+
+Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet
+
+Historische Analyse beginnend mit dem oben gewähltem Datum
+Berechnung und Erfolg beginnend mit dem oben gewählten Datum
+War eine Ziehung schon einmal ein 5er oder 6er?
+
+Stopp
+Stoppt die laufende Analyse
 Opcje internetowe
 
 Połączenie
@@ -519,6 +543,14 @@ Port serwera proxy
 Serwer proxy:
 
 Port proxy:
+
+
+Adresse des Ziehungsdaten-Servers, z.B. http://server.example/
+
+Adresse des Servers für die Online-Abgabe der Tipps
+Ziehungsdaten:
+
+Abgabe:
 
 Opłaty manipulacyjne
 
@@ -589,6 +621,38 @@ Pokaż dokumentację
 
 
 
+
+Zahlen der Ziehung eingeben
+
+
+
+Datum:
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Z:
+
+S:
+
+Zahlen:
+
+Abbrechen
+
+OK
 
 Które liczby do obliczeń
 

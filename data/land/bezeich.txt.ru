@@ -268,6 +268,8 @@ QS — сумма всех выпавших чисел
 Собрать комбинации в текст и показать
 Распределение чисел
 Сколько раз каждое число встречается в билете
+Tipps in DB suchen
+Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde
 &Рассчитать комбинации
 Рассчитывает заданное число комбинаций с выбранными параметрами
 
@@ -480,8 +482,6 @@ QS
 Эта дата — начальная дата расчёта; более ранние тиражи не учитываются
 База данных
 
-Тираж
-
 Дата:
 
 
@@ -490,8 +490,18 @@ QS
 Показать тираж на выбранную дату и проверить по нему комбинации
 
 
-Диаграммы
-
+&Datenbank aktualisieren
+Neue Ziehungen vom Ziehungsdaten-Server holen
+Stopp
+Stoppt das Einlesen
+Datenbank neu anlegen
+Alle Ziehungen ab dem gewählten Datum neu vom Server holen
+Eingeben
+manuelle eingaben der Ziehungsdaten.
+Löschen
+Löschen der aktuell angezeigten Ziehung
+Importieren
+Ziehungen aus einer Ergebnisdatei (CSV) übernehmen
 Задержка чисел
 Как давно не выпадало каждое число
 Задержка реинтегро
@@ -508,6 +518,20 @@ QS
 Диаграмма нечётных чисел в тираже
 Чётные в тираже
 Диаграмма чётных чисел в тираже
+Grafische Analyse beginnen mit dem oben angegebenen Datum
+
+Historische Analyse der Parameter beginnenden mit oben gewähltem Datum
+Berechnung und Erfolg beginnend mit dem oben gewählten Datum
+Neuberechnung  nur wenn ein 3er erzielt wurde
+
+Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet
+
+Historische Analyse beginnend mit dem oben gewähltem Datum
+Berechnung und Erfolg beginnend mit dem oben gewählten Datum
+War eine Ziehung schon einmal ein 5er oder 6er?
+
+Stopp
+Stoppt die laufende Analyse
 Настройки сети
 
 Подключение
@@ -519,6 +543,14 @@ QS
 Прокси-сервер:
 
 Порт прокси:
+
+
+Adresse des Ziehungsdaten-Servers, z.B. http://server.example/
+
+Adresse des Servers für die Online-Abgabe der Tipps
+Ziehungsdaten:
+
+Abgabe:
 
 Сервисные сборы
 
@@ -589,6 +621,38 @@ Ziehwerk 6 из 49 · La Primitiva
 
 
 
+
+Zahlen der Ziehung eingeben
+
+
+
+Datum:
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Z:
+
+S:
+
+Zahlen:
+
+Abbrechen
+
+OK
 
 Какие числа использовать для расчёта
 

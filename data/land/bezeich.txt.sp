@@ -268,6 +268,8 @@ Apuestas
 Reunir las apuestas como texto y mostrarlas
 Distribución de números
 Cuántas veces aparece cada número en el boleto
+Tipps in DB suchen
+Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde
 &Calcular apuestas
 Calcula el número de apuestas indicado con los parámetros establecidos
 
@@ -480,8 +482,6 @@ Estadística desde:
 Esta fecha es la fecha inicial del cálculo; los sorteos anteriores no se tienen en cuenta
 Base de datos
 
-Sorteo
-
 Fecha:
 
 
@@ -490,8 +490,18 @@ Mostrar sorteo
 Mostrar el sorteo de la fecha elegida y evaluar las apuestas con él
 
 
-Gráficos
-
+&Datenbank aktualisieren
+Neue Ziehungen vom Ziehungsdaten-Server holen
+Stopp
+Stoppt das Einlesen
+Datenbank neu anlegen
+Alle Ziehungen ab dem gewählten Datum neu vom Server holen
+Eingeben
+manuelle eingaben der Ziehungsdaten.
+Löschen
+Löschen der aktuell angezeigten Ziehung
+Importieren
+Ziehungen aus einer Ergebnisdatei (CSV) übernehmen
 Atrasados
 Cuánto tiempo lleva cada número sin salir
 Reintegro atrasado
@@ -508,6 +518,20 @@ Impares por sorteo
 Gráfico de los números impares por sorteo
 Pares por sorteo
 Gráfico de los números pares por sorteo
+Grafische Analyse beginnen mit dem oben angegebenen Datum
+
+Historische Analyse der Parameter beginnenden mit oben gewähltem Datum
+Berechnung und Erfolg beginnend mit dem oben gewählten Datum
+Neuberechnung  nur wenn ein 3er erzielt wurde
+
+Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet
+
+Historische Analyse beginnend mit dem oben gewähltem Datum
+Berechnung und Erfolg beginnend mit dem oben gewählten Datum
+War eine Ziehung schon einmal ein 5er oder 6er?
+
+Stopp
+Stoppt die laufende Analyse
 Opciones de Internet
 
 Conexión
@@ -519,6 +543,14 @@ Puerto del servidor proxy
 Servidor proxy:
 
 Puerto proxy:
+
+
+Adresse des Ziehungsdaten-Servers, z.B. http://server.example/
+
+Adresse des Servers für die Online-Abgabe der Tipps
+Ziehungsdaten:
+
+Abgabe:
 
 Gastos de gestión
 
@@ -589,6 +621,38 @@ C&errar
 
 
 
+
+Zahlen der Ziehung eingeben
+
+
+
+Datum:
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Z:
+
+S:
+
+Zahlen:
+
+Abbrechen
+
+OK
 
 Números para el cálculo
 
