@@ -15,9 +15,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 
 namespace primitiva::cli {
 
@@ -175,10 +177,12 @@ int run(const Arguments& argv)
 int main(int argc, char* argv[])
 {
     // The tool shows no window, but the fonts of a PDF page ("slip --pdf") need a graphical
-    // application; without a chosen platform it runs on the offscreen one, display or not.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // application; that one runs on the offscreen platform unless another is chosen.
+    const bool pdf = std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--pdf") == 0; });
+    if (pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app =
+        pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Korvanes Lotto"));
     QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
     primitiva::cli::Arguments args;

@@ -9,8 +9,8 @@
 #include <QDate>
 #include <QGuiApplication>
 
-#include <ostream>
 #include <optional>
+#include <ostream>
 
 namespace primitiva::cli {
 
@@ -66,7 +66,8 @@ int cmdSlip(Context& context, const Arguments& args)
         // Fonts need the GUI application the tool runs as.
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             throw Error("slip: a PDF page needs the tool's graphical application");
-        renderToPdf(layout, QFile::decodeName(pdfFile.c_str()), picture, crossFontFromSettings(context.settings));
+        renderToPdf(layout, QFile::decodeName(pdfFile.c_str()), picture,
+                    crossFontFromSettings(context.settings));
     }
 
     if (!context.json) {

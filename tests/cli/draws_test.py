@@ -140,7 +140,6 @@ class SmallFiles(Fixture):
             (["show"], 1, "Lesen Sie zuerst die Daten der Ziehungen ein"),
             (["draws"], 1, "Lesen Sie zuerst die Daten der Ziehungen ein"),
             (["import", os.path.join(self.home, "missing.csv")], 1, "No such file or directory"),
-            (["slip"], 2, "not available yet"),
             (["show", "--steps", "px"], 2, "--steps"),
             (["--set", "UpDown1=x", "show"], 2, "UpDown1"),
             (["--set", "Nonsense=1", "show"], 2, "Nonsense"),

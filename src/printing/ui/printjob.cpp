@@ -68,8 +68,9 @@ void storeAtOnce(SettingsStore& store, const PrintJobResult& result)
 
 } // namespace
 
-PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInput& input, SettingsStore& store,
-                               platform::UserDialogs& dialogs, RandomSource& random, const PrintJobWaits& waits)
+PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInput& input,
+                               SettingsStore& store, platform::UserDialogs& dialogs, RandomSource& random,
+                               const PrintJobWaits& waits)
 {
     TForm5& form5 = windows.form5;
     PrintJobResult result;

@@ -71,8 +71,8 @@ struct PrintJobWaits {
 // Runs the job. After "Drucken" the slip number and the three extra-game switches are
 // written to `store` at once (a failure there is ignored); TForm8 takes a built-in preset's
 // geometry. Errors of the layout (a field that holds no number) are shown through `dialogs`.
-PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInput& input, SettingsStore& store,
-                               platform::UserDialogs& dialogs, RandomSource& random,
+PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInput& input,
+                               SettingsStore& store, platform::UserDialogs& dialogs, RandomSource& random,
                                const PrintJobWaits& waits = {});
 
 } // namespace primitiva

@@ -17,8 +17,8 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QString>
 
@@ -207,7 +207,8 @@ inline void writeSlipPdf(const QString& path, const QPageLayout& page, const std
 
 // The report of a print job as a PDF file, on a report page that no earlier job has changed;
 // the slip picture only when `withPicture` and the layout found one. Throws IoError.
-inline void renderToPdf(const SlipLayout& layout, const QString& path, bool withPicture, const CrossFont& font)
+inline void renderToPdf(const SlipLayout& layout, const QString& path, bool withPicture,
+                        const CrossFont& font)
 {
     writeSlipPdf(path, slipPageLayout(layout.paper, initialSlipPageLayout()), layout.crosses, font,
                  withPicture ? loadSlipPicture(layout) : QImage());

@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 
@@ -91,7 +93,13 @@ void TForm4::preview(QWidget* parent)
     QPrintPreviewDialog dialog(&target, parent);
     dialog.setObjectName(QStringLiteral("PrintPreview"));
     dialog.setWindowTitle(QString::fromUtf8(kReportTitle));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { QuickRep1->print(*p); });
+    // Large enough for the whole tool bar and a readable page.
+    QSize size(960, 720);
+    if (const QScreen* screen = (parent ? parent->screen() : QGuiApplication::primaryScreen()))
+        size = size.boundedTo(screen->availableSize());
+    dialog.resize(size);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { QuickRep1->print(*p); });
     if (auto* toolBar = dialog.findChild<QToolBar*>()) {
         toolBar->addSeparator();
         QAction* pdf = toolBar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),

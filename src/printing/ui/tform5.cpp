@@ -3,9 +3,9 @@
 #include "common/error.h"
 #include "common/ui/controls.h"
 #include "draws/drawfile.h"
+#include "platform/userdialogs.h"
 #include "printing/slippreset.h"
 #include "printing/ui/tform8.h"
-#include "platform/userdialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -75,7 +75,8 @@ TForm5::TForm5(platform::UserDialogs& dialogs, RandomSource& random, QWidget* pa
     presetGrid->setVerticalSpacing(2);
     const auto& captions = slipPresetCaptions();
     for (int i = 0; i < kSlipPresetCount; ++i) {
-        auto* button = new QRadioButton(QString::fromUtf8(captions[static_cast<std::size_t>(i)]), RadioGroup1);
+        auto* button =
+            new QRadioButton(QString::fromUtf8(captions[static_cast<std::size_t>(i)]), RadioGroup1);
         m_presets->addButton(button, i);
         presetButtons[static_cast<std::size_t>(i)] = button;
         presetGrid->addWidget(button, i % 7, i / 7);
@@ -106,9 +107,11 @@ TForm5::TForm5(platform::UserDialogs& dialogs, RandomSource& random, QWidget* pa
 
     auto* slipNumberCaption = ui::makeLabel(this, "Label6", QStringLiteral("Losnummer:"));
     for (int i = 0; i < 7; ++i)
-        digits[static_cast<std::size_t>(i)] = makeSpinner(this, ("Edit" + std::to_string(i + 3)).c_str(), 0, 9, 0);
-    SpeedButton2 = ui::makeSpeedButton(this, "SpeedButton2", QString(),
-                                       QStringLiteral("Neu Losnummer welche noch nie gezogen wurde erzeugen"));
+        digits[static_cast<std::size_t>(i)] =
+            makeSpinner(this, ("Edit" + std::to_string(i + 3)).c_str(), 0, 9, 0);
+    SpeedButton2 =
+        ui::makeSpeedButton(this, "SpeedButton2", QString(),
+                            QStringLiteral("Neu Losnummer welche noch nie gezogen wurde erzeugen"));
     SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     SpeedButton3 = ui::makeSpeedButton(this, "SpeedButton3", QString(),
                                        QStringLiteral("Suchen ob diese Losnr schon gezogen wurde"));
@@ -307,7 +310,12 @@ void TForm5::loadSettings(const SettingMap& settings)
         const int paper = settingInt(settings, "DruckPapier");
         ComboBox1->setCurrentIndex(paper >= 0 && paper < ComboBox1->count() ? paper : -1);
     });
-    tryLoad([&] { lottoland->setChecked(settingInt(settings, "TippAbgabe") == 0); });
+    tryLoad([&] {
+        // A radio button alone in its group cannot be unchecked while it is exclusive.
+        lottoland->setAutoExclusive(false);
+        lottoland->setChecked(settingInt(settings, "TippAbgabe") == 0);
+        lottoland->setAutoExclusive(true);
+    });
 }
 
 void TForm5::saveSettings(SettingMap& settings) const

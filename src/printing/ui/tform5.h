@@ -48,30 +48,30 @@ public:
 
     QGroupBox* RadioGroup1; // "Auswahl der Landeslotterie "
     std::array<QRadioButton*, kSlipPresetCount> presetButtons{};
-    QSpinBox* Edit1; // "Oben:" (UpDown1)
-    QSpinBox* Edit2; // "Links" (UpDown2)
-    QComboBox* ComboBox1; // paper
+    QSpinBox* Edit1;           // "Oben:" (UpDown1)
+    QSpinBox* Edit2;           // "Links" (UpDown2)
+    QComboBox* ComboBox1;      // paper
     QToolButton* SpeedButton1; // "Schriftart"; shows the cross font
     QPushButton* anpassen;
-    QCheckBox* CheckBox1; // "Samstag"
-    QCheckBox* CheckBox2; // "Mittwoch"
-    QCheckBox* CheckBox3; // "Spiel 77" (three states)
-    QCheckBox* CheckBox4; // "Super 6" (three states)
-    QCheckBox* CheckBox5; // "Schein zum Test mit anzeigen"
-    QCheckBox* CheckBox6; // "Glücksspirale" (three states)
+    QCheckBox* CheckBox1;              // "Samstag"
+    QCheckBox* CheckBox2;              // "Mittwoch"
+    QCheckBox* CheckBox3;              // "Spiel 77" (three states)
+    QCheckBox* CheckBox4;              // "Super 6" (three states)
+    QCheckBox* CheckBox5;              // "Schein zum Test mit anzeigen"
+    QCheckBox* CheckBox6;              // "Glücksspirale" (three states)
     std::array<QSpinBox*, 7> digits{}; // Edit3 .. Edit9 (UpDown3 .. UpDown9)
-    QToolButton* SpeedButton2; // new slip number
-    QToolButton* SpeedButton3; // slip-number search
-    QLabel* Label3; // "Kosten:"
-    QLabel* Label4; // the cost line
-    QGroupBox* RadioGroup2; // "Tippschein abgeben bei..." (hidden; kept only)
+    QToolButton* SpeedButton2;         // new slip number
+    QToolButton* SpeedButton3;         // slip-number search
+    QLabel* Label3;                    // "Kosten:"
+    QLabel* Label4;                    // the cost line
+    QGroupBox* RadioGroup2;            // "Tippschein abgeben bei..." (hidden; kept only)
     QRadioButton* lottoland;
     QPushButton* BitBtn1; // abort
     QPushButton* BitBtn2; // "Drucken"
 
-    QString LosNr;   // composed from the seven digits by "Drucken"
-    int ss = 0;      // the seventh digit (reintegro)
-    int Tipp = 0;    // rows to be played
+    QString LosNr; // composed from the seven digits by "Drucken"
+    int ss = 0;    // the seventh digit (reintegro)
+    int Tipp = 0;  // rows to be played
     double EINPREIS = kDefaultOneDayFee;
     double ZWEIPREIS = kDefaultBothDaysFee;
     QString Home;       // data directory, ends with '/'

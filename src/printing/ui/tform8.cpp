@@ -33,9 +33,9 @@ constexpr FieldRow kGridRows[] = {
     {"Korrektur 2.Reihe:", 4, 0},
 };
 constexpr FieldRow kPlaceRows[] = {
-    {"Spiel 77  Ja:", 5, 6},         {"Spiel 77  Nein:", 7, 8},         {"Super 6 Ja:", 9, 10},
-    {"Super 6  Nein:", 12, 11},      {"Glücksspirale Ja:", 16, 18},     {"Glücksspirale Nein:", 22, 20},
-    {"Mittwoch:", 13, 15},           {"Samstag:", 17, 19},              {"Sa/Mi:", 21, 23},
+    {"Spiel 77  Ja:", 5, 6},    {"Spiel 77  Nein:", 7, 8},     {"Super 6 Ja:", 9, 10},
+    {"Super 6  Nein:", 12, 11}, {"Glücksspirale Ja:", 16, 18}, {"Glücksspirale Nein:", 22, 20},
+    {"Mittwoch:", 13, 15},      {"Samstag:", 17, 19},          {"Sa/Mi:", 21, 23},
 };
 
 } // namespace

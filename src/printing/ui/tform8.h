@@ -23,10 +23,10 @@ class TForm8 : public QDialog {
 public:
     explicit TForm8(QWidget* parent = nullptr);
 
-    QGroupBox* RadioGroup1; // "Grundstuktur 6x2 oder 1x12"
-    std::array<QRadioButton*, 2> layoutButtons{}; // 7x7 blocks (0), lines of 49 (1)
+    QGroupBox* RadioGroup1;                                   // "Grundstuktur 6x2 oder 1x12"
+    std::array<QRadioButton*, 2> layoutButtons{};             // 7x7 blocks (0), lines of 49 (1)
     std::array<QLineEdit*, SlipPositioning::kFields> edits{}; // Edit1 .. Edit23
-    QPushButton* BitBtn1; // OK
+    QPushButton* BitBtn1;                                     // OK
 
     // The edit with number n (1 to 23).
     QLineEdit* edit(int n) const { return edits.at(static_cast<std::size_t>(n - 1)); }
