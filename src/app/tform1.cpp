@@ -17,7 +17,12 @@
 #include "draws/drawupdate.h"
 #include "draws/manualentry.h"
 #include "draws/ui/tform3.h"
+#include "online/portalhandover.h"
 #include "platform/httpclient.h"
+#include "printing/ui/printjob.h"
+#include "printing/ui/tform4.h"
+#include "printing/ui/tform5.h"
+#include "printing/ui/tform8.h"
 #include "draws/drawview.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
@@ -200,6 +205,7 @@ void TForm1::connectPages()
     connect(lottotippPage->SpeedButton15, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton15Click(); }); });
     connect(lottotippPage->SpeedButton16, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton16Click(); }); });
     connect(lottotippPage->BitBtn7, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn7Click(); }); });
+    connect(lottotippPage->SpeedButton12, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton12Click(); }); });
 
     // Diagram buttons: which statistic, and whether the button brings the "Diagramm" page
     // to the front (the buttons on the page itself need not).
@@ -361,7 +367,8 @@ void TForm1::FormShow()
                 if (m_arguments.size() < 2)
                     throw Error("D: no tip file given");
                 loadSheet(m_arguments.at(1));
-                QTimer::singleShot(0, this, &QWidget::close);
+                if (SpeedButton12Click())
+                    QTimer::singleShot(0, this, &QWidget::close);
             }
         },
     };
@@ -915,6 +922,63 @@ void TForm1::BitBtn19Click()
     m_services.opener.open(QUrl::fromLocalFile(path));
 }
 
+bool TForm1::SpeedButton12Click()
+{
+    if (!form5 || !form8 || !form4)
+        return false;
+    PrintJobInput input;
+    input.sheet = sheet->texts();
+    input.settings = collectSettings();
+    input.Home = Home;
+    input.ZahlenFile = ZahlenFile;
+    input.today = platform::toDayNumber(m_services.clock.today());
+    const PrintJobResult result =
+        runSlipPrintJob({*form5, *form8, *form4}, input, m_services.settings, m_services.dialogs, programRandom());
+    neuerSchein = settingInt(result.settings, "NeuerSchein");
+    TippTop = settingInt(result.settings, "TippTop");
+    TippLeft = settingInt(result.settings, "TippLeft");
+    SPiel77Ja = settingInt(result.settings, "Spiel77Ja");
+    Super6Ja = settingInt(result.settings, "Super6Ja");
+    GlueckJa = settingInt(result.settings, "GlueckJa");
+    LosNr = QString::fromStdString(settingString(result.settings, "Losnummer"));
+    updateLosnummerCaption();
+    EINPREIS = result.EINPREIS;
+    ZWEIPREIS = result.ZWEIPREIS;
+    PageControl1->setCurrentWidget(lottotippPage);
+    if (result.end == PrintJobEnd::HandOver)
+        guarded([this] { SpeedButton17Click(); });
+    return result.end != PrintJobEnd::Failed;
+}
+
+void TForm1::SpeedButton17Click()
+{
+    const QUrl base = platform::baseAddress(internetPage->GatewayServer->text(), platform::kGatewayServer);
+    if (!m_http)
+        m_http = std::make_unique<platform::HttpClient>();
+    m_http->setProxy(internetPage->ProxyHostEdit->text(), internetPage->ProxyPortEdit->text());
+    const platform::HttpReply reply =
+        m_http->get(platform::requestAddress(base, gatewayRequestPath(lottotippPage->Edit80->value())));
+    const HandOver step = handOver({reply.statusCode, reply.reasonPhrase.toStdString(), reply.body.toStdString()},
+                                   sheet->texts(), settingBool(collectSettings(), "Browser"));
+    switch (step.step) {
+    case HandOver::Step::Notice:
+    case HandOver::Step::OpenLinkPage: {
+        const QString path = Home + QString::fromLatin1(step.step == HandOver::Step::Notice ? kNoticeFileName
+                                                                                            : kLinkPageFileName);
+        writeHandOverFile(path.toStdString(), step.text);
+        m_services.opener.open(QUrl::fromLocalFile(path));
+        break;
+    }
+    case HandOver::Step::Unavailable:
+        m_services.dialogs.information(qs(step.text));
+        break;
+    case HandOver::Step::OpenPortal:
+        m_services.opener.open(QUrl(qs(step.address), QUrl::StrictMode));
+        statusPanel1->setText(QString::fromUtf8(kLinkPageHint.data(), static_cast<int>(kLinkPageHint.size())));
+        break;
+    }
+}
+
 void TForm1::ZiehwerkClick(bool fromStart)
 {
     if (m_longOperation)
@@ -1172,6 +1236,10 @@ void TForm1::applySettings(const SettingMap& values)
     GlueckJa = settingInt(values, "GlueckJa");
     Sprache = settingInt(values, "Sprache");
     LosNr = QString::fromStdString(settingString(values, "Losnummer"));
+    if (form8)
+        form8->loadSettings(values);
+    if (form5)
+        form5->loadSettings(values);
     const int storedHeight = settingInt(values, "height"), storedWidth = settingInt(values, "width");
     if (storedHeight > 0 && storedWidth > 0 && (storedHeight != height() || storedWidth != width())) {
         resize(storedWidth, storedHeight);
@@ -1204,6 +1272,10 @@ SettingMap TForm1::collectSettings() const
     values["Losnummer"] = LosNr.toStdString();
     values["height"] = height();
     values["width"] = width();
+    if (form8)
+        form8->saveSettings(values);
+    if (form5)
+        form5->saveSettings(values);
     return values;
 }
 

@@ -37,7 +37,10 @@ class LottotippPage;
 class Localizer;
 class SettingsStore;
 class TForm3;
+class TForm4;
+class TForm5;
 class TForm6;
+class TForm8;
 namespace platform {
 class HttpClient;
 }
@@ -89,6 +92,7 @@ public:
     int groesse = 0;
     int neuerSchein = 0, TippTop = 39, TippLeft = 47, Land = 1;
     int SPiel77Ja = 0, Super6Ja = 0, GlueckJa = 0;
+    double EINPREIS = 0.5, ZWEIPREIS = 1.0; // handling fees for one and for both draw days
 
     // Pages and controls other windows and tests reach.
     QTabWidget* PageControl1;
@@ -101,6 +105,9 @@ public:
     TipSheetWidget* sheet;
     TForm6* form6 = nullptr; // the number-selection dialog, set once it exists
     TForm3* form3 = nullptr; // the manual-entry dialog
+    TForm5* form5 = nullptr; // the print settings
+    TForm8* form8 = nullptr; // the slip positioning
+    TForm4* form4 = nullptr; // the slip report
     QLabel* statusPanel0;
     QLabel* statusPanel1;
     QProgressBar* progress; // the progress of an analysis, in the status bar
@@ -138,6 +145,11 @@ public:
     // The historical analyses; each writes a report and opens it.
     void BitBtn9Click();  // parameter analysis ("Test.txt")
     void BitBtn19Click(); // draw-repeat analysis ("Test.rtf")
+
+    // The slip print job ("Schein drucken"); returns false when it failed.
+    bool SpeedButton12Click();
+    // The portal hand-over: the rows to the online portal through the submission gateway.
+    void SpeedButton17Click();
     // A language menu item: apply the language, store its index, move the check mark.
     void switchLanguage(int index);
     int Komplettcheck();  // sheet check against the shown draw; the highest hit count

@@ -30,6 +30,10 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     BitBtn7 = ui::makeButton(Panel3, "BitBtn7", QStringLiteral("Tipp"),
                              QStringLiteral("Tipps als Text zusammenstellen und anzeigen"));
     BitBtn7->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    SpeedButton12 = ui::makeSpeedButton(Panel3, "SpeedButton12", QStringLiteral("Schein drucken"),
+                                        QString::fromUtf8("Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp "
+                                                          "direkt in den Schein drucken oder Online abgeben"));
+    SpeedButton12->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     Button6 = ui::makeButton(Panel3, "Button6", QStringLiteral("Tippverteilung"),
                              QString::fromUtf8("Wie oft jede Zahl auf dem Tippschein vorkommt"));
     SpeedButton4 = ui::makeSpeedButton(Panel3, "SpeedButton4", QStringLiteral("Tipps in DB suchen"),
@@ -50,7 +54,7 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
                                         QString::fromUtf8("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren "
                                                           "Tipp generieren"));
     SpeedButton13->setAutoRaise(false);
-    for (QToolButton* button : {SpeedButton11, SpeedButton15, SpeedButton16})
+    for (QToolButton* button : {SpeedButton11, SpeedButton15, SpeedButton16, SpeedButton12})
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     // Two rows: computing the sheet, then working with it.
@@ -70,6 +74,7 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     buttonLayout->addWidget(SpeedButton11);
     buttonLayout->addWidget(SpeedButton15);
     buttonLayout->addWidget(SpeedButton16);
+    buttonLayout->addWidget(SpeedButton12);
     buttonLayout->addWidget(BitBtn7);
     rows->addLayout(buttonLayout);
 

@@ -26,6 +26,7 @@ public:
     QToolButton* SpeedButton15;  // save the sheet
     QToolButton* SpeedButton16;  // load a sheet
     QPushButton* BitBtn7;        // the tip text
+    QToolButton* SpeedButton12;  // "Schein drucken": print the rows onto a slip
     QPushButton* Button6;        // the sheet's number distribution
     QToolButton* SpeedButton4;   // "Tipps in DB suchen": search the rows in the history
     QPushButton* BitBtn4;        // "Tipps &berechnen": the tip generator (and its stop)
