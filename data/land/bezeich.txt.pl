@@ -266,6 +266,8 @@ Zapisz zakłady
 Wczytaj zakłady z pliku
 Zakłady
 Zestaw zakłady jako tekst i wyświetl je
+Schein drucken
+Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den Schein drucken oder Online abgeben
 Rozkład liczb
 Ile razy każda liczba występuje na kuponie
 Tipps in DB suchen
@@ -622,6 +624,66 @@ Pokaż dokumentację
 
 
 
+Druckeeinstellungen für den Lottoschein
+
+Auswahl der Landeslotterie 
+
+
+
+
+
+anpassen
+
+Schriftart
+
+Schein zum Test mit anzeigen
+
+Samstag
+
+Mittwoch
+
+Spiel 77
+
+Super 6
+
+Glücksspirale
+
+Losnummer:
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Neu Losnummer welche noch nie gezogen wurde erzeugen
+
+Suchen ob diese Losnr schon gezogen wurde
+Kosten:
+
+
+
+Tippschein abgeben bei...
+
+Drucken
+
+Abbrechen
+
+Oben:
+
+Links
+
+Papier:
+
 Zahlen der Ziehung eingeben
 
 
@@ -654,6 +716,8 @@ Abbrechen
 
 OK
 
+Druck des Lottoscheines
+
 Które liczby do obliczeń
 
 OK
@@ -669,4 +733,88 @@ Zapisz listę wag
 
 Wczytaj listę wag
 
+
+Positionierung des Scheindruckes
+
+Grundstuktur 6x2 oder 1x12
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Feldhöhe:
+
+Feldweite:
+
+Links-Korrektur:
+
+Korrektur 2.Reihe:
+
+Oben
+
+Links
+
+Spiel 77  Ja:
+
+Spiel 77  Nein:
+
+Super 6 Ja:
+
+Super 6  Nein:
+
+Glücksspirale Ja:
+
+Glücksspirale Nein:
+
+Mittwoch:
+
+Samstag:
+
+Sa/Mi:
+
+Bilddatei des Scheines (jpg)
+
+OK
 

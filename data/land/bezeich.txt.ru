@@ -266,6 +266,8 @@ QS — сумма всех выпавших чисел
 Загрузить комбинации из файла
 Комбинации
 Собрать комбинации в текст и показать
+Schein drucken
+Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den Schein drucken oder Online abgeben
 Распределение чисел
 Сколько раз каждое число встречается в билете
 Tipps in DB suchen
@@ -622,6 +624,66 @@ Ziehwerk 6 из 49 · La Primitiva
 
 
 
+Druckeeinstellungen für den Lottoschein
+
+Auswahl der Landeslotterie 
+
+
+
+
+
+anpassen
+
+Schriftart
+
+Schein zum Test mit anzeigen
+
+Samstag
+
+Mittwoch
+
+Spiel 77
+
+Super 6
+
+Glücksspirale
+
+Losnummer:
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Neu Losnummer welche noch nie gezogen wurde erzeugen
+
+Suchen ob diese Losnr schon gezogen wurde
+Kosten:
+
+
+
+Tippschein abgeben bei...
+
+Drucken
+
+Abbrechen
+
+Oben:
+
+Links
+
+Papier:
+
 Zahlen der Ziehung eingeben
 
 
@@ -654,6 +716,8 @@ Abbrechen
 
 OK
 
+Druck des Lottoscheines
+
 Какие числа использовать для расчёта
 
 OK
@@ -669,4 +733,88 @@ OK
 
 Загрузить список весов
 
+
+Positionierung des Scheindruckes
+
+Grundstuktur 6x2 oder 1x12
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Feldhöhe:
+
+Feldweite:
+
+Links-Korrektur:
+
+Korrektur 2.Reihe:
+
+Oben
+
+Links
+
+Spiel 77  Ja:
+
+Spiel 77  Nein:
+
+Super 6 Ja:
+
+Super 6  Nein:
+
+Glücksspirale Ja:
+
+Glücksspirale Nein:
+
+Mittwoch:
+
+Samstag:
+
+Sa/Mi:
+
+Bilddatei des Scheines (jpg)
+
+OK
 

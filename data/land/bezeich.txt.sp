@@ -266,6 +266,8 @@ Guardar las apuestas
 Cargar las apuestas desde un archivo
 Apuestas
 Reunir las apuestas como texto y mostrarlas
+Schein drucken
+Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den Schein drucken oder Online abgeben
 Distribución de números
 Cuántas veces aparece cada número en el boleto
 Tipps in DB suchen
@@ -622,6 +624,66 @@ C&errar
 
 
 
+Druckeeinstellungen für den Lottoschein
+
+Auswahl der Landeslotterie 
+
+
+
+
+
+anpassen
+
+Schriftart
+
+Schein zum Test mit anzeigen
+
+Samstag
+
+Mittwoch
+
+Spiel 77
+
+Super 6
+
+Glücksspirale
+
+Losnummer:
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Neu Losnummer welche noch nie gezogen wurde erzeugen
+
+Suchen ob diese Losnr schon gezogen wurde
+Kosten:
+
+
+
+Tippschein abgeben bei...
+
+Drucken
+
+Abbrechen
+
+Oben:
+
+Links
+
+Papier:
+
 Zahlen der Ziehung eingeben
 
 
@@ -654,6 +716,8 @@ Abbrechen
 
 OK
 
+Druck des Lottoscheines
+
 Números para el cálculo
 
 OK
@@ -669,4 +733,88 @@ Guardar la lista de pesos
 
 Cargar la lista de pesos
 
+
+Positionierung des Scheindruckes
+
+Grundstuktur 6x2 oder 1x12
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Feldhöhe:
+
+Feldweite:
+
+Links-Korrektur:
+
+Korrektur 2.Reihe:
+
+Oben
+
+Links
+
+Spiel 77  Ja:
+
+Spiel 77  Nein:
+
+Super 6 Ja:
+
+Super 6  Nein:
+
+Glücksspirale Ja:
+
+Glücksspirale Nein:
+
+Mittwoch:
+
+Samstag:
+
+Sa/Mi:
+
+Bilddatei des Scheines (jpg)
+
+OK
 
