@@ -54,6 +54,7 @@
 #include <QDateEdit>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -357,7 +358,17 @@ void TForm1::FormShow()
             aktDatum = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
             datenbankPage->DateTimePicker1->setDate(m_services.clock.today());
         },
-        [this] { SpeedButton5Click(); },
+        [this] {
+            // A fresh installation starts with the published history shipped with it.
+            const DrawFile file(platform::ss(drawFilePath()));
+            const QString shipped = platform::findDataFile(Home, QStringLiteral("primitiva-history.csv"));
+            if (!file.exists() && QFileInfo(shipped).isFile()) {
+                QFile history(shipped);
+                if (history.open(QIODevice::ReadOnly))
+                    importResults(file, history.readAll().toStdString());
+            }
+            SpeedButton5Click();
+        },
         [this] { showStatistic(StatisticKind::NumberFrequency, false); },
         [this] {
             if (m_arguments.isEmpty()) {

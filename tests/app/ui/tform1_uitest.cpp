@@ -138,13 +138,26 @@ private slots:
 
     void missingAndBrokenDrawFile()
     {
+        // A fresh start without a draw file begins with the published history shipped.
         QFile::remove(drawFile());
         {
             auto w = startWindow();
+            QVERIFY(m_dialogs.messages.isEmpty());
+            QCOMPARE(QFileInfo(drawFile()).size(), 4176 * 32);
+            QVERIFY(w->Position > 3000);
+            QVERIFY(!w->drawStrip->Label35->text().isEmpty());
+        }
+        // Without it (or when the file goes later): the message, and an empty file.
+        QFile::remove(drawFile());
+        {
+            auto w = startWindow();
+            QFile::remove(drawFile());
+            w->datenbankPage->SpeedButton5->click();
             QCOMPARE(m_dialogs.messages, QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
             QVERIFY(QFileInfo(drawFile()).isFile());
             QCOMPARE(QFileInfo(drawFile()).size(), 0);
             // An empty file shows nothing and the steps do not fail.
+            w->drawStrip->Label35->clear();
             w->drawStrip->SpeedButton6->click();
             w->drawStrip->SpeedButton7->click();
             QVERIFY(m_dialogs.errors.isEmpty());
@@ -249,21 +262,10 @@ private slots:
         }
     }
 
-    void printOnlyStartLoadsTheSheetAndCloses()
+    // (The print job of the print-only start is tested with the printing windows.)
+    void printOnlyStartWithATipFileThatCannotBeRead()
     {
         const QString sheetFile = m_home.filePath(QStringLiteral("x.kzt"));
-        QFile file(sheetFile);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("3,1,2,4,5,6\r\n");
-        file.close();
-        auto w = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
-                                          QStringList{QStringLiteral("D"), sheetFile});
-        w->show();
-        QTRY_VERIFY(w->startSequenceDone());
-        QTRY_VERIFY(!w->isVisible());
-        QVERIFY(m_dialogs.errors.isEmpty());
-        QCOMPARE(w->sheet->texts()[0][0], std::string("3"));
-
         // A tip file that cannot be read: the error is shown and the window stays open.
         auto broken = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
                                                QStringList{QStringLiteral("D"), sheetFile + QStringLiteral(".missing")});
