@@ -266,12 +266,12 @@ Zapisz zakłady
 Wczytaj zakłady z pliku
 Zakłady
 Zestaw zakłady jako tekst i wyświetl je
-Schein drucken
-Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den Schein drucken oder Online abgeben
+Drukuj kupon
+Jeśli masz już kupon, możesz tutaj wydrukować zakłady bezpośrednio na nim lub złożyć je online
 Rozkład liczb
 Ile razy każda liczba występuje na kuponie
-Tipps in DB suchen
-Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde
+Szukaj w bazie
+Tutaj możesz sprawdzić, czy ten zakład był już kiedyś wylosowany
 &Oblicz zakłady
 Oblicza ustawioną liczbę zakładów z wybranymi parametrami
 
@@ -492,18 +492,18 @@ Pokaż losowanie
 Pokaż losowanie z wybranej daty i sprawdź według niego zakłady
 
 
-&Datenbank aktualisieren
-Neue Ziehungen vom Ziehungsdaten-Server holen
-Stopp
-Stoppt das Einlesen
-Datenbank neu anlegen
-Alle Ziehungen ab dem gewählten Datum neu vom Server holen
-Eingeben
-manuelle eingaben der Ziehungsdaten.
-Löschen
-Löschen der aktuell angezeigten Ziehung
-Importieren
-Ziehungen aus einer Ergebnisdatei (CSV) übernehmen
+Aktualizuj &bazę danych
+Pobierz nowe losowania z serwera danych losowań
+Zatrzymaj
+Zatrzymuje wczytywanie losowań
+Utwórz bazę od nowa
+Pobierz ponownie z serwera wszystkie losowania od wybranej daty
+Wprowadź
+Ręczne wprowadzanie danych losowania
+Usuń
+Usuń aktualnie wyświetlane losowanie
+Importuj
+Przejmij losowania z pliku wyników (CSV)
 Zaległe
 Jak długo poszczególne liczby nie były losowane
 Zaległe reintegro
@@ -520,20 +520,20 @@ Nieparzyste w losowaniu
 Wykres liczb nieparzystych w losowaniu
 Parzyste w losowaniu
 Wykres liczb parzystych w losowaniu
-Grafische Analyse beginnen mit dem oben angegebenen Datum
+Analiza graficzna od daty podanej powyżej
 
-Historische Analyse der Parameter beginnenden mit oben gewähltem Datum
-Berechnung und Erfolg beginnend mit dem oben gewählten Datum
-Neuberechnung  nur wenn ein 3er erzielt wurde
+Analiza historyczna parametrów od daty wybranej powyżej
+Analizuje losowania od daty wybranej powyżej i pokazuje wyniki
+Przeliczaj tylko po wygranej z 3 trafieniami
 
-Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet
+Na podstawie ustawionych parametrów obliczane i oceniane są zakłady
 
-Historische Analyse beginnend mit dem oben gewähltem Datum
-Berechnung und Erfolg beginnend mit dem oben gewählten Datum
-War eine Ziehung schon einmal ein 5er oder 6er?
+Analiza historyczna od daty wybranej powyżej
+Analizuje losowania od daty wybranej powyżej i pokazuje wyniki
+Czy jakieś losowanie miało już 5 lub 6 liczb wspólnych z innym?
 
-Stopp
-Stoppt die laufende Analyse
+Zatrzymaj
+Zatrzymuje trwającą analizę
 Opcje internetowe
 
 Połączenie
@@ -547,12 +547,12 @@ Serwer proxy:
 Port proxy:
 
 
-Adresse des Ziehungsdaten-Servers, z.B. http://server.example/
+Adres serwera danych losowań, np. http://server.example/
 
-Adresse des Servers für die Online-Abgabe der Tipps
-Ziehungsdaten:
+Adres serwera do składania zakładów online
+Dane losowań:
 
-Abgabe:
+Składanie zakładów:
 
 Opłaty manipulacyjne
 
@@ -624,23 +624,23 @@ Pokaż dokumentację
 
 
 
-Druckeeinstellungen für den Lottoschein
+Ustawienia drukowania kuponu
 
-Auswahl der Landeslotterie 
-
-
+Wybór loterii regionalnej 
 
 
 
-anpassen
 
-Schriftart
 
-Schein zum Test mit anzeigen
+Dostosuj
 
-Samstag
+Czcionka
 
-Mittwoch
+Pokaż też kupon do testu
+
+Sobota
+
+Środa
 
 Spiel 77
 
@@ -648,7 +648,7 @@ Super 6
 
 Glücksspirale
 
-Losnummer:
+Numer kuponu:
 
 
 
@@ -665,32 +665,30 @@ Losnummer:
 
 
 
-Neu Losnummer welche noch nie gezogen wurde erzeugen
+Wygeneruj nowy numer kuponu, który nigdy nie został wylosowany
 
-Suchen ob diese Losnr schon gezogen wurde
-Kosten:
-
-
-
-Tippschein abgeben bei...
-
-Drucken
-
-Abbrechen
-
-Oben:
-
-Links
-
-Papier:
-
-Zahlen der Ziehung eingeben
+Sprawdź, czy ten numer kuponu był już wylosowany
+Koszt:
 
 
 
-Datum:
+Złóż kupon w...
+
+Drukuj
+
+Anuluj
+
+Od góry:
+
+Od lewej
+
+Format papieru:
+
+Wprowadź liczby losowania
 
 
+
+Data:
 
 
 
@@ -706,17 +704,19 @@ Datum:
 
 
 
-Z:
 
-S:
 
-Zahlen:
+D:
 
-Abbrechen
+R:
+
+Liczby:
+
+Anuluj
 
 OK
 
-Druck des Lottoscheines
+Wydruk kuponu
 
 Które liczby do obliczeń
 
@@ -734,11 +734,9 @@ Zapisz listę wag
 Wczytaj listę wag
 
 
-Positionierung des Scheindruckes
+Położenie wydruku na kuponie
 
-Grundstuktur 6x2 oder 1x12
-
-
+Układ podstawowy 6x2 lub 1x12
 
 
 
@@ -784,37 +782,39 @@ Grundstuktur 6x2 oder 1x12
 
 
 
-Feldhöhe:
 
-Feldweite:
 
-Links-Korrektur:
+Wysokość pola:
 
-Korrektur 2.Reihe:
+Szerokość pola:
 
-Oben
+Korekta z lewej:
 
-Links
+Korekta 2. rzędu:
 
-Spiel 77  Ja:
+Od góry
 
-Spiel 77  Nein:
+Od lewej
 
-Super 6 Ja:
+Spiel 77 Tak:
 
-Super 6  Nein:
+Spiel 77 Nie:
 
-Glücksspirale Ja:
+Super 6 Tak:
 
-Glücksspirale Nein:
+Super 6 Nie:
 
-Mittwoch:
+Glücksspirale Tak:
 
-Samstag:
+Glücksspirale Nie:
 
-Sa/Mi:
+Środa:
 
-Bilddatei des Scheines (jpg)
+Sobota:
+
+Sob./Śr.:
+
+Plik obrazu kuponu (jpg)
 
 OK
 

@@ -266,12 +266,12 @@ QS — сумма всех выпавших чисел
 Загрузить комбинации из файла
 Комбинации
 Собрать комбинации в текст и показать
-Schein drucken
-Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den Schein drucken oder Online abgeben
+Печать билета
+Если у вас уже есть лотерейный билет, здесь можно напечатать комбинации прямо на нём или подать их онлайн
 Распределение чисел
 Сколько раз каждое число встречается в билете
-Tipps in DB suchen
-Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde
+Искать в базе
+Здесь можно проверить, выпадала ли уже эта комбинация
 &Рассчитать комбинации
 Рассчитывает заданное число комбинаций с выбранными параметрами
 
@@ -492,18 +492,18 @@ QS
 Показать тираж на выбранную дату и проверить по нему комбинации
 
 
-&Datenbank aktualisieren
-Neue Ziehungen vom Ziehungsdaten-Server holen
-Stopp
-Stoppt das Einlesen
-Datenbank neu anlegen
-Alle Ziehungen ab dem gewählten Datum neu vom Server holen
-Eingeben
-manuelle eingaben der Ziehungsdaten.
-Löschen
-Löschen der aktuell angezeigten Ziehung
-Importieren
-Ziehungen aus einer Ergebnisdatei (CSV) übernehmen
+Обновить &базу данных
+Загрузить новые тиражи с сервера данных тиражей
+Стоп
+Останавливает загрузку тиражей
+Создать базу заново
+Заново загрузить с сервера все тиражи начиная с выбранной даты
+Ввести
+Ввести данные тиража вручную
+Удалить
+Удалить показанный сейчас тираж
+Импорт
+Загрузить тиражи из файла результатов (CSV)
 Задержка чисел
 Как давно не выпадало каждое число
 Задержка реинтегро
@@ -520,20 +520,20 @@ Ziehungen aus einer Ergebnisdatei (CSV) übernehmen
 Диаграмма нечётных чисел в тираже
 Чётные в тираже
 Диаграмма чётных чисел в тираже
-Grafische Analyse beginnen mit dem oben angegebenen Datum
+Графический анализ начиная с указанной выше даты
 
-Historische Analyse der Parameter beginnenden mit oben gewähltem Datum
-Berechnung und Erfolg beginnend mit dem oben gewählten Datum
-Neuberechnung  nur wenn ein 3er erzielt wurde
+Исторический анализ параметров с выбранной выше даты
+Анализирует тиражи с выбранной выше даты и показывает результаты
+Пересчитывать только после выигрыша с 3 совпадениями
 
-Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet
+Комбинации рассчитываются и оцениваются по заданным параметрам
 
-Historische Analyse beginnend mit dem oben gewähltem Datum
-Berechnung und Erfolg beginnend mit dem oben gewählten Datum
-War eine Ziehung schon einmal ein 5er oder 6er?
+Исторический анализ с выбранной выше даты
+Анализирует тиражи с выбранной выше даты и показывает результаты
+Совпадал ли уже какой-нибудь тираж с другим на 5 или 6 чисел?
 
-Stopp
-Stoppt die laufende Analyse
+Стоп
+Останавливает текущий анализ
 Настройки сети
 
 Подключение
@@ -547,12 +547,12 @@ Stoppt die laufende Analyse
 Порт прокси:
 
 
-Adresse des Ziehungsdaten-Servers, z.B. http://server.example/
+Адрес сервера данных тиражей, например http://server.example/
 
-Adresse des Servers für die Online-Abgabe der Tipps
-Ziehungsdaten:
+Адрес сервера для подачи комбинаций онлайн
+Данные тиражей:
 
-Abgabe:
+Подача ставок:
 
 Сервисные сборы
 
@@ -624,23 +624,23 @@ Ziehwerk 6 из 49 · La Primitiva
 
 
 
-Druckeeinstellungen für den Lottoschein
+Параметры печати лотерейного билета
 
-Auswahl der Landeslotterie 
-
-
+Выбор региональной лотереи 
 
 
 
-anpassen
 
-Schriftart
 
-Schein zum Test mit anzeigen
+Настроить
 
-Samstag
+Шрифт
 
-Mittwoch
+Показать и билет для проверки
+
+Суббота
+
+Среда
 
 Spiel 77
 
@@ -648,7 +648,7 @@ Super 6
 
 Glücksspirale
 
-Losnummer:
+Номер билета:
 
 
 
@@ -665,32 +665,30 @@ Losnummer:
 
 
 
-Neu Losnummer welche noch nie gezogen wurde erzeugen
+Создать новый номер билета, который ещё ни разу не выпадал
 
-Suchen ob diese Losnr schon gezogen wurde
-Kosten:
-
-
-
-Tippschein abgeben bei...
-
-Drucken
-
-Abbrechen
-
-Oben:
-
-Links
-
-Papier:
-
-Zahlen der Ziehung eingeben
+Проверить, выпадал ли уже этот номер билета
+Стоимость:
 
 
 
-Datum:
+Подать билет через...
+
+Печать
+
+Отмена
+
+Сверху:
+
+Слева
+
+Бумага:
+
+Ввод чисел тиража
 
 
+
+Дата:
 
 
 
@@ -706,17 +704,19 @@ Datum:
 
 
 
-Z:
 
-S:
 
-Zahlen:
+Д:
 
-Abbrechen
+Р:
+
+Числа:
+
+Отмена
 
 OK
 
-Druck des Lottoscheines
+Печать лотерейного билета
 
 Какие числа использовать для расчёта
 
@@ -734,11 +734,9 @@ OK
 Загрузить список весов
 
 
-Positionierung des Scheindruckes
+Положение печати на билете
 
-Grundstuktur 6x2 oder 1x12
-
-
+Базовая структура 6x2 или 1x12
 
 
 
@@ -784,37 +782,39 @@ Grundstuktur 6x2 oder 1x12
 
 
 
-Feldhöhe:
 
-Feldweite:
 
-Links-Korrektur:
+Высота поля:
 
-Korrektur 2.Reihe:
+Ширина поля:
 
-Oben
+Коррекция слева:
 
-Links
+Коррекция 2-го ряда:
 
-Spiel 77  Ja:
+Сверху
 
-Spiel 77  Nein:
+Слева
 
-Super 6 Ja:
+Spiel 77 Да:
 
-Super 6  Nein:
+Spiel 77 Нет:
 
-Glücksspirale Ja:
+Super 6 Да:
 
-Glücksspirale Nein:
+Super 6 Нет:
 
-Mittwoch:
+Glücksspirale Да:
 
-Samstag:
+Glücksspirale Нет:
 
-Sa/Mi:
+Среда:
 
-Bilddatei des Scheines (jpg)
+Суббота:
+
+Сб/Ср:
+
+Файл изображения билета (jpg)
 
 OK
 

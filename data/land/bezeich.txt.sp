@@ -266,12 +266,12 @@ Guardar las apuestas
 Cargar las apuestas desde un archivo
 Apuestas
 Reunir las apuestas como texto y mostrarlas
-Schein drucken
-Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den Schein drucken oder Online abgeben
+Imprimir boleto
+Si ya tiene un boleto, aquí puede imprimir las apuestas directamente en él o validarlas en línea
 Distribución de números
 Cuántas veces aparece cada número en el boleto
-Tipps in DB suchen
-Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde
+Buscar apuestas en BD
+Aquí puede buscar si esta apuesta ya ha salido alguna vez
 &Calcular apuestas
 Calcula el número de apuestas indicado con los parámetros establecidos
 
@@ -492,18 +492,18 @@ Mostrar sorteo
 Mostrar el sorteo de la fecha elegida y evaluar las apuestas con él
 
 
-&Datenbank aktualisieren
-Neue Ziehungen vom Ziehungsdaten-Server holen
-Stopp
-Stoppt das Einlesen
-Datenbank neu anlegen
-Alle Ziehungen ab dem gewählten Datum neu vom Server holen
-Eingeben
-manuelle eingaben der Ziehungsdaten.
-Löschen
-Löschen der aktuell angezeigten Ziehung
-Importieren
-Ziehungen aus einer Ergebnisdatei (CSV) übernehmen
+Actualizar &base de datos
+Descargar los sorteos nuevos del servidor de sorteos
+Detener
+Detiene la carga de los sorteos
+Recrear base de datos
+Volver a descargar del servidor todos los sorteos desde la fecha elegida
+Introducir
+Introducir manualmente los datos de un sorteo
+Borrar
+Borrar el sorteo que se muestra ahora
+Importar
+Importar sorteos de un archivo de resultados (CSV)
 Atrasados
 Cuánto tiempo lleva cada número sin salir
 Reintegro atrasado
@@ -520,20 +520,20 @@ Impares por sorteo
 Gráfico de los números impares por sorteo
 Pares por sorteo
 Gráfico de los números pares por sorteo
-Grafische Analyse beginnen mit dem oben angegebenen Datum
+Análisis gráfico a partir de la fecha indicada arriba
 
-Historische Analyse der Parameter beginnenden mit oben gewähltem Datum
-Berechnung und Erfolg beginnend mit dem oben gewählten Datum
-Neuberechnung  nur wenn ein 3er erzielt wurde
+Análisis histórico de los parámetros desde la fecha elegida arriba
+Analiza los sorteos desde la fecha elegida arriba y muestra los resultados
+Recalcular solo tras un premio con 3 aciertos
 
-Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet
+Se calculan y evalúan apuestas con los parámetros establecidos
 
-Historische Analyse beginnend mit dem oben gewähltem Datum
-Berechnung und Erfolg beginnend mit dem oben gewählten Datum
-War eine Ziehung schon einmal ein 5er oder 6er?
+Análisis histórico desde la fecha elegida arriba
+Analiza los sorteos desde la fecha elegida arriba y muestra los resultados
+¿Algún sorteo ha coincidido ya en 5 o 6 números con otro?
 
-Stopp
-Stoppt die laufende Analyse
+Detener
+Detiene el análisis en curso
 Opciones de Internet
 
 Conexión
@@ -547,12 +547,12 @@ Servidor proxy:
 Puerto proxy:
 
 
-Adresse des Ziehungsdaten-Servers, z.B. http://server.example/
+Dirección del servidor de sorteos, p. ej. http://server.example/
 
-Adresse des Servers für die Online-Abgabe der Tipps
-Ziehungsdaten:
+Dirección del servidor para validar las apuestas en línea
+Datos de sorteos:
 
-Abgabe:
+Validación:
 
 Gastos de gestión
 
@@ -624,23 +624,23 @@ C&errar
 
 
 
-Druckeeinstellungen für den Lottoschein
+Ajustes de impresión del boleto
 
-Auswahl der Landeslotterie 
-
-
+Selección de la lotería regional 
 
 
 
-anpassen
 
-Schriftart
 
-Schein zum Test mit anzeigen
+Ajustar
 
-Samstag
+Fuente
 
-Mittwoch
+Mostrar también el boleto para probar
+
+Sábado
+
+Miércoles
 
 Spiel 77
 
@@ -648,7 +648,7 @@ Super 6
 
 Glücksspirale
 
-Losnummer:
+Número de boleto:
 
 
 
@@ -665,32 +665,30 @@ Losnummer:
 
 
 
-Neu Losnummer welche noch nie gezogen wurde erzeugen
+Generar un número de boleto nuevo que nunca haya salido
 
-Suchen ob diese Losnr schon gezogen wurde
-Kosten:
-
-
-
-Tippschein abgeben bei...
-
-Drucken
-
-Abbrechen
-
-Oben:
-
-Links
-
-Papier:
-
-Zahlen der Ziehung eingeben
+Comprobar si este número de boleto ya ha salido
+Coste:
 
 
 
-Datum:
+Validar el boleto en...
+
+Imprimir
+
+Cancelar
+
+Arriba:
+
+Izquierda
+
+Papel:
+
+Introducir los números del sorteo
 
 
+
+Fecha:
 
 
 
@@ -706,17 +704,19 @@ Datum:
 
 
 
-Z:
 
-S:
 
-Zahlen:
+C:
 
-Abbrechen
+R:
+
+Números:
+
+Cancelar
 
 OK
 
-Druck des Lottoscheines
+Impresión del boleto
 
 Números para el cálculo
 
@@ -734,11 +734,9 @@ Guardar la lista de pesos
 Cargar la lista de pesos
 
 
-Positionierung des Scheindruckes
+Posición de la impresión en el boleto
 
-Grundstuktur 6x2 oder 1x12
-
-
+Estructura básica 6x2 o 1x12
 
 
 
@@ -784,37 +782,39 @@ Grundstuktur 6x2 oder 1x12
 
 
 
-Feldhöhe:
 
-Feldweite:
 
-Links-Korrektur:
+Alto de casilla:
 
-Korrektur 2.Reihe:
+Ancho de casilla:
 
-Oben
+Corrección izquierda:
 
-Links
+Corrección 2.ª fila:
 
-Spiel 77  Ja:
+Arriba
 
-Spiel 77  Nein:
+Izquierda
 
-Super 6 Ja:
+Spiel 77 Sí:
 
-Super 6  Nein:
+Spiel 77 No:
 
-Glücksspirale Ja:
+Super 6 Sí:
 
-Glücksspirale Nein:
+Super 6 No:
 
-Mittwoch:
+Glücksspirale Sí:
 
-Samstag:
+Glücksspirale No:
 
-Sa/Mi:
+Miércoles:
 
-Bilddatei des Scheines (jpg)
+Sábado:
+
+Sáb./Mié.:
+
+Archivo de imagen del boleto (jpg)
 
 OK
 

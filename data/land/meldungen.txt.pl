@@ -25,7 +25,7 @@ Trwa obliczanie zakładów ...
 Zakład
 Nie udało się obliczyć wszystkich zakładów. Zwiększ liczbę prób obliczeń lub złagodź warunki.
 Obliczanie zakończone.
-(zarezerwowane)
+Pula liczb zawiera mniej niż sześć różnych liczb, nie można utworzyć zakładu. Zmień ustawienia na stronach „Statystyka” i „Ogólne”.
 Zaległe liczby: losowania od ostatniego wystąpienia
 Rozkład liczb na kuponie
 Szczęśliwa liczba
@@ -58,3 +58,5 @@ Nowe losowania:
 już zapisane:
 Plik wyników
 Nie podano adresu serwera danych losowań (strona Opcje internetowe).
+Dotychczasowe dane losowań zostaną zachowane jako primitiva.dat.bak.
+Nie podano adresu serwera wysyłki (strona Opcje internetowe).

@@ -25,7 +25,7 @@ Calculando las apuestas ...
 Apuesta
 No se pudieron calcular todas las apuestas. Aumente el número de intentos de cálculo o relaje las condiciones.
 Cálculo terminado.
-(reservado)
+La reserva de números contiene menos de seis números distintos; no se puede formar ninguna apuesta. Cambie los ajustes de las páginas «Estadística» y «General».
 Números atrasados: sorteos desde su última aparición
 Distribución de los números en el boleto
 Número de la suerte
@@ -58,3 +58,5 @@ Sorteos nuevos:
 ya guardados:
 Archivo de resultados
 No se ha indicado la dirección del servidor de sorteos (página Opciones de Internet).
+Los datos de sorteos actuales se guardan como primitiva.dat.bak.
+No se ha indicado la dirección del servidor de envío (página Opciones de Internet).

@@ -53,6 +53,7 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -677,8 +678,15 @@ void TForm1::Label28Click()
             input[row] = {texts[row], locks[row]};
 
         GeneratorRunCallbacks callbacks;
+        // Pending input is handled at most every 20 ms: often enough for the stop request and
+        // a responsive window, rarely enough not to slow the candidate loop down.
+        QElapsedTimer sincePoll;
+        sincePoll.start();
         callbacks.poll = [&] {
-            QCoreApplication::processEvents();
+            if (sincePoll.elapsed() >= 20) {
+                QCoreApplication::processEvents();
+                sincePoll.restart();
+            }
             return m_stopRequested;
         };
         callbacks.candidateDrawn = [&](const CandidateReport& report) {
@@ -963,6 +971,8 @@ bool TForm1::SpeedButton12Click()
 
 void TForm1::SpeedButton17Click()
 {
+    if (internetPage->GatewayServer->text().trimmed().isEmpty())
+        throw Error(message(61).toStdString());
     const QUrl base = platform::baseAddress(internetPage->GatewayServer->text(), platform::kGatewayServer);
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>();
@@ -972,10 +982,15 @@ void TForm1::SpeedButton17Click()
     const HandOver step = handOver({reply.statusCode, reply.reasonPhrase.toStdString(), reply.body.toStdString()},
                                    sheet->texts(), settingBool(collectSettings(), "Browser"));
     switch (step.step) {
-    case HandOver::Step::Notice:
+    case HandOver::Step::Notice: {
+        // The gateway's notice is kept as it came, but shown inside the program: a page from
+        // the network is not handed to the browser as a local file.
+        writeHandOverFile((Home + QString::fromLatin1(kNoticeFileName)).toStdString(), step.text);
+        m_services.dialogs.showPage(QString::fromLatin1(kNoticeFileName), qs(step.text));
+        break;
+    }
     case HandOver::Step::OpenLinkPage: {
-        const QString path = Home + QString::fromLatin1(step.step == HandOver::Step::Notice ? kNoticeFileName
-                                                                                            : kLinkPageFileName);
+        const QString path = Home + QString::fromLatin1(kLinkPageFileName);
         writeHandOverFile(path.toStdString(), step.text);
         m_services.opener.open(QUrl::fromLocalFile(path));
         break;

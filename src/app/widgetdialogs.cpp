@@ -1,7 +1,11 @@
 #include "app/widgetdialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -54,6 +58,38 @@ std::optional<QString> WidgetDialogs::openFileName(const QString& proposal, cons
     if (name.isEmpty())
         return std::nullopt;
     return name;
+}
+
+} // namespace primitiva
+
+namespace primitiva {
+
+namespace {
+
+// A browser for pages that came over the network: it follows no link and loads nothing.
+class ClosedBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+} // namespace
+
+void WidgetDialogs::showPage(const QString& title, const QString& html)
+{
+    QDialog dialog(m_parent);
+    dialog.setWindowTitle(title);
+    auto* browser = new ClosedBrowser(&dialog);
+    browser->setOpenLinks(false);
+    browser->setOpenExternalLinks(false);
+    browser->setHtml(html);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(browser);
+    layout->addWidget(buttons);
+    dialog.resize(560, 420);
+    dialog.exec();
 }
 
 } // namespace primitiva

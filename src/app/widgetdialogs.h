@@ -19,6 +19,7 @@ public:
     std::optional<QString> saveFileName(const QString& proposal, const QString& filter,
                                         const QString& defaultSuffix) override;
     std::optional<QString> openFileName(const QString& proposal, const QString& filter) override;
+    void showPage(const QString& title, const QString& html) override;
 
 private:
     QWidget* m_parent;

@@ -28,6 +28,9 @@ public:
                                                 const QString& defaultSuffix) = 0;
     // An open dialog starting at `proposal`; nullopt when the user cancels.
     virtual std::optional<QString> openFileName(const QString& proposal, const QString& filter) = 0;
+    // Shows an HTML page that came from outside, read-only: no scripts, no links followed,
+    // nothing loaded from elsewhere.
+    virtual void showPage(const QString& title, const QString& html) = 0;
 };
 
 // For tests: records every message and answers from queues (Yes and "cancel" when empty).
@@ -59,7 +62,9 @@ public:
         return files.isEmpty() ? std::nullopt : files.takeFirst();
     }
 
-    QStringList messages, errors, questions, inputs, fileDialogs;
+    void showPage(const QString& title, const QString& html) override { pages.append(title + QLatin1Char('|') + html); }
+
+    QStringList messages, errors, questions, inputs, fileDialogs, pages;
     QList<bool> answers;
     QList<std::optional<QString>> texts;
     QList<std::optional<QString>> files; // answers of the file dialogs

@@ -86,12 +86,11 @@ void BarChart::showStatistic(const Statistic& statistic, const QString& title)
 
     m_left = new QValueAxis;
     m_left->setLabelFormat(QStringLiteral("%d"));
-    int low = 0, high = std::max(statistic.max, 1);
-    if (fixesValueAxis(statistic.kind)) {
-        // The value axis spans min..max; an empty range is widened so the axis stays valid.
-        low = statistic.min;
-        high = statistic.max > statistic.min ? statistic.max : statistic.min + 1;
-    }
+    // The value axis spans min..max as the statistic gives it (0 and the largest count for
+    // quadruples and row sums), exactly what the generator takes; an empty range is widened by
+    // one so that the axis stays valid.
+    const int low = statistic.min;
+    const int high = statistic.max > statistic.min ? statistic.max : statistic.min + 1;
     m_left->setRange(low, high);
     // Whole-number ticks at a round step, anchored at the lowest value.
     const int range = high - low;

@@ -142,20 +142,45 @@ private slots:
                  QStringLiteral("https://portal.example/tipp?reihen=,,,,,;3,11,13,15,34,35&anzahl=2"));
         QCOMPARE(form.statusPanel1->text(), QString::fromUtf8("Lottoland nicht geöffnet? => Linkseite aktivieren!"));
 
-        // A notice page from the gateway is saved and opened instead.
+        // A notice page from the gateway is saved and shown inside the program, not opened.
         Gateway notice(503, "<html>Mitteilung: Wartung</html>");
         form.internetPage->GatewayServer->setText(notice.base());
         t.opener.opened.clear();
         form.SpeedButton17Click();
-        QCOMPARE(t.opener.opened, QList<QUrl>{QUrl::fromLocalFile(m_home.filePath(QStringLiteral("Meldung.htm")))});
-
-        // No gateway address: a clear error, nothing opened.
-        form.internetPage->GatewayServer->clear();
-        t.opener.opened.clear();
-        endDialogs(TForm5::Cancel);
-        form.lottotippPage->SpeedButton12->click();
-        QCOMPARE(t.dialogs.errors.size(), 1);
         QVERIFY(t.opener.opened.isEmpty());
+        QCOMPARE(t.dialogs.pages, QStringList{QStringLiteral("Meldung.htm|<html>Mitteilung: Wartung</html>")});
+        QVERIFY(QFile::exists(m_home.filePath(QStringLiteral("Meldung.htm"))));
+
+        // An error status without notice: the unavailability message.
+        Gateway down(500, "Internal error");
+        form.internetPage->GatewayServer->setText(down.base());
+        form.SpeedButton17Click();
+        QVERIFY(t.dialogs.messages.last().startsWith(QString::fromUtf8("Abgabe-Service steht momentan nicht zur Verfügung.")));
+
+        // Failures: nothing is opened, each ends with a clear message.
+        Gateway notAnAddress(200, "javascript:alert(1)");
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost, 0);
+        const QString refused = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+        closed.close();
+        const struct {
+            QString base;
+            QString says;
+        } failures[] = {
+            {notAnAddress.base(), QStringLiteral("web address")},
+            {refused, QStringLiteral("127.0.0.1")},
+            {QString(), form.message(61)},
+        };
+        for (const auto& failure : failures) {
+            form.internetPage->GatewayServer->setText(failure.base);
+            t.opener.opened.clear();
+            t.dialogs.errors.clear();
+            endDialogs(TForm5::Cancel);
+            form.lottotippPage->SpeedButton12->click();
+            QCOMPARE(t.dialogs.errors.size(), 1);
+            QVERIFY2(t.dialogs.errors.first().contains(failure.says), qPrintable(t.dialogs.errors.first()));
+            QVERIFY(t.opener.opened.isEmpty());
+        }
     }
 };
 
