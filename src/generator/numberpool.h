@@ -17,17 +17,19 @@
 
 namespace primitiva {
 
-// The pool holds at most this many entries.
-inline constexpr int kPoolCapacity = 500;
+// The most entries a pool rebuilt from the list window's weights may hold. The weights are
+// outside input (typed or loaded from a weight list), and their sum must not exhaust memory.
+inline constexpr long long kMaxWeightedPoolEntries = 1'000'000;
 
 // The number pool every number of a generated row is drawn from: a plain array of numbers
 // 1..49 in which a number may stand several times; a draw picks an entry by a uniform index,
-// so a number's weight is the count of its entries. Drawing does not change the pool.
+// so a number's weight is the count of its entries. The pool keeps every entry it is given;
+// drawing does not change it.
 struct NumberPool {
-    std::array<std::uint8_t, kPoolCapacity> entries{};
-    int size = 0;
+    std::vector<std::uint8_t> entries;
 
-    std::span<const std::uint8_t> view() const { return {entries.data(), static_cast<std::size_t>(size)}; }
+    int size() const { return static_cast<int>(entries.size()); }
+    std::span<const std::uint8_t> view() const { return entries; }
     // How many entries hold the number. Throws nothing.
     int count(int number) const;
     // How many different numbers the pool holds. Throws nothing.
@@ -36,8 +38,7 @@ struct NumberPool {
     friend bool operator==(const NumberPool&, const NumberPool&) = default;
 };
 
-// The pool as a plain array. Throws Error when there are more than kPoolCapacity entries
-// or an entry is not a number 1..49.
+// The pool as a plain array. Throws Error when an entry is not a number 1..49.
 NumberPool makePool(std::span<const int> entries);
 
 // The steps of the pool build that read a statistic or the last draw.
@@ -95,11 +96,8 @@ WeightList poolWeights(const NumberPool& pool);
 
 // The pool rebuilt from the dialog ("&Rechnen"): for n = 1 to 49, a checked number as many
 // times as its weight, at least once. Throws FormatError for a checked number whose weight
-// is no integer, Error when the weights ask for more than kPoolCapacity entries.
+// is no integer, Error when the weights ask for more than kMaxWeightedPoolEntries entries.
 NumberPool poolFromWeights(const WeightList& weights);
-
-// Rounds num / den (den > 0) to the nearest integer, halves to even. Throws nothing.
-long long roundHalfEven(long long num, long long den);
 
 // The pool build from the statistics of the date window, the weekday switches, the
 // parameters and the last draw D0 (neighbours) and the three reference draws (limits of 0):
@@ -108,9 +106,10 @@ long long roundHalfEven(long long num, long long den);
 // draw whose limit is 0, of 1..12 and of one entry each of 1..31, removal of the empty
 // entries, then the list window when showList is on. Without a list window callback the
 // window counts as ended with OK. Returns nullopt when the list window was cancelled.
-// A draw value of D0 outside 1..49 has no neighbours.
-// Throws Error when more than kPoolCapacity entries remain after the removals (or the
-// rebuilt pool would hold more), FormatError as poolFromWeights; whatever the callbacks throw.
+// A draw value of D0 outside 1..49 has no neighbours. The band limits are computed in
+// doubles as written, e.g. round(Max - (P / 100.0) * (Max - Min)), and rounded to the nearest
+// integer, halves to even. Throws Error and FormatError as poolFromWeights; whatever the
+// callbacks throw.
 std::optional<NumberPool> buildPool(const GeneratorParams& params, const DrawSnapshot& draws,
                                     DateWindow window, WeekdaySwitches switches,
                                     const ReferenceDraws& reference, const ListWindow& listWindow = {},

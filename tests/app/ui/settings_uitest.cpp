@@ -2,7 +2,10 @@
 
 #include "app/programwindows.h"
 #include "draws/drawfile.h"
+#include "app/internetpage.h"
 #include "draws/ui/drawstrip.h"
+#include "generator/ui/berechnungpage.h"
+#include "tips/ui/lottotipppage.h"
 #include "platform/qtconvert.h"
 #include "platform/qtsettingsstore.h"
 #include "stats/ui/diagrammpage.h"
@@ -13,7 +16,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
+#include <QFile>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +122,91 @@ private slots:
         windows.form1().close();
         QCOMPARE(t.dialogs.errors.size(), 1);
         QVERIFY(t.dialogs.errors.first().contains(QStringLiteral("Read-only file system")));
+    }
+
+    void maximisedCloseKeepsTheLastNormalSize()
+    {
+        TestServices t(kToday);
+        t.localizer.loadMessages("de");
+        t.settings.writeInt("height", 600);
+        t.settings.writeInt("width", 640);
+        ProgramWindows windows(t.services(), {QStringLiteral("X")});
+        windows.form1().FormShow();
+        windows.form1().showMaximized();
+        QTRY_VERIFY(windows.form1().isMaximized());
+        windows.form1().close();
+        QCOMPARE(*t.settings.readInt("height"), 600);
+        QCOMPARE(*t.settings.readInt("width"), 640);
+    }
+
+    // Two runs of the program, each its own process, on the user's settings store
+    // ($XDG_CONFIG_HOME/Korvane/Primitiva.conf): what the first changes, the second gets back.
+    void roundTripThroughTheUserStore()
+    {
+        if (qEnvironmentVariableIsSet("PRIMITIVA_ROUNDTRIP"))
+            QSKIP("runs in the child processes only as their halves");
+        QTemporaryDir config;
+        for (const char* half : {"storeChanges", "getChangesBack"}) {
+            QProcess process;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+            env.insert(QStringLiteral("PRIMITIVA_ROUNDTRIP"), QStringLiteral("1"));
+            process.setProcessEnvironment(env);
+            process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(half)});
+            QVERIFY(process.waitForFinished(60000));
+            QVERIFY2(process.exitCode() == 0, process.readAllStandardOutput().constData());
+        }
+        QVERIFY(QFile::exists(config.filePath(QStringLiteral("Korvane/Primitiva.conf"))));
+    }
+
+    void storeChanges()
+    {
+        if (!qEnvironmentVariableIsSet("PRIMITIVA_ROUNDTRIP"))
+            QSKIP("a half of roundTripThroughTheUserStore");
+        TestServices t(kToday);
+        t.localizer.loadMessages("de");
+        platform::QtSettingsStore store;
+        ProgramWindows windows({t.clock, t.dialogs, t.opener, t.localizer, t.sound, store}, {QStringLiteral("X")});
+        TForm1& form = windows.form1();
+        form.FormShow();
+        form.languageActions[2]->trigger();
+        const QStringList row{"3", "13", "23", "33", "43", "49"};
+        for (int k = 0; k < 6; ++k)
+            form.sheet->fields[11][k]->setText(row[k]);
+        form.drawStrip->CheckBox16->setChecked(false);
+        form.berechnungPage->checkBox("CheckBox8")->setChecked(true);
+        form.berechnungPage->spinner("Edit37")->setValue(111);
+        form.lottotippPage->Edit80->setValue(4);
+        form.diagrammPage->DateTimePicker2->setDate(QDate(2010, 5, 6));
+        form.internetPage->ProxyHostEdit->setText(QStringLiteral("proxy.example"));
+        form.internetPage->DrawServer->setText(QStringLiteral("http://draws.example/"));
+        form.LosNr = QStringLiteral("2468135");
+        form.close();
+        QVERIFY(t.dialogs.errors.isEmpty());
+    }
+
+    void getChangesBack()
+    {
+        if (!qEnvironmentVariableIsSet("PRIMITIVA_ROUNDTRIP"))
+            QSKIP("a half of roundTripThroughTheUserStore");
+        TestServices t(kToday);
+        t.localizer.loadMessages("de");
+        platform::QtSettingsStore store;
+        ProgramWindows windows({t.clock, t.dialogs, t.opener, t.localizer, t.sound, store}, {QStringLiteral("X")});
+        TForm1& form = windows.form1();
+        form.FormShow();
+        QVERIFY(t.dialogs.errors.isEmpty());
+        QCOMPARE(form.Sprache, 2);
+        QVERIFY(form.languageActions[2]->isChecked());
+        QCOMPARE(form.sheet->fields[11][5]->text(), QStringLiteral("49"));
+        QVERIFY(!form.drawStrip->CheckBox16->isChecked());
+        QVERIFY(form.berechnungPage->checkBox("CheckBox8")->isChecked());
+        QCOMPARE(form.berechnungPage->spinner("Edit37")->value(), 111);
+        QCOMPARE(form.lottotippPage->Edit80->value(), 4);
+        QCOMPARE(form.diagrammPage->DateTimePicker2->date(), QDate(2010, 5, 6));
+        QCOMPARE(form.internetPage->ProxyHostEdit->text(), QStringLiteral("proxy.example"));
+        QCOMPARE(form.internetPage->DrawServer->text(), QStringLiteral("http://draws.example/"));
+        QCOMPARE(form.LosNr, QStringLiteral("2468135"));
     }
 
     // The window writes the store file; the command-line tool, another process, reads it.

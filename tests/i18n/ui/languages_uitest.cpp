@@ -125,6 +125,12 @@ private slots:
                 changed += now[key] != designed[key];
             }
             QVERIFY2(changed > int(labels.size()) / 2, language.code.data());
+            // The dialogs fit a small screen in every language.
+            for (QWidget* window : localizer.windows())
+                if (window != &form)
+                    QVERIFY2(window->minimumSizeHint().width() <= 800,
+                             qPrintable(window->objectName() + QStringLiteral(" in ") +
+                                        QString::fromLatin1(language.code.data())));
             // The pages still fit the designed width in every language.
             QVERIFY2(form.PageControl1->minimumSizeHint().width() <= 580,
                      qPrintable(QStringLiteral("%1: %2 pixels wide").arg(QString::fromLatin1(language.code.data()))
