@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 namespace primitiva {
@@ -113,9 +114,12 @@ UpdateResult fetchDraws(double start, int today, const DrawFetch& fetch, const U
 int nextDrawDay(int day)
 {
     checkedDate(day);
-    // Sunday .. Saturday: every step ends on the next Thursday or Saturday.
-    static constexpr int kStep[7] = {4, 3, 2, 1, 2, 1, 5};
-    const int next = day + kStep[weekday(day)];
+    const int from = weekday(day);
+    // A Thursday or a Saturday comes within the next six days, whatever the weekday of `day`.
+    int next = day + 1;
+    for (int w = (from + 1) % 7; !(w == 4 || w == 6 || (w == 1 && next >= kFirstMondayDrawDay));
+         w = (w + 1) % 7)
+        ++next;
     checkedDate(next);
     return next;
 }
@@ -189,17 +193,12 @@ std::optional<AnswerDraw> parseAnswerLine(std::string_view line)
             draw.complementario = *value;
     }
 
+    // A reintegro that cannot be one is stored as 0, as a missing one: the draw's numbers are
+    // still good, and an impossible value must not reach the draw file.
     const auto semicolon = line.find(';', commas[7] + 1);
-    if (semicolon != std::string_view::npos) {
-        const auto text = trim(line.substr(commas[7] + 1, semicolon - commas[7] - 1));
-        if (const auto value = parseInt(text)) {
-            // A number that cannot be a reintegro marks a broken line; storing it would put
-            // an impossible value into the draw file.
-            if (*value < 0 || *value > 9)
-                return std::nullopt;
+    if (semicolon != std::string_view::npos)
+        if (const auto value = numberIn(line.substr(commas[7] + 1, semicolon - commas[7] - 1), 0, 9))
             draw.reintegro = *value;
-        }
-    }
     return draw;
 }
 
@@ -230,8 +229,11 @@ DrawRecord answerRecord(const AnswerDraw& draw, int date)
     return record;
 }
 
-UpdateResult runDrawUpdate(const DrawFile& file, double pickerDate, int today, const DrawFetch& fetch,
-                           const UpdateCallbacks& callbacks)
+namespace {
+
+// The update; `stored` counts the records stored so far, also when an error ends it.
+UpdateResult updateDrawFile(const DrawFile& file, double pickerDate, int today, const DrawFetch& fetch,
+                            const UpdateCallbacks& callbacks, int& stored)
 {
     const bool exists = file.exists();
     double start = pickerDate;
@@ -248,21 +250,56 @@ UpdateResult runDrawUpdate(const DrawFile& file, double pickerDate, int today, c
     startDay(start); // a start that is no date fails before the file is created
     if (!exists)
         file.append({firstDrawRecord()});
-    return fetchDraws(start, today, fetch, callbacks,
-                      [&](const DrawSnapshot& records) { file.append(records); });
+    return fetchDraws(start, today, fetch, callbacks, [&](const DrawSnapshot& records) {
+        file.append(records);
+        stored += static_cast<int>(records.size());
+    });
+}
+
+} // namespace
+
+UpdateResult runDrawUpdate(const DrawFile& file, double pickerDate, int today, const DrawFetch& fetch,
+                           const UpdateCallbacks& callbacks)
+{
+    int stored = 0;
+    return updateDrawFile(file, pickerDate, today, fetch, callbacks, stored);
+}
+
+std::string rebuildBackupPath(const std::string& drawFilePath)
+{
+    return drawFilePath + ".bak";
 }
 
 UpdateResult rebuildDrawFile(const DrawFile& file, double startDate, int today, const DrawFetch& fetch,
                              const UpdateCallbacks& callbacks)
 {
-    // Collected in memory and written in one step, so that an unreachable server does not
-    // leave the user with an emptied history.
-    DrawSnapshot records{firstDrawRecord()};
-    const auto result = fetchDraws(startDate, today, fetch, callbacks, [&](const DrawSnapshot& received) {
-        records.insert(records.end(), received.begin(), received.end());
-    });
-    file.rewrite(records);
-    return result;
+    startDay(startDate); // a start that is no date fails before the draw file is moved
+    const std::string backup = rebuildBackupPath(file.path());
+    const bool backedUp = file.exists();
+    if (backedUp) {
+        std::error_code ec;
+        std::filesystem::rename(file.path(), backup, ec);
+        if (ec)
+            throw IoError("Cannot move \"" + file.path() + "\" to \"" + backup + "\": " + ec.message());
+    }
+
+    int stored = 0;
+    try {
+        return updateDrawFile(file, startDate, today, fetch, callbacks, stored);
+    } catch (const std::exception& e) {
+        // Draws already stored are worth more than the old history, which the backup keeps.
+        if (stored > 0)
+            throw;
+        std::error_code ec;
+        if (backedUp)
+            std::filesystem::rename(backup, file.path(), ec);
+        else
+            std::filesystem::remove(file.path(), ec);
+        if (ec && backedUp)
+            throw IoError(std::string(e.what()) + "\nThe former draw file could not be put back (" +
+                          ec.message() + "); it is kept as \"" + backup + "\".");
+        throw;
+    }
 }
 
 } // namespace primitiva

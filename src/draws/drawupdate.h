@@ -18,10 +18,14 @@ namespace primitiva {
 // Panel-1 text shown with every answer.
 inline constexpr std::string_view kNoWarrantyText = "Keine Gewähr für die Richtigkeit der Zahlen!";
 
-// The draw day after `day`: Sunday + 4, Thursday + 2, Saturday + 5 days, so that Thursday
-// and Saturday alternate. From a Monday, Tuesday, Wednesday or Friday it moves on to the
-// next Thursday or Saturday, whichever comes first. Monday draws are never requested.
-// Throws FormatError for a day outside the years 1..9999.
+// The first draw day of the Monday, Thursday and Saturday draws: 11 July 2022.
+inline constexpr int kFirstMondayDrawDay = 44753;
+
+// The draw day after `day`: the first later date that is a Thursday, a Saturday, or a Monday
+// on or after kFirstMondayDrawDay. Before that Monday, Thursday and Saturday alternate
+// (Sunday + 4, Thursday + 2, Saturday + 5 days); from then on Saturday is followed by Monday
+// and Monday by Thursday. The step moves on from any weekday. Throws FormatError for a day
+// outside the years 1..9999.
 int nextDrawDay(int day);
 
 // The dates the update requests, in order: draw-day steps from the calendar day of
@@ -48,9 +52,9 @@ struct AnswerDraw {
 };
 
 // Parses one answer line; nullopt when the line is no draw: fewer than eight commas, one of
-// the six numbers or the complementario not a number from 1 to 49, a number repeated, the
-// complementario among the six numbers, or a reintegro number outside 0..9. A missing ";"
-// after the reintegro, or a reintegro field that is not a number, gives reintegro 0.
+// the six numbers or the complementario not a number from 1 to 49, a number repeated, or the
+// complementario among the six numbers. A missing ";" after the reintegro, or a reintegro
+// field that is not a number from 0 to 9, gives reintegro 0.
 std::optional<AnswerDraw> parseAnswerLine(std::string_view line);
 
 struct AnswerDraws {
@@ -111,10 +115,18 @@ struct UpdateResult {
 UpdateResult runDrawUpdate(const DrawFile& file, double pickerDate, int today, const DrawFetch& fetch,
                            const UpdateCallbacks& callbacks = {});
 
-// The rebuild: the draw file's new contents are the fixed first record followed by the draws
-// fetched from one draw-day step after startDate up to today. They are collected first and
-// replace the draw file in one atomic rewrite when the update has ended (also by a stop
-// request); an error leaves the old draw file as it was. Throws like runDrawUpdate.
+// Where the rebuild keeps the former draw file: its path followed by ".bak".
+std::string rebuildBackupPath(const std::string& drawFilePath);
+
+// The rebuild: moves the draw file to rebuildBackupPath (replacing an older backup), then
+// runs the draw update from startDate, which creates the draw file with the fixed first
+// record and appends the draws fetched from one draw-day step after startDate up to today as
+// they arrive. When the update ends with an error before it stored any draw, the backup is
+// moved back over the draw file (without a former draw file, the new one is removed) and the
+// error is thrown on; after a stored draw, and after a stop request, the new draw file stays
+// and the backup beside it. Throws FormatError, before anything is moved, when the start date
+// is no number; IoError when the draw file cannot be moved (nothing has changed then) or the
+// backup cannot be put back (the text names the backup); otherwise like runDrawUpdate.
 UpdateResult rebuildDrawFile(const DrawFile& file, double startDate, int today, const DrawFetch& fetch,
                              const UpdateCallbacks& callbacks = {});
 

@@ -1,7 +1,7 @@
 #include "generator/generatorrun.h"
 
-#include "common/error.h"
 #include "common/text.h"
+#include "generator/datepicker.h"
 
 #include <algorithm>
 #include <numeric>
@@ -58,7 +58,7 @@ public:
             relax(k);
 
             while (position < 7) {
-                const int value = m_pool.entries[m_random.next(static_cast<std::uint32_t>(m_pool.size))];
+                const int value = m_pool.entries[m_random.next(static_cast<std::uint32_t>(m_pool.size()))];
                 candidate[position - 1] = value;
                 for (int j = 0; j < position - 1; ++j)
                     if (candidate[j] == value)
@@ -122,12 +122,29 @@ private:
 
 } // namespace
 
+PoolTooSmall::PoolTooSmall(int distinctNumbers)
+    : Error("The number pool holds " + std::to_string(distinctNumbers) +
+            " different numbers, too few to complete a row of six. Allow more numbers: prefer more, "
+            "exclude fewer, or do not use only the preferred numbers."),
+      m_distinctNumbers(distinctNumbers)
+{
+}
+
 ReferenceDraws referenceDraws(const DrawSnapshot& draws, double endDate, WeekdaySwitches switches)
 {
     const ViewResult last = showAtDate(draws, endDate);
     const ViewResult secondLast = stepPrevious(draws, last.position, switches);
     const ViewResult thirdLast = stepPrevious(draws, secondLast.position, switches);
     return {valuesAt(draws, last), valuesAt(draws, secondLast), valuesAt(draws, thirdLast)};
+}
+
+double runEndDate(const DrawSnapshot& draws, double endDate)
+{
+    const ViewResult shown = showAtDate(draws, endDate);
+    if (!shown.shown)
+        return endDate;
+    // The window sets its end-date picker to the shown draw, so E is what the picker holds then.
+    return pickerAfterSetting(endDate, draws[static_cast<std::size_t>(*shown.shown)].date);
 }
 
 TipNumbers lockedRowNumbers(const SheetRowInput& row, int rowNumber)
@@ -160,6 +177,9 @@ GeneratorRunResult runGenerator(const GeneratorParams& params, const DrawSnapsho
     result.params = start;
     result.LaufMax = start.runsThousands * 1000;
     result.reference = referenceDraws(draws, window.end, switches);
+    // Showing D0 moves the end date to D0's date; the statistics and history tests end there.
+    result.endDate = runEndDate(draws, window.end);
+    window.end = result.endDate;
     for (int k = 1; k <= kSheetRows; ++k)
         if (locked[k - 1])
             result.rows[k - 1] = {*locked[k - 1], RowOutcome::Locked, sumOf(*locked[k - 1])};
@@ -172,9 +192,7 @@ GeneratorRunResult runGenerator(const GeneratorParams& params, const DrawSnapsho
     }
     result.pool = *pool;
     if (computesSomeRow(sheet, start.tipCount) && pool->distinctNumbers() < 6)
-        throw Error("The number pool holds " + std::to_string(pool->distinctNumbers()) +
-                    " different numbers, too few to complete a row of six. Allow more numbers: prefer more, "
-                    "exclude fewer, or do not use only the preferred numbers.");
+        throw PoolTooSmall(pool->distinctNumbers());
 
     std::optional<HistoryMasks> ownMasks;
     if (!masks)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/error.h"
 #include "draws/drawrecord.h"
 #include "draws/drawview.h"
 #include "generator/candidatetest.h"
@@ -16,6 +17,20 @@
 namespace primitiva {
 
 inline constexpr int kSheetRows = 12;
+
+// The number pool holds fewer than six different numbers while some row is to be computed:
+// no row could ever be completed, so the run ends before its candidate loop. The window and
+// the command-line tool show their own message for it (message 27); what() explains it in
+// English.
+class PoolTooSmall : public Error {
+public:
+    explicit PoolTooSmall(int distinctNumbers);
+
+    int distinctNumbers() const { return m_distinctNumbers; }
+
+private:
+    int m_distinctNumbers;
+};
 
 // One row of the tip sheet as the run finds it: its six number fields (empty, or decimal
 // text) and its lock flag.
@@ -81,6 +96,9 @@ struct GeneratorRunResult {
     GeneratorParams params;
     ReferenceDraws reference{};
     NumberPool pool;
+    // The end date E the run worked with: the date of D0, the draw shown for the given end
+    // date; the given end date when no draw is shown or the picker refuses D0's date.
+    double endDate = 0.0;
 };
 
 // The reference draws for the end date: D0 the draw shown for it (the first on or after
@@ -89,13 +107,20 @@ struct GeneratorRunResult {
 // Throws nothing.
 ReferenceDraws referenceDraws(const DrawSnapshot& draws, double endDate, WeekdaySwitches switches);
 
+// The end date a run works with once it has shown the draw for `endDate`: that draw's date as
+// the end-date picker takes it (whole day), or `endDate` when no draw is shown or the picker
+// refuses the date. Throws nothing.
+double runEndDate(const DrawSnapshot& draws, double endDate);
+
 // The six values of a locked row. Throws FormatError naming the row when a field is not a
 // number from 1 to 49.
 TipNumbers lockedRowNumbers(const SheetRowInput& row, int rowNumber);
 
 // The tip generator run ("Tipps &berechnen") on plain inputs: the parameters (spinner
 // values brought into their ranges), the draws with the date window S..E and the weekday
-// switches, the sheet with its locks, and the random source. Every unlocked row is cleared;
+// switches, the sheet with its locks, and the random source. The run first shows the draw
+// for E (D0); from then on E is runEndDate(draws, E): the reference draws, the statistics of
+// the pool and the history tests end there. Every unlocked row is cleared;
 // rows 1 .. tipCount (row 1 always) are drawn from the number pool, one candidate after the
 // other under a budget of runsThousands × 1000 candidates for the whole sheet, until a
 // candidate passes the candidate test; locked rows are kept and count as handled rows for
@@ -105,8 +130,9 @@ TipNumbers lockedRowNumbers(const SheetRowInput& row, int rowNumber);
 // computed when the budget runs out and every later unlocked row end empty.
 // `masks` may hand in the masks of `draws` when they are already built.
 // Throws FormatError, before anything else, when a locked row does not hold six numbers
-// 1..49; Error when the pool cannot complete a row (fewer than six different numbers) while
-// some row is to be computed; whatever buildPool and the callbacks throw.
+// 1..49; PoolTooSmall, before the candidate loop, when the pool holds fewer than six
+// different numbers while some row is to be computed; whatever buildPool and the callbacks
+// throw.
 GeneratorRunResult runGenerator(const GeneratorParams& params, const DrawSnapshot& draws, DateWindow window,
                                 WeekdaySwitches switches, const SheetInput& sheet, RandomSource& random,
                                 const GeneratorRunCallbacks& callbacks = {},

@@ -3,6 +3,7 @@
 #include "common/error.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace primitiva {
 
@@ -13,37 +14,31 @@ bool isNumber(int value)
     return value >= 1 && value <= 49;
 }
 
-[[noreturn]] void throwTooLarge(long long entries)
-{
-    throw Error("The number pool would hold " + std::to_string(entries) + " entries, but it holds at most " +
-                std::to_string(kPoolCapacity) +
-                ". Switch some preferences off, lower their percentages or lower the weights.");
-}
-
-// The limits are rational (percentages of the value range), so they are rounded from exact
-// fractions: a double would turn some exact halves into near-halves.
 struct Band {
     int lower;
     int upper;
 };
 
-int rounded(long long num, long long den)
+// Halves go to the even neighbour: the program never leaves the default rounding mode.
+int rounded(double value)
 {
-    return static_cast<int>(roundHalfEven(num, den));
+    return static_cast<int>(std::nearbyint(value));
 }
 
-// round(Max - share × (Max - Min)) .. Max, share = numerator / denominator.
-Band topBand(const Statistic& s, long long numerator, long long denominator)
+// round(Max - share * (Max - Min)) .. Max, computed in doubles as written.
+Band topBand(const Statistic& s, double share)
 {
-    const long long range = static_cast<long long>(s.max) - s.min;
-    return {rounded(denominator * s.max - numerator * range, denominator), s.max};
+    const double max = s.max;
+    const double min = s.min;
+    return {rounded(max - share * (max - min)), s.max};
 }
 
-// Min .. round(Min + share × (Max - Min)).
-Band bottomBand(const Statistic& s, long long numerator, long long denominator)
+// Min .. round(Min + share * (Max - Min)).
+Band bottomBand(const Statistic& s, double share)
 {
-    const long long range = static_cast<long long>(s.max) - s.min;
-    return {s.min, rounded(denominator * s.min + numerator * range, denominator)};
+    const double max = s.max;
+    const double min = s.min;
+    return {s.min, rounded(min + share * (max - min))};
 }
 
 class PoolBuilder {
@@ -141,16 +136,16 @@ void groupSteps(PoolBuilder& builder, bool frequentOn, bool rareOn, PoolStep fre
         return;
     const Statistic s = compute();
     if (frequentOn)
-        builder.groups(frequentStep, s, true, topBand(s, 3, 10), length, lastKey);
+        builder.groups(frequentStep, s, true, topBand(s, 0.3), length, lastKey);
     if (rareOn)
-        builder.groups(rareStep, s, !frequentOn, {0, bottomBand(s, 3, 10).upper}, length, lastKey);
+        builder.groups(rareStep, s, !frequentOn, {0, bottomBand(s, 0.3).upper}, length, lastKey);
 }
 
 } // namespace
 
 int NumberPool::count(int number) const
 {
-    return static_cast<int>(std::count(entries.begin(), entries.begin() + size, number));
+    return static_cast<int>(std::count(entries.begin(), entries.end(), number));
 }
 
 int NumberPool::distinctNumbers() const
@@ -167,14 +162,13 @@ int NumberPool::distinctNumbers() const
 
 NumberPool makePool(std::span<const int> entries)
 {
-    if (entries.size() > static_cast<std::size_t>(kPoolCapacity))
-        throwTooLarge(static_cast<long long>(entries.size()));
     NumberPool pool;
+    pool.entries.reserve(entries.size());
     for (int entry : entries) {
         if (!isNumber(entry))
             throw Error("The number pool cannot hold " + std::to_string(entry) +
                         ": numbers run from 1 to 49");
-        pool.entries[pool.size++] = static_cast<std::uint8_t>(entry);
+        pool.entries.push_back(static_cast<std::uint8_t>(entry));
     }
     return pool;
 }
@@ -202,7 +196,7 @@ WeightList poolWeights(const NumberPool& pool)
 
 NumberPool poolFromWeights(const WeightList& weights)
 {
-    // Counted before anything is appended, so a huge weight costs no time.
+    // Counted before anything is appended, so a huge weight costs neither time nor memory.
     long long total = 0;
     std::array<int, 49> times{};
     for (int n = 1; n <= 49; ++n) {
@@ -211,26 +205,16 @@ NumberPool poolFromWeights(const WeightList& weights)
         times[n - 1] = std::max(weightValue(weights, n), 1);
         total += times[n - 1];
     }
-    if (total > kPoolCapacity)
-        throwTooLarge(total);
+    if (total > kMaxWeightedPoolEntries)
+        throw Error("The weights ask for " + std::to_string(total) +
+                    " entries in the number pool, but it holds at most " +
+                    std::to_string(kMaxWeightedPoolEntries) + ". Lower the weights.");
     NumberPool pool;
+    pool.entries.reserve(static_cast<std::size_t>(total));
     for (int n = 1; n <= 49; ++n)
-        for (int i = 0; i < times[n - 1]; ++i)
-            pool.entries[pool.size++] = static_cast<std::uint8_t>(n);
+        pool.entries.insert(pool.entries.end(), static_cast<std::size_t>(times[n - 1]),
+                            static_cast<std::uint8_t>(n));
     return pool;
-}
-
-long long roundHalfEven(long long num, long long den)
-{
-    long long q = num / den;
-    long long r = num % den;
-    if (r < 0) { // floor division
-        --q;
-        r += den;
-    }
-    if (2 * r > den || (2 * r == den && q % 2 != 0))
-        ++q;
-    return q;
 }
 
 std::optional<NumberPool> buildPool(const GeneratorParams& params, const DrawSnapshot& draws,
@@ -254,19 +238,19 @@ std::optional<NumberPool> buildPool(const GeneratorParams& params, const DrawSna
     if (params.preferFrequent || params.preferRare) {
         const Statistic s = numberFrequency(draws, window, switches);
         if (params.preferFrequent) {
-            builder.numbers(PoolStep::Frequent, 1, s, true, topBand(s, params.frequentPercent, 100), 2);
-            builder.numbers(PoolStep::Frequent, 2, s, false, topBand(s, params.frequentPercent, 200), 1);
+            builder.numbers(PoolStep::Frequent, 1, s, true, topBand(s, params.frequentPercent / 100.0), 2);
+            builder.numbers(PoolStep::Frequent, 2, s, false, topBand(s, params.frequentPercent / 200.0), 1);
         }
         if (params.preferRare) {
             builder.numbers(PoolStep::Rare, 1, s, !params.preferFrequent,
-                            bottomBand(s, params.rarePercent, 100), 2);
-            builder.numbers(PoolStep::Rare, 2, s, false, bottomBand(s, params.rarePercent, 200), 1);
+                            bottomBand(s, params.rarePercent / 100.0), 2);
+            builder.numbers(PoolStep::Rare, 2, s, false, bottomBand(s, params.rarePercent / 200.0), 1);
         }
     }
     if (params.preferOverdue) {
         const Statistic s = numberOverdue(draws, window, switches);
-        builder.numbers(PoolStep::Overdue, 1, s, true, topBand(s, params.overduePercent, 100), 2);
-        builder.numbers(PoolStep::Overdue, 2, s, false, topBand(s, params.overduePercent, 200), 1);
+        builder.numbers(PoolStep::Overdue, 1, s, true, topBand(s, params.overduePercent / 100.0), 2);
+        builder.numbers(PoolStep::Overdue, 2, s, false, topBand(s, params.overduePercent / 200.0), 1);
     }
     if (params.preferNeighbours) {
         builder.report(PoolStep::Neighbours, 1, nullptr, false, {0, 0});

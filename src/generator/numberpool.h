@@ -7,7 +7,6 @@
 #include "generator/weightlist.h"
 #include "stats/statistic.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -60,7 +59,8 @@ enum class PoolStep {
 struct PoolStepReport {
     PoolStep step = PoolStep::Pairs;
     int pass = 1; // 1 or 2 for the frequent, rare and overdue steps; else 1
-    // The statistic the step reads; nullptr for the neighbours step.
+    // The statistic the step reads, valid while the callback runs; nullptr for the neighbours
+    // step.
     const Statistic* statistic = nullptr;
     // The step computed the statistic: it was not taken over from the step before.
     bool statisticRun = false;

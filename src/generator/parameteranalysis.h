@@ -79,7 +79,7 @@ struct ParameterAnalysis {
 // the walk would never end. An empty history gives no step. `masks` may hand in the masks
 // of `draws`; otherwise they are built once for all steps.
 // Throws what runGenerator throws (FormatError for a locked row that is no six numbers,
-// Error for a pool that cannot complete a row) and what the callbacks throw.
+// PoolTooSmall for a pool that cannot complete a row) and what the callbacks throw.
 ParameterAnalysis analyseParameters(const ParameterAnalysisSetup& setup, const DrawSnapshot& draws,
                                     RandomSource& random, const ParameterAnalysisCallbacks& callbacks = {},
                                     const HistoryMasks* masks = nullptr);

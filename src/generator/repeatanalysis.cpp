@@ -149,13 +149,11 @@ RepeatAnalysis analyseRepeats(const RepeatAnalysisSetup& setup, const DrawSnapsh
     result.picker = pickerAfterSetting(result.picker, draws[position].date);
 
     const HistoryMasks masks(draws);
-    std::vector<bool> usedAsTip(draws.size());
     // Before the first round the picker stands in for the latest draw.
     double latest = result.picker + 10;
     while (latest > draws[position].date) {
         const int tip = position;
         const double tipDate = draws[tip].date;
-        usedAsTip[tip] = true;
         ++result.rounds;
         clearUnlockedRows(result.sheet, setup.locks);
         result.sheet[0] = fieldsOf(draws[tip].numbers);
@@ -206,8 +204,9 @@ RepeatAnalysis analyseRepeats(const RepeatAnalysisSetup& setup, const DrawSnapsh
         result.shown = position;
         result.picker = pickerAfterSetting(result.picker, draws[position].date);
         latest = draws.back().date;
-        // Back at a draw already taken as a tip, the rounds would repeat for ever.
-        if (latest > draws[position].date && usedAsTip[position])
+        // A first step that does not move forward (the end of the file, or an excluded latest
+        // draw it turns back from) would make the next round repeat this one or walk back.
+        if (!firstMoved)
             break;
     }
     // The last step's sheet check sorted the rows.

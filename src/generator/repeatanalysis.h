@@ -77,9 +77,10 @@ struct RepeatAnalysis {
 // next draw up to three times with the navigation rule, counting the tip's hits against
 // each draw a step moved forward to, steps back to the draw the first step reached, and
 // goes on while the latest draw lies after the shown one. The first round always runs when
-// a draw is shown. A round whose steps bring the walk back to a draw already used as a tip
-// (the first step cannot move) ends the analysis, where the rounds would repeat forever.
-// Hit counts above 6 (a damaged draw) are not counted. Throws what the callbacks throw.
+// a draw is shown. A round whose first step does not move forward (the end of the file, or
+// a latest draw the weekday switches exclude, from which the step turns back) is the last
+// one: the draw that step shows stays shown. Hit counts above 6 (a damaged draw) are not
+// counted. Throws what the callbacks throw.
 RepeatAnalysis analyseRepeats(const RepeatAnalysisSetup& setup, const DrawSnapshot& draws,
                               const RepeatAnalysisCallbacks& callbacks = {});
 

@@ -77,14 +77,21 @@ TEST(DrawUpdate, DrawDayStep)
         const char* name;
         int from, to;
     } cases[] = {
-        {"Thursday to Saturday", day(2026, 8, 13), day(2026, 8, 15)},
-        {"Saturday to Thursday", day(2026, 8, 15), day(2026, 8, 20)},
-        {"Sunday to Thursday", day(2026, 8, 16), day(2026, 8, 20)},
-        {"Saturday to Thursday across the year end", day(2025, 12, 27), day(2026, 1, 1)},
-        {"Thursday 29 February to Saturday", day(2024, 2, 29), day(2024, 3, 2)},
+        // Thursday and Saturday draws only, up to 11 July 2022.
         {"the first draw day", day(1985, 10, 17), day(1985, 10, 19)},
-        // The step knows no Monday draws: from a Monday it moves on to the Thursday.
+        {"Saturday to Thursday", day(2021, 8, 14), day(2021, 8, 19)},
+        {"Sunday to Thursday", day(2019, 8, 18), day(2019, 8, 22)},
+        {"a Monday before the Monday draws to Thursday", day(2022, 7, 4), day(2022, 7, 7)},
+        {"the last Saturday to Thursday", day(2022, 7, 2), day(2022, 7, 7)},
+        {"Saturday to the first Monday draw", day(2022, 7, 9), day(2022, 7, 11)},
+        {"Sunday to the first Monday draw", day(2022, 7, 10), day(2022, 7, 11)},
+        // Monday, Thursday and Saturday draws from then on.
         {"Monday to Thursday", day(2026, 8, 17), day(2026, 8, 20)},
+        {"Thursday to Saturday", day(2026, 8, 13), day(2026, 8, 15)},
+        {"Saturday to Monday", day(2026, 8, 15), day(2026, 8, 17)},
+        {"Sunday to Monday", day(2026, 8, 16), day(2026, 8, 17)},
+        {"Thursday to Saturday across the year end", day(2026, 12, 31), day(2027, 1, 2)},
+        {"Thursday 29 February to Saturday", day(2024, 2, 29), day(2024, 3, 2)},
         {"Tuesday to Thursday", day(2026, 8, 18), day(2026, 8, 20)},
         {"Wednesday to Thursday", day(2026, 8, 19), day(2026, 8, 20)},
         {"Friday to Saturday", day(2026, 8, 21), day(2026, 8, 22)},
@@ -92,6 +99,7 @@ TEST(DrawUpdate, DrawDayStep)
     for (const auto& c : cases)
         EXPECT_EQ(isoDate(nextDrawDay(c.from)), isoDate(c.to)) << c.name;
 
+    EXPECT_EQ(kFirstMondayDrawDay, day(2022, 7, 11));
     EXPECT_THROW(nextDrawDay(-700000), FormatError);
     EXPECT_THROW(nextDrawDay(day(9999, 12, 31)), FormatError);
 }
@@ -107,19 +115,33 @@ TEST(DrawUpdate, Plan)
         {"latest on a Saturday, today the next Thursday",
          double(day(2026, 8, 15)),
          day(2026, 8, 20),
-         {"2026-08-20"}},
+         {"2026-08-17", "2026-08-20"}},
+        {"before the Monday draws: latest on a Saturday, today the next Thursday",
+         double(day(2021, 8, 14)),
+         day(2021, 8, 19),
+         {"2021-08-19"}},
         {"latest on a Thursday, today two weeks later",
          double(day(2026, 8, 6)),
          day(2026, 8, 20),
-         {"2026-08-08", "2026-08-13", "2026-08-15", "2026-08-20"}},
+         {"2026-08-08", "2026-08-10", "2026-08-13", "2026-08-15", "2026-08-17", "2026-08-20"}},
+        {"into the Monday draws",
+         double(day(2022, 7, 4)),
+         day(2022, 7, 14),
+         {"2022-07-07", "2022-07-09", "2022-07-11", "2022-07-14"}},
         {"latest today", double(day(2026, 8, 20)), day(2026, 8, 20), {}},
         {"today before the latest", double(day(2026, 8, 20)), day(2026, 8, 1), {}},
-        {"a Friday today is not a draw day", double(day(2026, 8, 15)), day(2026, 8, 21), {"2026-08-20"}},
-        {"a time of day on the latest draw", day(2026, 8, 15) + 0.75, day(2026, 8, 20), {"2026-08-20"}},
-        {"latest on a Monday: Monday draws are skipped",
+        {"a Friday today is not a draw day",
+         double(day(2026, 8, 15)),
+         day(2026, 8, 21),
+         {"2026-08-17", "2026-08-20"}},
+        {"a time of day on the latest draw",
+         day(2026, 8, 15) + 0.75,
+         day(2026, 8, 20),
+         {"2026-08-17", "2026-08-20"}},
+        {"latest on a Monday",
          double(day(2026, 8, 10)),
          day(2026, 8, 24),
-         {"2026-08-13", "2026-08-15", "2026-08-20", "2026-08-22"}},
+         {"2026-08-13", "2026-08-15", "2026-08-17", "2026-08-20", "2026-08-22", "2026-08-24"}},
         {"a start before the first draw",
          double(day(1980, 1, 1)),
          day(1985, 10, 26),
@@ -177,8 +199,10 @@ TEST(DrawUpdate, AnswerLines)
         {"x,3,11,13,15,34,35,99999999999,0;", std::nullopt},
         {"x,3,11,11,15,34,35,27,0;", std::nullopt}, // a number drawn twice
         {"x,3,11,13,15,34,35,35,0;", std::nullopt}, // complementario among the six
-        {"x,3,11,13,15,34,35,27,10;", std::nullopt},
-        {"x,3,11,13,15,34,35,27,-1;", std::nullopt},
+        // A reintegro that cannot be one is stored as 0; the draw counts.
+        {"x,3,11,13,15,34,35,27,10;", AnswerDraw{N{3, 11, 13, 15, 34, 35}, 27, 0}},
+        {"x,3,11,13,15,34,35,27,-1;", AnswerDraw{N{3, 11, 13, 15, 34, 35}, 27, 0}},
+        {"x,3,11,13,15,34,35,27,99999999999;", AnswerDraw{N{3, 11, 13, 15, 34, 35}, 27, 0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseAnswerLine(c.line), c.expected) << '"' << c.line << '"';
@@ -203,6 +227,10 @@ TEST(DrawUpdate, AnswerBodies)
         {"byte-order mark", "\xEF\xBB\xBF" + la, {a}, true},
         {"an error page", "<html>\r\n<body>500 Internal Server Error</body>\r\n</html>\r\n", {}, false},
         {"a bad line ends the body", la + "\nP,1,2,3,4,5,60,7,8;\n" + lb, {a}, false},
+        {"a bad reintegro does not",
+         la + "\nP,1,2,3,4,5,6,7,12;\n" + lb,
+         {a, {{1, 2, 3, 4, 5, 6}, 7, 0}, b},
+         true},
     };
     for (const auto& c : cases) {
         const auto parsed = parseAnswer(c.body);
@@ -234,8 +262,9 @@ TEST_F(DrawUpdateRun, AppendsAnswersAndReportsEveryRequest)
     file.append(stored);
     server.replies = {
         {day(2026, 8, 1), ok("Primitiva,21,27,33,41,48,49,11,2;\r\nPrimitiva,2,4,19,28,46,48,18,0;\r\n")},
-        // 6 August: not in the script, 404
+        // 3 and 6 August: not in the script, 404
         {day(2026, 8, 8), ok("<html><body>Fehler</body></html>")},
+        {day(2026, 8, 10), ok("P,4,9,16,25,36,49,1,7;")}, // a Monday draw
         {day(2026, 8, 13), ok("P,5,6,7,8,9,10,11,3;\nP,5,6,7,8,9,77,11,3;\nP,1,2,3,4,5,6,7,8;\n")},
         {day(2026, 8, 15), ok("")},
         {day(2026, 8, 20), {500, "Internal Server Error", "not yet"}},
@@ -244,55 +273,48 @@ TEST_F(DrawUpdateRun, AppendsAnswersAndReportsEveryRequest)
     const auto result =
         runDrawUpdate(file, day(2000, 1, 1), day(2026, 8, 20), server.fetch(), shown.callbacks());
 
-    EXPECT_EQ(server.paths, (std::vector<std::string>{
-                                "zahlen/lotto_neu.asp?Programm=Primitiva&Datum=20260801",
-                                "zahlen/lotto_neu.asp?Programm=Primitiva&Datum=20260806",
-                                "zahlen/lotto_neu.asp?Programm=Primitiva&Datum=20260808",
-                                "zahlen/lotto_neu.asp?Programm=Primitiva&Datum=20260813",
-                                "zahlen/lotto_neu.asp?Programm=Primitiva&Datum=20260815",
-                                "zahlen/lotto_neu.asp?Programm=Primitiva&Datum=20260820",
-                            }));
+    // Saturday, Monday and Thursday from the Saturday after the latest stored draw.
+    const char* const dates[] = {"20260801", "20260803", "20260806", "20260808", "20260810",
+                                 "20260813", "20260815", "20260817", "20260820"};
+    std::vector<std::string> paths;
+    for (const char* date : dates)
+        paths.push_back(std::string("zahlen/lotto_neu.asp?Programm=Primitiva&Datum=") + date);
+    EXPECT_EQ(server.paths, paths);
     EXPECT_EQ(shown.status, (std::vector<std::string>{
-                                "Loading .. 20260801",
-                                "Received 68 bytes",
-                                "Loading .. 20260806",
-                                "Received 22 bytes",
-                                "Failed : 404 Not Found",
-                                "Loading .. 20260808",
-                                "Received 32 bytes",
-                                "Loading .. 20260813",
-                                "Received 61 bytes",
-                                "Loading .. 20260815",
-                                "Received 0 bytes",
-                                "Loading .. 20260820",
-                                "Received 7 bytes",
+                                "Loading .. 20260801",       "Received 68 bytes",      "Loading .. 20260803",
+                                "Received 22 bytes",         "Failed : 404 Not Found", "Loading .. 20260806",
+                                "Received 22 bytes",         "Failed : 404 Not Found", "Loading .. 20260808",
+                                "Received 32 bytes",         "Loading .. 20260810",    "Received 22 bytes",
+                                "Loading .. 20260813",       "Received 61 bytes",      "Loading .. 20260815",
+                                "Received 0 bytes",          "Loading .. 20260817",    "Received 22 bytes",
+                                "Failed : 404 Not Found",    "Loading .. 20260820",    "Received 7 bytes",
                                 "20.08.2026 noch nicht da!",
                             }));
-    EXPECT_EQ(shown.notes, std::vector<std::string>(6, std::string(kNoWarrantyText)));
+    EXPECT_EQ(shown.notes, std::vector<std::string>(9, std::string(kNoWarrantyText)));
 
     // Two lines give two records of the same date; the bad line of 13 August ends that body.
     DrawSnapshot expected = stored;
-    const DrawSnapshot added = {draw(2026, 8, 1, {21, 27, 33, 41, 48, 49}, 11, 2),
-                                draw(2026, 8, 1, {2, 4, 19, 28, 46, 48}, 18, 0),
-                                draw(2026, 8, 13, {5, 6, 7, 8, 9, 10}, 11, 3)};
+    const DrawSnapshot added = {
+        draw(2026, 8, 1, {21, 27, 33, 41, 48, 49}, 11, 2), draw(2026, 8, 1, {2, 4, 19, 28, 46, 48}, 18, 0),
+        draw(2026, 8, 10, {4, 9, 16, 25, 36, 49}, 1, 7), draw(2026, 8, 13, {5, 6, 7, 8, 9, 10}, 11, 3)};
     expected.insert(expected.end(), added.begin(), added.end());
     EXPECT_EQ(file.read(), expected);
     EXPECT_EQ(shown.draws, added);
 
-    EXPECT_EQ(result.requests, 6);
-    EXPECT_EQ(result.appended, 3);
+    EXPECT_EQ(result.requests, 9);
+    EXPECT_EQ(result.appended, 4);
     EXPECT_EQ(result.incompleteAnswers, 2);
     EXPECT_FALSE(result.stopped);
     EXPECT_EQ(isoDate(result.pickerDate), "2026-08-22");
     // Showing the draw at the picker's date then shows the latest draw.
-    EXPECT_EQ(showAtDate(file.read(), result.pickerDate).shown, 5);
+    EXPECT_EQ(showAtDate(file.read(), result.pickerDate).shown, 6);
 
     // The next run starts after the latest stored draw and asks again for the draws that
     // were not there.
     server.paths.clear();
     server.replies[day(2026, 8, 20)] = ok("P,1,2,3,4,5,6,7,8;");
     const auto again = runDrawUpdate(file, day(2000, 1, 1), day(2026, 8, 20), server.fetch());
-    EXPECT_EQ(server.paths.size(), 2u);
+    EXPECT_EQ(server.paths.size(), 3u);
     EXPECT_EQ(again.appended, 1);
     EXPECT_EQ(file.read().back(), draw(2026, 8, 20, {1, 2, 3, 4, 5, 6}, 7, 8));
 }
@@ -301,7 +323,7 @@ TEST_F(DrawUpdateRun, StopRequestEndsBeforeTheNextRequest)
 {
     file.append(stored);
     server.replies = {{day(2026, 8, 1), ok("P,1,2,3,4,5,6,7,8;")},
-                      {day(2026, 8, 6), ok("P,1,2,3,4,5,7,8,9;")}};
+                      {day(2026, 8, 3), ok("P,1,2,3,4,5,7,8,9;")}};
     int asked = 0;
     const auto result = runDrawUpdate(file, 0, day(2026, 8, 20), server.fetch(), shown.callbacks([&] {
         ++asked;
@@ -310,7 +332,7 @@ TEST_F(DrawUpdateRun, StopRequestEndsBeforeTheNextRequest)
     EXPECT_EQ(asked, 3); // before each of the three requests the loop got to
     EXPECT_EQ(result.requests, 2);
     EXPECT_TRUE(result.stopped);
-    EXPECT_EQ(isoDate(result.pickerDate), "2026-08-08"); // the first date not asked for
+    EXPECT_EQ(isoDate(result.pickerDate), "2026-08-06"); // the first date not asked for
     EXPECT_EQ(file.read().size(), stored.size() + 2);
     EXPECT_EQ(shown.status.back(), "Received 18 bytes");
 
@@ -326,7 +348,7 @@ TEST_F(DrawUpdateRun, UnreachableServerEndsTheUpdateAndKeepsEarlierDraws)
 {
     file.append(stored);
     server.replies = {{day(2026, 8, 1), ok("P,1,2,3,4,5,6,7,8;")}};
-    server.unreachable = {day(2026, 8, 6)};
+    server.unreachable = {day(2026, 8, 3)};
     try {
         runDrawUpdate(file, 0, day(2026, 8, 20), server.fetch(), shown.callbacks());
         FAIL() << "no error";
@@ -334,7 +356,7 @@ TEST_F(DrawUpdateRun, UnreachableServerEndsTheUpdateAndKeepsEarlierDraws)
         EXPECT_STREQ(e.what(), "Host not found");
     }
     EXPECT_EQ(server.paths.size(), 2u);
-    EXPECT_EQ(shown.status.back(), "Loading .. 20260806");
+    EXPECT_EQ(shown.status.back(), "Loading .. 20260803");
     auto expected = stored;
     expected.push_back(draw(2026, 8, 1, {1, 2, 3, 4, 5, 6}, 7, 8));
     EXPECT_EQ(file.read(), expected);
@@ -375,44 +397,108 @@ TEST_F(DrawUpdateRun, FileErrorsComeBeforeAnyRequest)
 {
     const DrawFile unreachable(dir.file("missing-folder/primitiva.dat"));
     EXPECT_THROW(runDrawUpdate(unreachable, day(2026, 8, 13), day(2026, 8, 20), server.fetch()), IoError);
+    EXPECT_THROW(rebuildDrawFile(unreachable, day(2026, 8, 13), day(2026, 8, 20), server.fetch()), IoError);
     EXPECT_TRUE(server.paths.empty());
 }
 
-TEST_F(DrawUpdateRun, Rebuild)
+TEST_F(DrawUpdateRun, RebuildMovesTheDrawFileToTheBackup)
 {
     file.append(stored);
     const auto before = readBytes(file.path());
+    const std::string backup = rebuildBackupPath(file.path());
+    EXPECT_EQ(backup, dir.file("primitiva.dat.bak"));
+    writeBytes(backup, "an older backup");
     server.replies = {{day(2026, 8, 15), ok("P,1,2,3,4,5,6,7,8;")},
                       {day(2026, 8, 20), ok("P,9,8,7,6,5,4,3,2;")}};
-    server.unreachable = {day(2026, 8, 20)};
-
-    // The server fails half-way: the old history stays as it was.
-    EXPECT_THROW(rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch()), Error);
-    EXPECT_EQ(readBytes(file.path()), before);
-    EXPECT_FALSE(std::filesystem::exists(file.path() + "~"));
 
     // From a Thursday: the fixed first record, then the draws from the Saturday after it.
-    server.unreachable.clear();
-    server.paths.clear();
     const auto result =
         rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(), shown.callbacks());
-    EXPECT_EQ(server.paths.size(), 2u);
+    EXPECT_EQ(server.paths.size(), 3u); // Saturday, Monday (404), Thursday
     EXPECT_EQ(result.appended, 2);
     EXPECT_EQ(file.read(), (DrawSnapshot{firstDrawRecord(), draw(2026, 8, 15, {1, 2, 3, 4, 5, 6}, 7, 8),
                                          draw(2026, 8, 20, {9, 8, 7, 6, 5, 4}, 3, 2)}));
     EXPECT_EQ(shown.draws.size(), 2u);
+    // The former draw file replaced the older backup.
+    EXPECT_EQ(readBytes(backup), before);
+}
 
-    // A stopped rebuild keeps what it fetched; a missing draw file is created.
+TEST_F(DrawUpdateRun, RebuildErrorBeforeAnyDrawPutsTheDrawFileBack)
+{
+    file.append(stored);
+    const auto before = readBytes(file.path());
+    const std::string backup = rebuildBackupPath(file.path());
+    writeBytes(backup, "an older backup");
+    // The Saturday draw is not there yet; the server fails at the Monday.
+    server.replies = {{day(2026, 8, 15), {500, "Internal Server Error", ""}}};
+    server.unreachable = {day(2026, 8, 17)};
+    try {
+        rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch());
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Host not found");
+    }
+    EXPECT_EQ(server.paths.size(), 2u);
+    EXPECT_EQ(readBytes(file.path()), before);
+    EXPECT_FALSE(std::filesystem::exists(backup));
+
+    // A start that is no date fails before the draw file is moved.
+    server.paths.clear();
+    EXPECT_THROW(rebuildDrawFile(file, std::nan(""), day(2026, 8, 20), server.fetch()), FormatError);
+    EXPECT_TRUE(server.paths.empty());
+    EXPECT_EQ(readBytes(file.path()), before);
+    EXPECT_FALSE(std::filesystem::exists(backup));
+
+    // Without a former draw file, the failed rebuild leaves none behind.
     std::filesystem::remove(file.path());
+    EXPECT_THROW(rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch()), Error);
+    EXPECT_FALSE(std::filesystem::exists(file.path()));
+    EXPECT_FALSE(std::filesystem::exists(backup));
+}
+
+TEST_F(DrawUpdateRun, RebuildErrorAfterADrawKeepsItAndTheBackup)
+{
+    file.append(stored);
+    const auto before = readBytes(file.path());
+    server.replies = {{day(2026, 8, 15), ok("P,1,2,3,4,5,6,7,8;")}};
+    server.unreachable = {day(2026, 8, 17)};
+    try {
+        rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch());
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Host not found");
+    }
+    EXPECT_EQ(file.read(), (DrawSnapshot{firstDrawRecord(), draw(2026, 8, 15, {1, 2, 3, 4, 5, 6}, 7, 8)}));
+    EXPECT_EQ(readBytes(rebuildBackupPath(file.path())), before);
+}
+
+TEST_F(DrawUpdateRun, StoppedRebuildKeepsWhatItFetched)
+{
+    file.append(stored);
+    const auto before = readBytes(file.path());
+    const std::string backup = rebuildBackupPath(file.path());
+    server.replies = {{day(2026, 8, 15), ok("P,1,2,3,4,5,6,7,8;")}};
+
+    // A stop request is no error: the new draw file stays, the backup beside it.
+    const auto result = rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(),
+                                        shown.callbacks([&] { return server.paths.size() == 1; }));
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(file.read(), (DrawSnapshot{firstDrawRecord(), draw(2026, 8, 15, {1, 2, 3, 4, 5, 6}, 7, 8)}));
+    EXPECT_EQ(readBytes(backup), before);
+
+    // A missing draw file is created; there is nothing to back up, so an older backup stays.
+    std::filesystem::remove(file.path());
+    writeBytes(backup, "an older backup");
     server.paths.clear();
     rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(),
-                    shown.callbacks([&] { return server.paths.size() == 1; }));
-    EXPECT_EQ(file.read(), (DrawSnapshot{firstDrawRecord(), draw(2026, 8, 15, {1, 2, 3, 4, 5, 6}, 7, 8)}));
+                    shown.callbacks([] { return true; }));
+    EXPECT_TRUE(server.paths.empty());
+    EXPECT_EQ(file.read(), DrawSnapshot{firstDrawRecord()});
+    EXPECT_EQ(readBytes(backup), "an older backup");
 }
 
 // The whole history since the end of 2025 served as the server would: the update fetches
-// every Thursday and Saturday draw in order and stores it as published; Monday draws are
-// never asked for.
+// every Monday, Thursday and Saturday draw in order and stores it as published.
 TEST(DrawUpdateHistory, RebuildFromTheRealHistory)
 {
     const char* env = std::getenv("PRIMITIVA_HISTORY_CSV");
@@ -440,13 +526,13 @@ TEST(DrawUpdateHistory, RebuildFromTheRealHistory)
             line += "," + std::to_string(n);
         line += "," + std::to_string(r.complementario) + "," + std::to_string(r.reintegro) + ";\r\n";
         server.replies[date] = ok(line);
-        if (weekday(date) != 1)
-            expected.push_back(r);
+        expected.push_back(r);
     }
     TempDir dir;
     const DrawFile file(dir.file("primitiva.dat"));
     const auto result = rebuildDrawFile(file, from, today, server.fetch());
     EXPECT_EQ(file.read(), expected);
+    EXPECT_FALSE(std::filesystem::exists(rebuildBackupPath(file.path())));
     EXPECT_EQ(result.requests, static_cast<int>(drawUpdatePlan(from, today).size()));
     EXPECT_GT(expected.size(), 60u);
 }

@@ -87,9 +87,11 @@ int sharedWithDraw(const TipNumbers& row, const DrawRecord& d)
 }
 
 // Every condition of the first-start parameters, checked on the finished sheet with plain
-// code: computed rows against the rows before them, the last three draws and the history.
+// code: computed rows against the rows before them, the last three draws and the history up
+// to the end date the run worked with.
 void expectDefaultConditions(const GeneratorRunResult& result, const DrawSnapshot& draws, DateWindow window)
 {
+    window.end = result.endDate;
     const GeneratorParams p;
     const DrawRecord& d0 = draws[draws.size() - 1];
     const DrawRecord& d1 = draws[draws.size() - 2];
@@ -160,6 +162,8 @@ TEST(GeneratorRun, DefaultsOnTheRealHistoryMeetEveryCondition)
     EXPECT_LT(result.runCounter, 30000);
     EXPECT_EQ(result.params, GeneratorParams{});
     EXPECT_EQ(result.reference[0], draws.back().zahl());
+    // The end date after the latest draw moved to it.
+    EXPECT_EQ(result.endDate, draws.back().date);
     expectDefaultConditions(result, draws, realWindow);
 
     // The same lucky number repeats the run exactly; another one gives other rows.
@@ -447,8 +451,23 @@ TEST(GeneratorRun, PoolThatCannotCompleteARowIsAnError)
     five.listWindow = rechnen({1, 2, 3, 4, 5});
 
     RandomSource random(4);
-    EXPECT_THROW(runGenerator(nothingPreferred, smallHistory(), smallWindow, bothOn, sheetWith({}), random),
-                 Error);
+    int polls = 0;
+    five.poll = [&] { return ++polls, false; };
+    const auto distinctNumbersReported = [&](const GeneratorParams& p,
+                                             const GeneratorRunCallbacks& callbacks) {
+        try {
+            runGenerator(p, smallHistory(), smallWindow, bothOn, sheetWith({}), random, callbacks);
+        } catch (const PoolTooSmall& e) {
+            return e.distinctNumbers();
+        }
+        return -1;
+    };
+    EXPECT_EQ(distinctNumbersReported(nothingPreferred, {}), 0);
+    EXPECT_EQ(distinctNumbersReported(fiveNumbers, five), 5);
+    // The run ended before its candidate loop.
+    EXPECT_EQ(polls, 0);
+    EXPECT_EQ(random.seed(), 4u);
+    // Still an error of the program, for callers that show its own text.
     EXPECT_THROW(runGenerator(fiveNumbers, smallHistory(), smallWindow, bothOn, sheetWith({}), random, five),
                  Error);
 
@@ -460,6 +479,60 @@ TEST(GeneratorRun, PoolThatCannotCompleteARowIsAnError)
         runGenerator(nothingPreferred, smallHistory(), smallWindow, bothOn, allLocked, random);
     EXPECT_EQ(rowsWith(result, RowOutcome::Locked).size(), 12u);
     EXPECT_EQ(result.runCounter, 0);
+}
+
+// The pool is the six numbers of the latest draw (9 January), so every candidate is that
+// draw; the never-won test at 6 hits rejects it exactly when the history reaches 9 January.
+TEST(GeneratorRun, EndDateMovesToTheDrawShownForIt)
+{
+    struct Case {
+        const char* name;
+        CivilDate end;
+        CivilDate runEnd;
+        int drawsTaken;
+        bool computed;
+    };
+    const Case cases[] = {
+        {"end between two draws: the later one", {2020, 1, 5}, {2020, 1, 9}, 3, false},
+        {"end on the latest draw", {2020, 1, 9}, {2020, 1, 9}, 3, false},
+        {"end after the latest draw: the latest", {2020, 2, 1}, {2020, 1, 9}, 3, false},
+        {"end before the latest draw: the history stops at the shown draw",
+         {2020, 1, 3},
+         {2020, 1, 4},
+         2,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneratorParams p = allFiltersOff();
+        p.preferFrequent = true;
+        p.neverWonOn = true;
+        p.neverWonHits = 6;
+        p.showList = true;
+        p.runsThousands = 1;
+        p.tipCount = 1;
+        std::vector<int> drawsTaken;
+        GeneratorRunCallbacks callbacks;
+        callbacks.listWindow = rechnen({5, 12, 19, 33, 41, 47});
+        callbacks.poolStep = [&](const PoolStepReport& r) { drawsTaken.push_back(r.statistic->drawsTaken); };
+        RandomSource random(6);
+        const DateWindow window{smallWindow.start, double(dayNumber(c.end))};
+        const GeneratorRunResult result =
+            runGenerator(p, smallHistory(), window, bothOn, sheetWith({}), random, callbacks);
+
+        EXPECT_EQ(isoDate(result.endDate), isoDate(dayNumber(c.runEnd)));
+        EXPECT_EQ(drawsTaken, (std::vector<int>{c.drawsTaken, c.drawsTaken}));
+        EXPECT_EQ(result.rows[0].outcome, c.computed ? RowOutcome::Computed : RowOutcome::Empty);
+        EXPECT_EQ(result.budgetExhausted, !c.computed);
+        EXPECT_EQ(result.reference[0], smallHistory()[c.computed ? 1 : 2].zahl());
+    }
+
+    // Without a draw to show, the end date stays as given.
+    RandomSource random(6);
+    const GeneratorRunResult none =
+        runGenerator(allFiltersOff(), DrawSnapshot{}, smallWindow, bothOn, sheetWith({}), random);
+    EXPECT_EQ(none.endDate, smallWindow.end);
+    EXPECT_EQ(none.rows[0].outcome, RowOutcome::Computed);
 }
 
 TEST(GeneratorRun, ReferenceDrawsAreTheShownDrawAndTwoStepsBack)

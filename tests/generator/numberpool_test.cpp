@@ -67,18 +67,6 @@ WeightList weights(std::initializer_list<std::pair<int, const char*>> boxes)
 
 } // namespace
 
-TEST(RoundHalfEven, RoundsExactHalvesToTheEvenNeighbour)
-{
-    struct Case {
-        long long num, den, expected;
-    };
-    const Case cases[] = {{45, 10, 4},   {35, 10, 4}, {25, 10, 2},   {31, 10, 3},
-                          {36, 10, 4},   {-5, 10, 0}, {-15, 10, -2}, {-14, 10, -1},
-                          {555, 200, 3}, {7, 1, 7},   {1049, 200, 5}};
-    for (const auto& c : cases)
-        EXPECT_EQ(roundHalfEven(c.num, c.den), c.expected) << c.num << "/" << c.den;
-}
-
 // Three draws with disjoint numbers; the last one is D0.
 TEST(NumberPool, DefaultsGiveUniformRareAndOverdueEntriesWithoutTheLastDraw)
 {
@@ -102,7 +90,7 @@ TEST(NumberPool, DefaultsGiveUniformRareAndOverdueEntriesWithoutTheLastDraw)
         expected[n] = 1;
     for (int n = 1; n <= 49; ++n)
         EXPECT_EQ(pool.count(n), expected[n]) << "number " << n;
-    EXPECT_EQ(pool.size, std::accumulate(expected.begin(), expected.end(), 0));
+    EXPECT_EQ(pool.size(), std::accumulate(expected.begin(), expected.end(), 0));
 }
 
 // Five draws with disjoint numbers: overdue values 5 (first draw) down to 1 (last), 6 for
@@ -124,6 +112,52 @@ TEST(NumberPool, BandLimitsRoundHalvesToEven)
         const int expected = n <= 7 || n >= 36 ? 3 : n <= 14 ? 2 : 0;
         EXPECT_EQ(pool.count(n), expected) << "number " << n;
     }
+}
+
+// Number frequency over 25 draws: 1 in every draw (Max 25), 3 in eleven, 2 in ten, 49 in
+// none (Min 0), the fillers 4..48 at most three times. With 58 % the wide band starts at
+// 25 - 0.58 × 25, which is 10.5 exactly but 10.500000000000002 in doubles: the limit is 11,
+// not 10, so number 2 is not preferred.
+TEST(NumberPool, BandLimitsAreComputedInDoublesAsWritten)
+{
+    DrawSnapshot draws;
+    int filler = 0;
+    for (int i = 0; i < 25; ++i) {
+        std::vector<std::uint8_t> values = {1};
+        if (i < 10)
+            values.push_back(2);
+        if (i < 11)
+            values.push_back(3);
+        while (values.size() < 7) {
+            values.push_back(static_cast<std::uint8_t>(4 + filler));
+            filler = (filler + 1) % 45;
+        }
+        DrawRecord d =
+            draw(2020, 1, 1, {values[0], values[1], values[2], values[3], values[4], values[5]}, values[6]);
+        d.date += 2 * i;
+        draws.push_back(d);
+    }
+    GeneratorParams p = preferredOnly();
+    p.preferFrequent = true;
+    p.frequentPercent = 58;
+    // The statistic lives while its step runs: its values are read in the callback.
+    struct Seen {
+        int min, max, value2, lower;
+    };
+    std::vector<Seen> seen;
+    const NumberPool pool =
+        build(p, draws, {0.0, double(dayNumber(2020, 3, 1))}, {}, [&](const PoolStepReport& r) {
+            seen.push_back({r.statistic->min, r.statistic->max, r.statistic->value(2), r.lower});
+        });
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].min, 0);
+    EXPECT_EQ(seen[0].max, 25);
+    EXPECT_EQ(seen[0].value2, 10);
+    EXPECT_EQ(seen[0].lower, 11);
+    // Narrow band: 25 - 0.29 × 25 = 17.75.
+    EXPECT_EQ(seen[1].lower, 18);
+    EXPECT_EQ(entriesOf(pool), (std::vector<int>{1, 1, 3, 3, 1}));
 }
 
 TEST(NumberPool, GroupStepsTakeTheirBandsAndKeys)
@@ -247,21 +281,22 @@ TEST(NumberPool, RemovalsKeepTheOrderTheDrawDependsOn)
     }
 }
 
-TEST(NumberPool, MoreThan500EntriesIsAnError)
+TEST(NumberPool, KeepsEveryEntryOfALargeBuild)
 {
     // Empty window: every number lies in both bands of frequent, rare and overdue (441
-    // entries); the uniform part (50) and the neighbours of the last draw (56) pass 500.
+    // entries), then the uniform part (50) and the neighbours of the last draw (56).
     GeneratorParams p = allFiltersOff();
     p.preferFrequent = p.preferRare = p.preferOverdue = p.preferNeighbours = true;
     const DrawSnapshot draws = {draw(2020, 1, 9, {10, 20, 30, 40, 45, 48}, 2)};
-    try {
-        build(p, draws, {0.0, 100.0});
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_NE(std::string(e.what()).find("547"), std::string::npos) << e.what();
-    }
+    const NumberPool pool = build(p, draws, {0.0, 100.0});
+    EXPECT_EQ(pool.size(), 547);
+    // Three entries from each of the three steps, the uniform part, four as a neighbour (of
+    // the complementario 2, of 10).
+    EXPECT_EQ(pool.count(1), 9 + 2 + 4);
+    EXPECT_EQ(pool.count(11), 9 + 1 + 4);
+    EXPECT_EQ(pool.count(12), 9 + 1);
     p.preferNeighbours = false;
-    EXPECT_EQ(build(p, draws, {0.0, 100.0}).size, 491);
+    EXPECT_EQ(build(p, draws, {0.0, 100.0}).size(), 491);
 }
 
 TEST(NumberPool, ListWindowShowsTheCountsAndDecidesThePool)
@@ -285,7 +320,7 @@ TEST(NumberPool, ListWindowShowsTheCountsAndDecidesThePool)
         return buildPool(p, draws, {0.0, 100.0}, bothOn, referenceDraws(draws, 100.0, bothOn), answer(a));
     };
 
-    EXPECT_EQ(pool({ListWindowEnd::Ok, {}})->size, 37);
+    EXPECT_EQ(pool({ListWindowEnd::Ok, {}})->size(), 37);
     EXPECT_FALSE(pool({ListWindowEnd::Cancel, {}}).has_value());
     // A weight of 0 still gives one entry; unchecked numbers none.
     const auto rebuilt = pool({ListWindowEnd::Rechnen, weights({{3, "2"}, {7, "0"}, {49, "4"}})});
@@ -293,17 +328,31 @@ TEST(NumberPool, ListWindowShowsTheCountsAndDecidesThePool)
     EXPECT_EQ(shown, 3);
 
     p.showList = false;
-    EXPECT_EQ(pool({ListWindowEnd::Cancel, {}})->size, 37);
+    EXPECT_EQ(pool({ListWindowEnd::Cancel, {}})->size(), 37);
     EXPECT_EQ(shown, 3);
 }
 
 TEST(NumberPool, RebuildFromWeightsChecksTheWeights)
 {
-    EXPECT_EQ(poolFromWeights(weights({{1, "250"}, {2, "250"}})).size, 500);
-    EXPECT_THROW(poolFromWeights(weights({{1, "250"}, {2, "251"}})), Error);
-    EXPECT_THROW(poolFromWeights(weights({{1, "2147483647"}})), Error);
+    const NumberPool large = poolFromWeights(weights({{1, "250"}, {2, "251"}}));
+    EXPECT_EQ(large.size(), 501);
+    EXPECT_EQ(large.count(2), 251);
+    // The bound on the total is reached, not passed.
+    const NumberPool bound = poolFromWeights(weights({{7, "999990"}, {9, "10"}}));
+    EXPECT_EQ(bound.size(), 1000000);
+    EXPECT_EQ(bound.count(9), 10);
+    for (const char* weight : {"999991", "2147483647"}) {
+        try {
+            poolFromWeights(weights({{7, weight}, {9, "10"}}));
+            ADD_FAILURE() << "no error for " << weight;
+        } catch (const FormatError& e) {
+            ADD_FAILURE() << e.what();
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find("1000000"), std::string::npos) << e.what();
+        }
+    }
     EXPECT_THROW(poolFromWeights(weights({{5, "x"}})), FormatError);
-    EXPECT_EQ(poolFromWeights(weights({{5, "-3"}})).size, 1);
+    EXPECT_EQ(poolFromWeights(weights({{5, "-3"}})).size(), 1);
 }
 
 TEST(NumberPool, StepsReportTheirLimitsAndWhetherTheyRanTheStatistic)

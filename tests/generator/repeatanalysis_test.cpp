@@ -85,9 +85,66 @@ TEST(RepeatAnalysis, StepsFollowTheNavigationRule)
     EXPECT_EQ(r.next, (HitHistogram{1, 0, 0, 1, 0, 1, 0}));
     EXPECT_EQ(r.second, (HitHistogram{1, 0, 0, 1, 0, 0, 0}));
     EXPECT_EQ(r.third, (HitHistogram{1, 0, 0, 0, 0, 0, 0}));
-    // The round of draw 4 could not move: the next round would repeat it for ever.
+    // The first step from draw 4 did not move forward: that round was the last.
     EXPECT_EQ(r.shown, 4);
     EXPECT_FALSE(r.stopped);
+}
+
+TEST(RepeatAnalysis, StartOnAnExcludedLatestDrawEndsAfterItsRound)
+{
+    // Thursday draws off and the start on the latest draw, a Thursday: it is shown and taken
+    // as the tip; the step from it turns back to draw 4, which does not move forward, so the
+    // analysis ends instead of walking back through the history.
+    std::vector<int> tips;
+    RepeatAnalysisCallbacks callbacks;
+    callbacks.round = [&](const RepeatRound& round) {
+        tips.push_back(round.tipIndex);
+        return false;
+    };
+    RepeatAnalysisSetup setup = fixtureSetup({true, false});
+    setup.startDate = day(2020, 1, 16);
+    const RepeatAnalysis r = analyseRepeats(setup, fixture(), callbacks);
+    EXPECT_EQ(tips, std::vector<int>{5});
+    EXPECT_EQ(r.rounds, 1);
+    EXPECT_EQ(r.earlier, (HitHistogram{1, 0, 2, 2, 0, 0, 0}));
+    EXPECT_EQ(r.next, HitHistogram{});
+    EXPECT_EQ(r.second, HitHistogram{});
+    EXPECT_EQ(r.third, HitHistogram{});
+    EXPECT_EQ(r.shown, 4);
+    EXPECT_EQ(r.picker, day(2020, 1, 11));
+    EXPECT_FALSE(r.aborted);
+    EXPECT_FALSE(r.stopped);
+}
+
+TEST(RepeatAnalysis, ThursdaySwitchOffWithTwoThursdaysAtTheEnd)
+{
+    // Saturday, Thursday, Saturday, Thursday, Thursday (the latest). With Thursdays excluded
+    // the Saturday draws 0 and 2 are the tips; the step from draw 2 turns back from the latest
+    // draw to draw 2 and ends the analysis there.
+    const DrawSnapshot draws = {
+        draw(2020, 1, 4, {1, 2, 3, 4, 5, 6}, 7),        // 0 Saturday
+        draw(2020, 1, 9, {1, 2, 3, 10, 11, 12}, 13),    // 1 Thursday
+        draw(2020, 1, 11, {1, 2, 3, 4, 20, 21}, 22),    // 2 Saturday
+        draw(2020, 1, 16, {30, 31, 32, 33, 34, 35}, 1), // 3 Thursday
+        draw(2020, 1, 23, {1, 2, 40, 41, 42, 43}, 44),  // 4 Thursday, the latest
+    };
+    RepeatAnalysisSetup setup = fixtureSetup({true, false});
+    setup.startDate = day(2020, 1, 4);
+    std::vector<int> tips;
+    RepeatAnalysisCallbacks callbacks;
+    callbacks.round = [&](const RepeatRound& round) {
+        tips.push_back(round.tipIndex);
+        return false;
+    };
+    const RepeatAnalysis r = analyseRepeats(setup, draws, callbacks);
+    EXPECT_EQ(tips, (std::vector<int>{0, 2}));
+    // Tip 2 against draws 0 (4 hits) and 1 (3 hits); tip 0 has no earlier draw.
+    EXPECT_EQ(r.earlier, (HitHistogram{0, 0, 0, 1, 1, 0, 0}));
+    // Tip 0 against draw 2 (4 hits); no other step moved forward.
+    EXPECT_EQ(r.next, (HitHistogram{0, 0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(r.second, HitHistogram{});
+    EXPECT_EQ(r.third, HitHistogram{});
+    EXPECT_EQ(r.shown, 2);
 }
 
 TEST(RepeatAnalysis, RoundsReportTheStatusDates)
