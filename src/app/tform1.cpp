@@ -746,8 +746,12 @@ void TForm1::Label28Click()
         };
 
         const WeekdaySwitches switches{drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
-        const GeneratorRunResult result =
-            runGenerator(params, records, statisticsWindow(), switches, input, programRandom(), callbacks);
+        GeneratorRunResult result;
+        try {
+            result = runGenerator(params, records, statisticsWindow(), switches, input, programRandom(), callbacks);
+        } catch (const PoolTooSmall&) {
+            throw Error(message(27).toStdString());
+        }
         berechnungPage->showParams(result.params);
         if (result.cancelled)
             return;
@@ -1033,7 +1037,7 @@ void TForm1::BitBtn2Click()
     const QString date = datenbankPage->DateTimePicker1->date().toString(QStringLiteral("dd.MM.yyyy"));
     if (!m_services.dialogs.question(QString::fromUtf8("Ziehungsdaten löschen?"),
                                      QString::fromUtf8("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") +
-                                         date + QStringLiteral(" aus dem Internet neu aufbauen??")))
+                                         date + QStringLiteral(" aus dem Internet neu aufbauen?? ") + message(60)))
         return;
     if (internetPage->DrawServer->text().trimmed().isEmpty())
         throw Error(message(59).toStdString());

@@ -29,22 +29,6 @@ WeekdaySwitches switches(const Context& context)
     return {settingBool(context.settings, "Chekcbox16"), settingBool(context.settings, "Chekcbox17")};
 }
 
-// The message table of the stored language, German when it has none.
-MessageTable messages(const Context& context)
-{
-    const Language* language = languageForIndex(settingInt(context.settings, "Sprache"));
-    for (const Language* candidate : {language, languageForIndex(0)}) {
-        if (!candidate)
-            continue;
-        const std::string name = messageFileName(candidate->code);
-        const QString path = platform::findDataFile(QString::fromStdString(context.home),
-                                                    QStringLiteral("land/") + QString::fromStdString(name));
-        if (QFileInfo(path).isFile())
-            return MessageTable::parse(readTextFileUtf8(path), name);
-    }
-    throw Error("no message table found (land/meldungen.txt.de)");
-}
-
 std::optional<std::string> optionValue(const Arguments& args, std::size_t& i, const char* name)
 {
     if (args[i] != name)
@@ -115,7 +99,7 @@ int cmdAnalyse(Context& context, const Arguments& args)
         }
     }
     const DrawSnapshot draws = readDraws(context);
-    const MessageTable table = messages(context);
+    const MessageTable table = messageTable(context);
     TipSheet sheet;
     for (int n = 0; n < kTipRows * kRowFields; ++n)
         sheet[n / kRowFields][n % kRowFields] =

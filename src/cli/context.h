@@ -4,6 +4,7 @@
 #include "common/settingdefs.h"
 #include "draws/drawrecord.h"
 #include "draws/drawview.h"
+#include "i18n/messagetable.h"
 #include "tips/tipsheet.h"
 
 #include <iosfwd>
@@ -48,6 +49,8 @@ DrawSnapshot readDraws(const Context& context);
 TipSheet loadSheet(const Context& context, const std::string& sheetFile);
 // Throws the window's "read the draws first" error when there is no draw file.
 ShownDraw showDrawAtEndDate(const Context& context);
+// The message table of the stored language ("Sprache"), German when it has none.
+MessageTable messageTable(const Context& context);
 // The shown draw as the JSON of `show` (null when nothing is shown).
 std::string shownDrawJson(const ShownDraw& shown);
 

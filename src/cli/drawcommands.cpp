@@ -6,9 +6,12 @@
 #include "draws/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
+#include "i18n/languages.h"
 #include "platform/paths.h"
+#include "platform/textfile.h"
 #include "platform/qtconvert.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include <cerrno>
@@ -18,14 +21,6 @@
 #include <ostream>
 
 namespace primitiva::cli {
-
-DrawSnapshot readDraws(const Context& context)
-{
-    const DrawFile file(context.drawFilePath());
-    if (!file.exists())
-        throw Error(Context::noDrawFileMessage());
-    return file.read();
-}
 
 namespace {
 

@@ -14,41 +14,6 @@
 
 namespace primitiva::cli {
 
-TipSheet loadSheet(const Context& context, const std::string& sheetFile)
-{
-    if (!sheetFile.empty())
-        return readTipFile(sheetFile);
-    TipSheet sheet;
-    const auto& fields = tipFieldNumbers();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        sheet[i / kRowFields][i % kRowFields] =
-            validateTipField(settingString(context.settings, "Edit" + std::to_string(fields[i])));
-    return sheet;
-}
-
-ShownDraw showDrawAtEndDate(const Context& context)
-{
-    ShownDraw shown;
-    shown.records = readDraws(context);
-    shown.view = showAtDate(shown.records, context.endDate);
-    return shown;
-}
-
-std::string shownDrawJson(const ShownDraw& shown)
-{
-    if (!shown.view.shown)
-        return Json::null();
-    const DrawRecord& r = shown.record();
-    Json json;
-    json.field("position", Json::number(static_cast<long long>(*shown.view.shown)))
-        .field("date", Json::string(isoDate(r.date)))
-        .field("numbers", Json::numbers(r.numbers))
-        .field("complementario", Json::number(static_cast<long long>(r.complementario)))
-        .field("reintegro", Json::number(static_cast<long long>(r.reintegro)))
-        .field("text", Json::string(drawText(r, shown.view.firstRecord, platform::systemWeekdayNames())));
-    return json.object();
-}
-
 int cmdCheck(Context& context, const Arguments& args)
 {
     std::string sheetFile;

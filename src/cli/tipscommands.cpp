@@ -77,7 +77,12 @@ int cmdTips(Context& context, const Arguments& args)
     const GeneratorParams params = generatorParamsFromSettings(context.settings);
     const DateWindow window{settingDate(context.settings, "DateTimePicker2"), context.endDate};
     const WeekdaySwitches switches{settingBool(context.settings, "Chekcbox16"), settingBool(context.settings, "Chekcbox17")};
-    const GeneratorRunResult result = runGenerator(params, draws, window, switches, input, random, callbacks);
+    GeneratorRunResult result;
+    try {
+        result = runGenerator(params, draws, window, switches, input, random, callbacks);
+    } catch (const PoolTooSmall&) {
+        throw Error(messageTable(context).message(27));
+    }
 
     TipSheet out;
     for (int row = 0; row < kTipRows; ++row)

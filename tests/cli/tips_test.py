@@ -74,6 +74,10 @@ class Tips(unittest.TestCase):
         lines = self.cli("--set", "Chekcbox20=1", "--set", "UpDown8=1", "--set", "Chekcbox18=0", "--set", "UpDown2=279",
                          "tips", "--seed", "5", "--weights", weights).stdout.splitlines()
         self.assertTrue(all(int(n) >= 40 for n in lines[0].split(",")), lines[0])
+        # Only preferred numbers, and no preference: the pool is empty and the run stops clearly.
+        result = self.cli("--set", "Chekcbox15=1", "--set", "Chekcbox10=0", "--set", "Chekcbox14=0", "tips",
+                          status=1)
+        self.assertIn("weniger als sechs verschiedene Zahlen", result.stderr)
         self.cli("tips", "--lock", "13", status=2)
         self.cli("tips", "--seed", "x", status=2)
         self.cli("tips", "--sheet", self.write("bad.kzt", "1,2,x,4,5,6\r\n"), "--lock", "1", status=1)

@@ -15,17 +15,24 @@ import urllib.parse
 
 CLI = os.environ["PRIMITIVA_CLI"]
 DRAW_PATH = "/zahlen/lotto_neu.asp"
-# Days to the next draw day, by Python weekday (Monday 0): Thursday and Saturday alternate.
-STEP = {0: 3, 1: 2, 2: 1, 3: 2, 4: 1, 5: 5, 6: 4}
+FIRST_MONDAY_DRAW = datetime.date(2022, 7, 11)
+
+
+def next_draw_day(day):
+    """The first later Thursday or Saturday, or a Monday from 11 July 2022 on."""
+    day += datetime.timedelta(days=1)
+    while not (day.weekday() in (3, 5) or (day.weekday() == 0 and day >= FIRST_MONDAY_DRAW)):
+        day += datetime.timedelta(days=1)
+    return day
 
 
 def plan(start, today):
     """The draw days the update asks for after `start`, up to today."""
     days = []
-    day = start + datetime.timedelta(days=STEP[start.weekday()])
+    day = next_draw_day(start)
     while day <= today:
         days.append(day)
-        day += datetime.timedelta(days=STEP[day.weekday()])
+        day = next_draw_day(day)
     return days
 
 
@@ -250,7 +257,8 @@ class Update(unittest.TestCase):
             ("html page", b"<html><body>Wartungsarbeiten</body></html>", []),
             ("number out of range", b"x,1,2,3,4,5,50,7,1;", []),
             ("repeated number", b"x,1,2,3,4,5,5,7,1;", []),
-            ("reintegro out of range", b"x,1,2,3,4,5,6,7,12;", []),
+            ("reintegro out of range is stored as 0", b"x,1,2,3,4,5,6,7,12;",
+             [f"{first:%Y-%m-%d} 1 2 3 4 5 6 7 0"]),
             ("binary", bytes(range(256)) * 4, []),
             ("good line, then junk", b"x,1,2,3,4,5,6,7,1;\nnot a draw\nx,8,9,10,11,12,13,14,2;",
              [f"{first:%Y-%m-%d} 1 2 3 4 5 6 7 1"]),

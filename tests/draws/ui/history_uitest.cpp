@@ -13,6 +13,7 @@
 
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,8 +119,8 @@ private slots:
         server.answers[QStringLiteral("20260827")] = {200, "x,5,12,19,33,41,47,22,6;\r\nx,1,2,3,4,5,6,7,8;\r\n"};
         start(QDate(2026, 8, 27), server.base());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
-        // Thursday, Saturday, Thursday: the Saturday is not there yet.
-        QCOMPARE(server.requested, (QStringList{"20260820", "20260822", "20260827"}));
+        // Monday, Thursday, Saturday, Monday, Thursday: only two are there.
+        QCOMPARE(server.requested, (QStringList{"20260817", "20260820", "20260822", "20260824", "20260827"}));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20", "2026-08-27", "2026-08-27"}));
         QCOMPARE(form().statusPanel0->text(), QStringLiteral("Received 46 bytes"));
         QCOMPARE(form().statusPanel1->text(), QString::fromUtf8("Keine Gewähr für die Richtigkeit der Zahlen!"));
@@ -176,12 +177,15 @@ private slots:
         form().datenbankPage->BitBtn2->click();
         QCOMPARE(server.requested, QStringList());
         QVERIFY(m_t->dialogs.questions.last().contains(QStringLiteral("ab dem 13.08.2026 aus dem Internet")));
+        QVERIFY(m_t->dialogs.questions.last().endsWith(form().message(60)));
         server.answers[QStringLiteral("20260815")] = {200, "x,8,13,17,23,33,47,11,9;"};
         m_t->dialogs.answers = {true};
         form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 13));
         form().datenbankPage->BitBtn2->click();
-        QCOMPARE(server.requested, (QStringList{"20260815", "20260820", "20260822"}));
+        QCOMPARE(server.requested, (QStringList{"20260815", "20260817", "20260820", "20260822"}));
         QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15"}));
+        // The former history is kept beside it.
+        QCOMPARE(QFileInfo(m_home.filePath(QStringLiteral("primitiva.dat.bak"))).size(), 2 * 32);
     }
 
     void manualEntryAndDeletion()

@@ -1,0 +1,76 @@
+// Pieces the commands share.
+
+#include "cli/context.h"
+#include "cli/json.h"
+#include "draws/dates.h"
+#include "draws/drawfile.h"
+#include "i18n/languages.h"
+#include "platform/paths.h"
+#include "platform/qtconvert.h"
+#include "platform/textfile.h"
+#include "tips/tipfile.h"
+
+#include <QFileInfo>
+#include <QString>
+
+namespace primitiva::cli {
+
+MessageTable messageTable(const Context& context)
+{
+    const Language* language = languageForIndex(settingInt(context.settings, "Sprache"));
+    for (const Language* candidate : {language, languageForIndex(0)}) {
+        if (!candidate)
+            continue;
+        const std::string name = messageFileName(candidate->code);
+        const QString path = platform::findDataFile(QString::fromStdString(context.home),
+                                                    QStringLiteral("land/") + QString::fromStdString(name));
+        if (QFileInfo(path).isFile())
+            return MessageTable::parse(readTextFileUtf8(path), name);
+    }
+    throw Error("no message table found (land/meldungen.txt.de)");
+}
+
+DrawSnapshot readDraws(const Context& context)
+{
+    const DrawFile file(context.drawFilePath());
+    if (!file.exists())
+        throw Error(Context::noDrawFileMessage());
+    return file.read();
+}
+
+TipSheet loadSheet(const Context& context, const std::string& sheetFile)
+{
+    if (!sheetFile.empty())
+        return readTipFile(sheetFile);
+    TipSheet sheet;
+    const auto& fields = tipFieldNumbers();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        sheet[i / kRowFields][i % kRowFields] =
+            validateTipField(settingString(context.settings, "Edit" + std::to_string(fields[i])));
+    return sheet;
+}
+
+ShownDraw showDrawAtEndDate(const Context& context)
+{
+    ShownDraw shown;
+    shown.records = readDraws(context);
+    shown.view = showAtDate(shown.records, context.endDate);
+    return shown;
+}
+
+std::string shownDrawJson(const ShownDraw& shown)
+{
+    if (!shown.view.shown)
+        return Json::null();
+    const DrawRecord& r = shown.record();
+    Json json;
+    json.field("position", Json::number(static_cast<long long>(*shown.view.shown)))
+        .field("date", Json::string(isoDate(r.date)))
+        .field("numbers", Json::numbers(r.numbers))
+        .field("complementario", Json::number(static_cast<long long>(r.complementario)))
+        .field("reintegro", Json::number(static_cast<long long>(r.reintegro)))
+        .field("text", Json::string(drawText(r, shown.view.firstRecord, platform::systemWeekdayNames())));
+    return json.object();
+}
+
+} // namespace primitiva::cli
