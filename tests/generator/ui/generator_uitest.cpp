@@ -170,6 +170,30 @@ private slots:
         QVERIFY(m_t->settings.readInt("UpDown1").has_value());
     }
 
+    void impossibleRunsEndCleanly()
+    {
+        // Only preferred numbers and no preference: the pool cannot complete a row.
+        page().checkBox("CheckBox15")->setChecked(true);
+        page().checkBox("CheckBox10")->setChecked(false);
+        page().checkBox("CheckBox14")->setChecked(false);
+        form().lottotippPage->BitBtn4->click();
+        QCOMPARE(m_t->dialogs.errors, QStringList{form().message(27)});
+        QCOMPARE(form().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
+        QVERIFY(form().sortieren);
+        QVERIFY(!form().longOperationRunning());
+
+        // A locked row that is not six numbers: a message naming the row, nothing computed.
+        page().checkBox("CheckBox15")->setChecked(false);
+        form().sheet->fields[2][0]->setText(QStringLiteral("7"));
+        QTest::mouseClick(form().sheet->lockLabels[2], Qt::LeftButton);
+        m_t->dialogs.errors.clear();
+        form().lottotippPage->BitBtn4->click();
+        QCOMPARE(m_t->dialogs.errors.size(), 1);
+        QVERIFY2(m_t->dialogs.errors.first().contains(QStringLiteral("3")), qPrintable(m_t->dialogs.errors.first()));
+        QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
+        QVERIFY(!form().longOperationRunning());
+    }
+
     void listWindowCancelAndRechnen()
     {
         page().checkBox("CheckBox20")->setChecked(true);
