@@ -1,6 +1,7 @@
 // The slip command: the print job's layout as lines, JSON or a PDF page.
 
 #include "cli/context.h"
+#include "platform/paths.h"
 #include "cli/json.h"
 #include "platform/qtconvert.h"
 #include "printing/sliplayout.h"
@@ -60,7 +61,10 @@ int cmdSlip(Context& context, const Arguments& args)
                                 platform::toDayNumber(QDate::currentDate()));
     SlipRequest request = slipRequestFromSettings(context.settings, *days);
     request.showPicture = picture;
-    const SlipLayout layout = layoutSlip(request, sheet, context.home);
+    std::vector<std::string> folders;
+    for (const QString& folder : platform::dataSearchPath(QString::fromStdString(context.home)))
+        folders.push_back(folder.toStdString());
+    const SlipLayout layout = layoutSlip(request, sheet, folders);
 
     if (!pdfFile.empty()) {
         // Fonts need the GUI application the tool runs as.

@@ -205,6 +205,21 @@ std::string findSlipPicture(const std::string& home, const std::string& name)
     return {};
 }
 
+std::string findSlipPicture(const std::vector<std::string>& folders, const std::string& name)
+{
+    for (const std::string& folder : folders)
+        if (std::string path = findSlipPicture(folder, name); !path.empty())
+            return path;
+    return {};
+}
+
+namespace {
+std::string builtInPicture(int preset)
+{
+    return preset == kFreePreset ? std::string() : builtInPreset(preset).picture;
+}
+} // namespace
+
 std::string slipPictureName(int preset, const SlipPositioning& fields, const std::string& home)
 {
     checkSlipPreset(preset);
@@ -216,6 +231,11 @@ std::string slipPictureName(int preset, const SlipPositioning& fields, const std
 }
 
 SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet, const std::string& home)
+{
+    return layoutSlip(request, sheet, std::vector<std::string>{home});
+}
+
+SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet, const std::vector<std::string>& folders)
 {
     checkSlipPreset(request.preset);
     requireLayout(request.positioning.layout);
@@ -236,9 +256,14 @@ SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet, const s
     if (!free)
         writeBackPreset(layout.positioning, request.preset, request.days.both());
     layout.paper = paperSetup(request.paper);
-    if (request.showPicture)
-        layout.picturePath =
-            findSlipPicture(home, slipPictureName(request.preset, request.positioning, home));
+    if (request.showPicture) {
+        std::string name = builtInPicture(request.preset);
+        if (free) {
+            const std::string& own = request.positioning.edit(kPictureField);
+            name = findSlipPicture(folders, own).empty() ? kDefaultPicture : own;
+        }
+        layout.picturePath = findSlipPicture(folders, name);
+    }
     layout.tipp = playedRows(sheet);
     layout.costLine =
         currencyText(slipCost(layout.tipp, request.games, request.days, request.einPreis, request.zweiPreis));

@@ -109,6 +109,9 @@ std::string slipPictureName(int preset, const SlipPositioning& fields, const std
 // match first); empty when there is none, `home` is empty or the name is no plain file name.
 // Never throws.
 std::string findSlipPicture(const std::string& home, const std::string& name);
+// The same over several folders, in order (the data folder first, then the folders of the
+// pictures shipped with the program); the first match wins.
+std::string findSlipPicture(const std::vector<std::string>& folders, const std::string& name);
 
 // Everything the report page and the dialog take from one print job.
 struct SlipLayout {
@@ -127,6 +130,8 @@ struct SlipLayout {
 // the positioning window that the free preset reads and that holds no usable integer, or a
 // tip field that holds no number from 1 to 49; nothing is laid out then.
 SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet, const std::string& home);
+// The same with the slip picture looked up in several folders (see findSlipPicture).
+SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet, const std::vector<std::string>& folders);
 
 // The lines of the command-line tool's `slip`: "NAME LEFT TOP" per cross. Never throws.
 std::vector<std::string> slipLines(const SlipLayout& layout);

@@ -1,5 +1,7 @@
 #include "printing/ui/printjob.h"
 
+#include "platform/paths.h"
+
 #include "common/error.h"
 #include "common/settingsstore.h"
 #include "generator/randomsource.h"
@@ -106,7 +108,10 @@ PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInp
     result.settings["TippLeft"] = request.left;
 
     try {
-        const SlipLayout layout = layoutSlip(request, input.sheet, input.Home.toStdString());
+        std::vector<std::string> folders;
+        for (const QString& folder : platform::dataSearchPath(input.Home))
+            folders.push_back(folder.toStdString());
+        const SlipLayout layout = layoutSlip(request, input.sheet, folders);
         windows.form8.setPositioning(layout.positioning);
         SlipReport& report = *windows.form4.QuickRep1;
         report.setCrossFont(form5.crossFont());

@@ -582,7 +582,7 @@ private slots:
         SlipRequest request;
         request.days = {true, false};
         m_form4->QuickRep1->setCrossFont(kDejaVu);
-        const SlipLayout layout = layoutSlip(request, sheetOf({QStringLiteral("1,2,3,4,5,6")}), {});
+        const SlipLayout layout = layoutSlip(request, sheetOf({QStringLiteral("1,2,3,4,5,6")}), std::string());
         m_form4->QuickRep1->setLayout(layout, false);
         const QString pdf = m_home.filePath(QStringLiteral("preview.pdf"));
         m_dialogs.files.append(pdf);
