@@ -42,22 +42,25 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
     startLabel->setBuddy(DateTimePicker2);
     ui::bindSetting(DateTimePicker2, "DateTimePicker2");
 
-    // The diagram buttons over the start date, so that both fit the designed width.
+    // Two rows, so that the buttons fit the designed width in every language: the number
+    // diagrams, then the group and row-sum diagrams beside the start date.
     auto* rows = new QVBoxLayout(panel);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(2);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(3);
-    for (QToolButton* b : {SpeedButton200, SpeedButton9, SpeedButton33, SpeedButton34, SpeedButton1, SpeedButton3,
-                           SpeedButton2, SpeedButton900})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    rows->addLayout(buttons);
-    auto* start = new QHBoxLayout;
-    start->addStretch(1);
-    start->addWidget(startLabel);
-    start->addWidget(DateTimePicker2);
-    rows->addLayout(start);
+    auto* numbers = new QHBoxLayout;
+    numbers->setSpacing(3);
+    for (QToolButton* b : {SpeedButton200, SpeedButton9, SpeedButton33, SpeedButton34})
+        numbers->addWidget(b);
+    numbers->addStretch(1);
+    rows->addLayout(numbers);
+    auto* groups = new QHBoxLayout;
+    groups->setSpacing(3);
+    for (QToolButton* b : {SpeedButton1, SpeedButton3, SpeedButton2, SpeedButton900})
+        groups->addWidget(b);
+    groups->addStretch(1);
+    groups->addWidget(startLabel);
+    groups->addWidget(DateTimePicker2);
+    rows->addLayout(groups);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
