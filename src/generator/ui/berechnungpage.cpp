@@ -149,9 +149,13 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
                       QString::fromUtf8("die ersten X% der am längsten überfälligen Zahlen bevorzugen")),
                   spin(p, "Edit86", percentHint), SpeedButton22},
                  1);
+        // The rare numbers come from the frequency diagram: no button of their own, but the
+        // spinner stays in line with the ones above.
+        auto* noButton = new QWidget(p);
+        noButton->setFixedSize(SpeedButton26->sizeHint());
         rows.add({box(p, "CheckBox14", QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen"),
                       QStringLiteral("die ersten X% der am seltensten gezogenen Zahlen bevorzugen")),
-                  spin(p, "Edit87", percentHint)},
+                  spin(p, "Edit87", percentHint), noButton},
                  1);
         rows.add({box(p, "CheckBox1", QString::fromUtf8("Zahlen mit einer häufigen Paarebildung bevorzugen")),
                   box(p, "CheckBox11", QStringLiteral("seltensten")), SpeedButton23},
