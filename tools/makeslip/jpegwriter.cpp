@@ -25,14 +25,14 @@ constexpr std::array<int, 64> kChromaQuant = {
     99, 99, 47, 66, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
     99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
 
-struct HuffmanSpec {
+struct HuffmanTableDef {
     std::array<std::uint8_t, 16> counts;
     std::vector<std::uint8_t> values;
 };
 
-const HuffmanSpec kLumaDc = {{0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
-const HuffmanSpec kChromaDc = {{0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
-const HuffmanSpec kLumaAc = {
+const HuffmanTableDef kLumaDc = {{0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+const HuffmanTableDef kChromaDc = {{0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+const HuffmanTableDef kLumaAc = {
     {0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 0x7d},
     {0x01, 0x02, 0x03, 0x00, 0x04, 0x11, 0x05, 0x12, 0x21, 0x31, 0x41, 0x06, 0x13, 0x51, 0x61, 0x07, 0x22, 0x71,
      0x14, 0x32, 0x81, 0x91, 0xa1, 0x08, 0x23, 0x42, 0xb1, 0xc1, 0x15, 0x52, 0xd1, 0xf0, 0x24, 0x33, 0x62, 0x72,
@@ -43,7 +43,7 @@ const HuffmanSpec kLumaAc = {
      0xa4, 0xa5, 0xa6, 0xa7, 0xa8, 0xa9, 0xaa, 0xb2, 0xb3, 0xb4, 0xb5, 0xb6, 0xb7, 0xb8, 0xb9, 0xba, 0xc2, 0xc3,
      0xc4, 0xc5, 0xc6, 0xc7, 0xc8, 0xc9, 0xca, 0xd2, 0xd3, 0xd4, 0xd5, 0xd6, 0xd7, 0xd8, 0xd9, 0xda, 0xe1, 0xe2,
      0xe3, 0xe4, 0xe5, 0xe6, 0xe7, 0xe8, 0xe9, 0xea, 0xf1, 0xf2, 0xf3, 0xf4, 0xf5, 0xf6, 0xf7, 0xf8, 0xf9, 0xfa}};
-const HuffmanSpec kChromaAc = {
+const HuffmanTableDef kChromaAc = {
     {0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 0x77},
     {0x00, 0x01, 0x02, 0x03, 0x11, 0x04, 0x05, 0x21, 0x31, 0x06, 0x12, 0x41, 0x51, 0x07, 0x61, 0x71, 0x13, 0x22,
      0x32, 0x81, 0x08, 0x14, 0x42, 0x91, 0xa1, 0xb1, 0xc1, 0x09, 0x23, 0x33, 0x52, 0xf0, 0x15, 0x62, 0x72, 0xd1,
@@ -89,14 +89,14 @@ struct Code {
 
 // Code of each value (Annex C): codes of one length are consecutive, and each longer length
 // continues from the last code shifted left.
-std::array<Code, 256> huffmanCodes(const HuffmanSpec& spec)
+std::array<Code, 256> huffmanCodes(const HuffmanTableDef& table)
 {
     std::array<Code, 256> codes{};
     unsigned code = 0;
     std::size_t k = 0;
     for (int length = 1; length <= 16; ++length) {
-        for (int i = 0; i < spec.counts[static_cast<std::size_t>(length - 1)]; ++i)
-            codes[spec.values[k++]] = {static_cast<std::uint16_t>(code++), static_cast<std::uint8_t>(length)};
+        for (int i = 0; i < table.counts[static_cast<std::size_t>(length - 1)]; ++i)
+            codes[table.values[k++]] = {static_cast<std::uint16_t>(code++), static_cast<std::uint8_t>(length)};
         code <<= 1;
     }
     return codes;
@@ -191,12 +191,12 @@ void appendMarker(QByteArray& out, int marker)
     out.append(static_cast<char>(marker));
 }
 
-void appendHuffmanTable(QByteArray& out, int classAndId, const HuffmanSpec& spec)
+void appendHuffmanTable(QByteArray& out, int classAndId, const HuffmanTableDef& table)
 {
     out.append(static_cast<char>(classAndId));
-    for (std::uint8_t count : spec.counts)
+    for (std::uint8_t count : table.counts)
         out.append(static_cast<char>(count));
-    for (std::uint8_t value : spec.values)
+    for (std::uint8_t value : table.values)
         out.append(static_cast<char>(value));
 }
 
