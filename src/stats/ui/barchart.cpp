@@ -1,6 +1,5 @@
 #include "stats/ui/barchart.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -59,25 +58,25 @@ void BarChart::showStatistic(const Statistic& statistic, const QString& title)
     m_series->setLabelsVisible(false);
     c->addSeries(m_series);
 
+    // The bars stand at 0 .. count-1; the axis reaches half a bar further on each side so that
+    // the first and the last label are not cut. Up to 60 keys every key is labelled (upright
+    // when they would not fit side by side), beyond that every tenth.
     const int count = static_cast<int>(m_categories.size());
-    if (count <= kLabelEveryKeyUpTo) {
-        auto* axis = new QBarCategoryAxis;
-        axis->append(m_categories);
-        axis->setTruncateLabels(false);
-        // Numbers 1..49 side by side only fit turned upright.
-        axis->setLabelsAngle(count > 12 ? -90 : 0);
-        m_bottom = axis;
-    } else {
-        // Bars stand at 0 .. count-1; label every tenth key.
-        auto* axis = new QCategoryAxis;
-        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        axis->setRange(-0.5, count - 0.5);
-        for (int i = 0; i < count; ++i)
-            if (statistic.values[static_cast<std::size_t>(i)].key % 10 == 0)
-                axis->append(m_categories[i], i);
-        axis->setTruncateLabels(false);
-        m_bottom = axis;
-    }
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(-1.0, count);
+    for (int i = 0; i < count; ++i)
+        if (count <= kLabelEveryKeyUpTo || statistic.values[static_cast<std::size_t>(i)].key % 10 == 0)
+            axis->append(m_categories[i], i);
+    axis->setLabelsAngle(count > 12 && count <= kLabelEveryKeyUpTo ? -90 : 0);
+    axis->setTruncateLabels(false);
+    axis->setGridLineVisible(false);
+    m_bottom = axis;
+    // The title is smaller than the labels, so that the longest one fits the designed width.
+    QFont titleFont = m_bottom->titleFont();
+    titleFont.setBold(false);
+    titleFont.setPointSizeF(std::max(7.0, font().pointSizeF() * 0.85));
+    m_bottom->setTitleFont(titleFont);
     // The title is shown as rich text: keep its runs of blanks.
     m_title = title;
     m_bottom->setTitleText(title.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));

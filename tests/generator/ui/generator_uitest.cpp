@@ -243,6 +243,17 @@ private slots:
         form().PageControl1->setCurrentWidget(form().lottotippPage);
         QTest::qWait(30);
         form().grab().save(dir + QStringLiteral("/lottotipp.png"));
+        // The diagrams on the published history.
+        const struct {
+            StatisticKind kind;
+            const char* name;
+        } diagrams[] = {{StatisticKind::NumberFrequency, "frequency"}, {StatisticKind::NumberOverdue, "overdue"},
+                        {StatisticKind::Pairs, "pairs"}, {StatisticKind::RowSum, "rowsum"}};
+        for (const auto& d : diagrams) {
+            form().showStatistic(d.kind, true);
+            QTest::qWait(30);
+            form().grab().save(QStringLiteral("%1/history-%2.png").arg(dir, QLatin1String(d.name)));
+        }
     }
 };
 
