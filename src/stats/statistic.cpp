@@ -1,5 +1,7 @@
 #include "stats/statistic.h"
 
+#include <cmath>
+
 #include "common/text.h"
 #include "draws/dates.h"
 
@@ -109,20 +111,12 @@ std::uint64_t numberMask(const DrawRecord& record)
     return mask;
 }
 
-long long roundedQuotient(long long num, long long den)
-{
-    long long q = num / den;
-    const long long twiceRest = 2 * (num % den);
-    if (twiceRest > den || (twiceRest == den && q % 2 != 0))
-        ++q;
-    return q;
-}
-
+// Means and percentages are rounded to the nearest integer, halves to even, on doubles.
 std::optional<int> roundedMean(long long total, int count)
 {
     if (count == 0)
         return std::nullopt;
-    return static_cast<int>(roundedQuotient(total, count));
+    return static_cast<int>(std::nearbyint(static_cast<double>(total) / count));
 }
 
 template <std::size_t N>
