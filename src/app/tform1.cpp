@@ -433,7 +433,7 @@ void TForm1::applyStep(bool forward)
     const DrawFile file(platform::ss(drawFilePath()));
     const DrawSnapshot records = file.read();
     aktDatum = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
-    const WeekdaySwitches switches{drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
+    const WeekdaySwitches switches = weekdaySwitches();
     const ViewResult result =
         forward ? stepNext(records, Position, switches) : stepPrevious(records, Position, switches);
     Position = result.position;
@@ -573,6 +573,11 @@ void TForm1::BitBtn7Click()
     m_services.opener.open(QUrl::fromLocalFile(path));
 }
 
+WeekdaySwitches TForm1::weekdaySwitches() const
+{
+    return {drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
+}
+
 DateWindow TForm1::statisticsWindow()
 {
     aktDatum = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
@@ -587,14 +592,10 @@ Statistic TForm1::showStatistic(StatisticKind kind, bool bringToFront)
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     Statistic statistic;
     if (kind == StatisticKind::TipDistribution) {
-        const TipSheet texts = sheet->texts();
-        std::vector<std::string> fields;
-        for (const TipRow& row : texts)
-            fields.insert(fields.end(), row.begin(), row.end());
-        statistic = tipDistribution(fields);
+        statistic = tipDistribution(sheetFields(sheet->texts()));
     } else {
         const DrawSnapshot records = DrawFile(platform::ss(drawFilePath())).read();
-        const WeekdaySwitches switches{drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
+        const WeekdaySwitches switches = weekdaySwitches();
         statistic = computeStatistic(kind, records, statisticsWindow(), switches);
     }
     const QString title = QString::fromStdString(
@@ -671,11 +672,7 @@ void TForm1::Label28Click()
     guarded([&] {
         const DrawSnapshot records = DrawFile(platform::ss(drawFilePath())).read();
         SpeedButton11Click(); // clear the unlocked rows
-        SheetInput input;
-        const TipSheet texts = sheet->texts();
-        const RowLocks locks = sheet->locks();
-        for (int row = 0; row < kTipRows; ++row)
-            input[row] = {texts[row], locks[row]};
+        const SheetInput input = sheetInput(sheet->texts(), sheet->locks());
 
         GeneratorRunCallbacks callbacks;
         // Pending input is handled at most every 20 ms: often enough for the stop request and
@@ -745,7 +742,7 @@ void TForm1::Label28Click()
             return answer;
         };
 
-        const WeekdaySwitches switches{drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
+        const WeekdaySwitches switches = weekdaySwitches();
         GeneratorRunResult result;
         try {
             result = runGenerator(params, records, statisticsWindow(), switches, input, programRandom(), callbacks);
@@ -801,7 +798,7 @@ void TForm1::SpeedButton4Click()
     const auto answer = m_services.dialogs.inputText(message(4), message(5), QString::number(kDefaultMinimumHits));
     const int minimum = answer ? minimumHitsFromText(answer->toStdString()) : kDefaultMinimumHits;
     const DrawSnapshot draws = DrawFile(platform::ss(drawFilePath())).read();
-    const WeekdaySwitches switches{drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
+    const WeekdaySwitches switches = weekdaySwitches();
     const SearchResult result = searchTips(
         draws, sheet->texts(), LosNr.toStdString(), statisticsWindow(), switches, minimum,
         [&](const SearchQuestion& question, const SearchState& state) {
@@ -852,11 +849,8 @@ void TForm1::BitBtn9Click()
     setup.CheckBox31 = datenbankPage->CheckBox31->isChecked();
     setup.startDate = start;
     setup.windowStart = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
-    setup.switches = {drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
-    const TipSheet texts = sheet->texts();
-    const RowLocks locks = sheet->locks();
-    for (int row = 0; row < kTipRows; ++row)
-        setup.sheet[row] = {texts[row], locks[row]};
+    setup.switches = weekdaySwitches();
+    setup.sheet = sheetInput(sheet->texts(), sheet->locks());
     setup.luckyNumber = *lucky;
     setup.today = platform::toDayNumber(m_services.clock.today());
 
@@ -907,7 +901,7 @@ void TForm1::BitBtn19Click()
     RepeatAnalysisSetup setup;
     setup.startDate = platform::toDayNumber(datenbankPage->DateTimePicker1->date());
     setup.windowStart = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
-    setup.switches = {drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
+    setup.switches = weekdaySwitches();
     setup.threshold = threshold;
     setup.sheet = sheet->texts();
     setup.locks = sheet->locks();

@@ -169,6 +169,8 @@ public:
     Statistic showStatistic(StatisticKind kind, bool bringToFront);
     // The date window of the statistics as the pickers give it.
     DateWindow statisticsWindow();
+    // The draw strip's weekday switches: CheckBox16 (Saturday), CheckBox17 (Thursday).
+    WeekdaySwitches weekdaySwitches() const;
 
     // The tip generator: "Tipps &berechnen" (BitBtn4, menu "&Berechnen"). Used while a run is
     // going on, it asks the run to stop.

@@ -24,11 +24,6 @@ namespace primitiva::cli {
 
 namespace {
 
-WeekdaySwitches switches(const Context& context)
-{
-    return {settingBool(context.settings, "Chekcbox16"), settingBool(context.settings, "Chekcbox17")};
-}
-
 std::optional<std::string> optionValue(const Arguments& args, std::size_t& i, const char* name)
 {
     if (args[i] != name)
@@ -63,7 +58,7 @@ int cmdSearch(Context& context, const Arguments& args)
     const DrawSnapshot draws = readDraws(context);
     std::vector<SearchQuestion> questions;
     searchTips(draws, sheet, settingString(context.settings, "Losnummer"),
-               {settingDate(context.settings, "DateTimePicker2"), context.endDate}, switches(context), *minimum,
+               {settingDate(context.settings, "DateTimePicker2"), context.endDate}, weekdaySwitches(context), *minimum,
                [&](const SearchQuestion& question, const SearchState&) {
                    questions.push_back(question);
                    if (!context.json)
@@ -100,10 +95,7 @@ int cmdAnalyse(Context& context, const Arguments& args)
     }
     const DrawSnapshot draws = readDraws(context);
     const MessageTable table = messageTable(context);
-    TipSheet sheet;
-    for (int n = 0; n < kTipRows * kRowFields; ++n)
-        sheet[n / kRowFields][n % kRowFields] =
-            validateTipField(settingString(context.settings, "Edit" + std::to_string(tipFieldNumbers()[n])));
+    const TipSheet sheet = loadSheet(context, {});
 
     if (params) {
         RandomSource& random = programRandom();
@@ -114,9 +106,8 @@ int cmdAnalyse(Context& context, const Arguments& args)
         setup.CheckBox31 = settingBool(context.settings, "Chekcbox31");
         setup.startDate = context.endDate;
         setup.windowStart = settingDate(context.settings, "DateTimePicker2");
-        setup.switches = switches(context);
-        for (int row = 0; row < kTipRows; ++row)
-            setup.sheet[row] = {sheet[row], false};
+        setup.switches = weekdaySwitches(context);
+        setup.sheet = sheetInput(sheet, RowLocks{});
         // The lucky number defaults to the current seed, as the window proposes it.
         setup.luckyNumber = seed ? static_cast<std::int32_t>(*seed) : static_cast<std::int32_t>(random.seed());
         setup.today = platform::toDayNumber(QDate::currentDate());
@@ -131,7 +122,7 @@ int cmdAnalyse(Context& context, const Arguments& args)
     RepeatAnalysisSetup setup;
     setup.startDate = context.endDate;
     setup.windowStart = settingDate(context.settings, "DateTimePicker2");
-    setup.switches = switches(context);
+    setup.switches = weekdaySwitches(context);
     setup.threshold = threshold;
     setup.sheet = sheet;
     const RepeatAnalysis result = analyseRepeats(setup, draws);

@@ -15,6 +15,11 @@
 
 namespace primitiva::cli {
 
+WeekdaySwitches weekdaySwitches(const Context& context)
+{
+    return {settingBool(context.settings, "Chekcbox16"), settingBool(context.settings, "Chekcbox17")};
+}
+
 MessageTable messageTable(const Context& context)
 {
     const Language* language = languageForIndex(settingInt(context.settings, "Sprache"));

@@ -43,6 +43,8 @@ struct ShownDraw {
 };
 
 // Shared pieces of the commands.
+// The weekday switches "Chekcbox16" (Saturday) and "Chekcbox17" (Thursday).
+WeekdaySwitches weekdaySwitches(const Context& context);
 // The draw file's records; the window's "read the draws first" error when there is none.
 DrawSnapshot readDraws(const Context& context);
 // The sheet from a tip file, or from the stored tip fields when no file is given.

@@ -82,8 +82,7 @@ int cmdShow(Context& context, const Arguments& args)
             throw UsageError("show: --steps takes the letters p (previous) and n (next)");
 
     const auto records = readDraws(context);
-    const WeekdaySwitches switches{settingBool(context.settings, "Chekcbox16"),
-                                   settingBool(context.settings, "Chekcbox17")};
+    const WeekdaySwitches switches = weekdaySwitches(context);
     ViewResult view = showAtDate(records, context.endDate);
     std::optional<int> shown = view.shown;
     bool firstRecord = view.firstRecord;

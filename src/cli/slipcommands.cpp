@@ -61,10 +61,8 @@ int cmdSlip(Context& context, const Arguments& args)
                                 platform::toDayNumber(QDate::currentDate()));
     SlipRequest request = slipRequestFromSettings(context.settings, *days);
     request.showPicture = picture;
-    std::vector<std::string> folders;
-    for (const QString& folder : platform::dataSearchPath(QString::fromStdString(context.home)))
-        folders.push_back(folder.toStdString());
-    const SlipLayout layout = layoutSlip(request, sheet, folders);
+    const SlipLayout layout =
+        layoutSlip(request, sheet, platform::dataSearchFolders(QString::fromStdString(context.home)));
 
     if (!pdfFile.empty()) {
         // Fonts need the GUI application the tool runs as.

@@ -28,17 +28,12 @@ int cmdStats(Context& context, const Arguments& args)
 
     Statistic statistic;
     if (*kind == StatisticKind::TipDistribution) {
-        const TipSheet sheet = loadSheet(context, sheetFile);
-        std::vector<std::string> fields;
-        for (const TipRow& row : sheet)
-            fields.insert(fields.end(), row.begin(), row.end());
-        statistic = tipDistribution(fields);
+        statistic = tipDistribution(sheetFields(loadSheet(context, sheetFile)));
     } else {
         if (!sheetFile.empty())
             throw UsageError("stats: --sheet goes with the statistic \"tips\"");
         const DateWindow window{settingDate(context.settings, "DateTimePicker2"), context.endDate};
-        const WeekdaySwitches switches{settingBool(context.settings, "Chekcbox16"),
-                                       settingBool(context.settings, "Chekcbox17")};
+        const WeekdaySwitches switches = weekdaySwitches(context);
         statistic = computeStatistic(*kind, readDraws(context), window, switches);
     }
 

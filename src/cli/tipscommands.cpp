@@ -56,9 +56,10 @@ int cmdTips(Context& context, const Arguments& args)
     else
         random.setSeed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
-    SheetInput input;
-    for (int row = 0; row < kTipRows; ++row)
-        input[row] = {sheet[row], locked.count(row + 1) != 0};
+    RowLocks locks{};
+    for (int row : locked)
+        locks[row - 1] = true;
+    const SheetInput input = sheetInput(sheet, locks);
 
     GeneratorRunCallbacks callbacks;
     std::optional<WeightList> weights;
@@ -76,7 +77,7 @@ int cmdTips(Context& context, const Arguments& args)
 
     const GeneratorParams params = generatorParamsFromSettings(context.settings);
     const DateWindow window{settingDate(context.settings, "DateTimePicker2"), context.endDate};
-    const WeekdaySwitches switches{settingBool(context.settings, "Chekcbox16"), settingBool(context.settings, "Chekcbox17")};
+    const WeekdaySwitches switches = weekdaySwitches(context);
     GeneratorRunResult result;
     try {
         result = runGenerator(params, draws, window, switches, input, random, callbacks);

@@ -241,4 +241,12 @@ std::string candidateHintText(int row, const TipNumbers& numbers, int rowSum, co
     return text + blanks + "QS: " + std::to_string(rowSum);
 }
 
+SheetInput sheetInput(const TipSheet& sheet, const RowLocks& locks)
+{
+    SheetInput input;
+    for (int row = 0; row < kSheetRows; ++row)
+        input[row] = {sheet[row], locks[row]};
+    return input;
+}
+
 } // namespace primitiva

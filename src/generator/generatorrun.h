@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tips/tipsheet.h"
+
 #include "common/error.h"
 #include "draws/drawrecord.h"
 #include "draws/drawview.h"
@@ -39,6 +41,9 @@ struct SheetRowInput {
     bool locked = false;
 };
 using SheetInput = std::array<SheetRowInput, kSheetRows>;
+
+// The sheet as the run takes it: each row's fields with its lock. Never throws.
+SheetInput sheetInput(const TipSheet& sheet, const RowLocks& locks);
 
 enum class RowOutcome {
     Computed, // an accepted candidate

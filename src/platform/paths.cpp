@@ -72,6 +72,14 @@ QStringList dataSearchPath(const QString& home)
     return existing;
 }
 
+std::vector<std::string> dataSearchFolders(const QString& home)
+{
+    std::vector<std::string> folders;
+    for (const QString& folder : dataSearchPath(home))
+        folders.push_back(folder.toStdString());
+    return folders;
+}
+
 QString findDataFile(const QString& home, const QString& relative)
 {
     for (const QString& dir : dataSearchPath(home))

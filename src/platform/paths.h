@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 namespace primitiva::platform {
 
 // The data directory `Home`, always ending with '/': PRIMITIVA_HOME when set (created
@@ -19,6 +22,8 @@ QString findDataFile(const QString& home, const QString& relative);
 // directory, and (in a build tree) the source tree's data folder and the folder the build
 // writes generated files to (help document, sound); only those that exist.
 QStringList dataSearchPath(const QString& home);
+// The same folders as standard strings, for the core's lookups.
+std::vector<std::string> dataSearchFolders(const QString& home);
 
 // Creates a folder (and its parents); false with the reason in *error when it fails.
 bool ensureDirectory(const QString& path, QString* error);

@@ -42,4 +42,13 @@ TipRow rowFromSelection(const TipRow& row, const NumberBoxes& checked)
     return result;
 }
 
+std::vector<std::string> sheetFields(const TipSheet& sheet)
+{
+    std::vector<std::string> fields;
+    fields.reserve(kTipRows * kRowFields);
+    for (const TipRow& row : sheet)
+        fields.insert(fields.end(), row.begin(), row.end());
+    return fields;
+}
+
 } // namespace primitiva

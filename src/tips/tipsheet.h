@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace primitiva {
 
@@ -28,6 +29,9 @@ std::string validateTipField(std::string_view text);
 // The clear command (`SpeedButton11Click`) on the numbers: empties the six fields of every
 // row whose lock is off. Never throws.
 void clearUnlockedRows(TipSheet& sheet, const RowLocks& locks);
+
+// The sheet's 72 field texts in order: row 1's six fields first. Never throws.
+std::vector<std::string> sheetFields(const TipSheet& sheet);
 
 // The boxes marked when the number-selection dialog opens to edit a row (`TippEdit`): the
 // numbers of the fields from the first on, up to the first field that is empty or holds no

@@ -2,33 +2,23 @@
 
 import json
 import os
-import shutil
-import subprocess
-import tempfile
 import unittest
 
-CLI = os.environ["PRIMITIVA_CLI"]
+from clitest import HomeTestCase
 
 
-class Check(unittest.TestCase):
+
+class Check(HomeTestCase):
+    prefix = "primitiva-check-"
+
     def setUp(self):
-        self.home = tempfile.mkdtemp(prefix="primitiva-check-")
+        super().setUp()
         self.write("draws.csv", "2026-08-18,1,2,3,4,5,6,7,1\n2026-08-20,5,12,19,33,41,47,22,6\n")
         self.cli("import", os.path.join(self.home, "draws.csv"))
 
-    def tearDown(self):
-        shutil.rmtree(self.home, ignore_errors=True)
-
-    def write(self, name, text):
-        with open(os.path.join(self.home, name), "w", newline="") as f:
-            f.write(text)
-        return os.path.join(self.home, name)
 
     def cli(self, *args, status=0):
-        env = dict(os.environ, PRIMITIVA_HOME=self.home)
-        result = subprocess.run([CLI, "--home", self.home, *args], capture_output=True, text=True, env=env, timeout=60)
-        self.assertEqual(result.returncode, status, result.stderr)
-        return result.stdout
+        return self.run_cli(*args, status=status).stdout
 
     def test_rows_labels_and_counters(self):
         sheet = self.write("a.kzt", "48,33,22,12,5,1\r\n40,3,17,9,22,1\r\n1,2,,4,5,6\r\n")

@@ -4,12 +4,11 @@ import datetime
 import json
 import os
 import re
-import shutil
 import subprocess
-import tempfile
 import unittest
 
-CLI = os.environ["PRIMITIVA_CLI"]
+from clitest import HomeTestCase
+
 
 # Rows 1 and 3 filled: row 3 takes the second slip field (lower block row).
 SHEET = "1,7,23,44,48,49\r\n,,,,,\r\n5,12,13,14,30,36\r\n"
@@ -23,25 +22,13 @@ SACHSEN_NUMBERS = [
 SACHSEN_GAMES_OFF = ["Spiel77Nein 254 297", "Super6nein 378 297", "GlueckNein 501 297"]
 
 
-class Slip(unittest.TestCase):
+class Slip(HomeTestCase):
+    prefix = "primitiva-slip-"
+
     def setUp(self):
-        self.home = tempfile.mkdtemp(prefix="primitiva-slip-")
+        super().setUp()
         self.sheet = self.write("a.kzt", SHEET)
 
-    def tearDown(self):
-        shutil.rmtree(self.home, ignore_errors=True)
-
-    def write(self, name, text):
-        with open(os.path.join(self.home, name), "w", newline="") as f:
-            f.write(text)
-        return os.path.join(self.home, name)
-
-    def run_cli(self, *args, status=0):
-        env = dict(os.environ, PRIMITIVA_HOME=self.home)
-        result = subprocess.run([CLI, "--home", self.home, *args], capture_output=True, text=True, env=env,
-                                timeout=60)
-        self.assertEqual(result.returncode, status, result.stderr)
-        return result
 
     def slip(self, *args, settings=("--defaults",)):
         return self.run_cli(*settings, "slip", "--sheet", self.sheet, *args).stdout.splitlines()

@@ -2,36 +2,26 @@
 
 import json
 import os
-import shutil
-import subprocess
-import tempfile
 import unittest
 
-CLI = os.environ["PRIMITIVA_CLI"]
+from clitest import HomeTestCase
 
 
-class Stats(unittest.TestCase):
+
+class Stats(HomeTestCase):
+    prefix = "primitiva-stats-"
+
     def setUp(self):
-        self.home = tempfile.mkdtemp(prefix="primitiva-stats-")
+        super().setUp()
         # Thursday, Saturday, Monday, Thursday.
         self.write("draws.csv", "2026-08-06,10,11,12,13,14,15,16,3\n2026-08-08,2,3,5,20,30,40,7,3\n"
                                 "2026-08-10,1,2,3,4,5,6,49,9\n2026-08-13,21,22,23,24,44,48,1,0\n")
         self.cli("import", os.path.join(self.home, "draws.csv"))
 
-    def tearDown(self):
-        shutil.rmtree(self.home, ignore_errors=True)
-
-    def write(self, name, text):
-        with open(os.path.join(self.home, name), "w", newline="") as f:
-            f.write(text)
-        return os.path.join(self.home, name)
 
     def cli(self, *args, status=0):
-        result = subprocess.run([CLI, "--home", self.home, "--set", "DateTimePicker2=2026-08-01",
-                                 "--set", "DateTimePicker1=2026-08-20", *args],
-                                capture_output=True, text=True, timeout=60)
-        self.assertEqual(result.returncode, status, result.stderr)
-        return result.stdout
+        return self.run_cli("--set", "DateTimePicker2=2026-08-01", "--set", "DateTimePicker1=2026-08-20", *args,
+                            status=status).stdout
 
     def figures(self, out):
         lines = out.splitlines()

@@ -108,10 +108,7 @@ PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInp
     result.settings["TippLeft"] = request.left;
 
     try {
-        std::vector<std::string> folders;
-        for (const QString& folder : platform::dataSearchPath(input.Home))
-            folders.push_back(folder.toStdString());
-        const SlipLayout layout = layoutSlip(request, input.sheet, folders);
+        const SlipLayout layout = layoutSlip(request, input.sheet, platform::dataSearchFolders(input.Home));
         windows.form8.setPositioning(layout.positioning);
         SlipReport& report = *windows.form4.QuickRep1;
         report.setCrossFont(form5.crossFont());

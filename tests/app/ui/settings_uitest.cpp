@@ -31,6 +31,15 @@ namespace {
 
 const QDate kToday(2026, 12, 13);
 
+// One run of the program on the user's settings store, started.
+struct UserStoreRun {
+    UserStoreRun() { windows.form1().FormShow(); }
+    TestServices t{kToday};
+    bool messages = t.localizer.loadMessages("de");
+    platform::QtSettingsStore store;
+    ProgramWindows windows{{t.clock, t.dialogs, t.opener, t.localizer, t.sound, store}, {QStringLiteral("X")}};
+};
+
 class FailingStore : public MemorySettingsStore {
 public:
     void flush() override { throw IoError("Cannot write the settings file \"x.conf\": Read-only file system"); }
@@ -163,12 +172,9 @@ private slots:
     {
         if (!qEnvironmentVariableIsSet("PRIMITIVA_ROUNDTRIP"))
             QSKIP("a half of roundTripThroughTheUserStore");
-        TestServices t(kToday);
-        t.localizer.loadMessages("de");
-        platform::QtSettingsStore store;
-        ProgramWindows windows({t.clock, t.dialogs, t.opener, t.localizer, t.sound, store}, {QStringLiteral("X")});
-        TForm1& form = windows.form1();
-        form.FormShow();
+        UserStoreRun run;
+        TestServices& t = run.t;
+        TForm1& form = run.windows.form1();
         form.languageActions[2]->trigger();
         const QStringList row{"3", "13", "23", "33", "43", "49"};
         for (int k = 0; k < 6; ++k)
@@ -189,12 +195,9 @@ private slots:
     {
         if (!qEnvironmentVariableIsSet("PRIMITIVA_ROUNDTRIP"))
             QSKIP("a half of roundTripThroughTheUserStore");
-        TestServices t(kToday);
-        t.localizer.loadMessages("de");
-        platform::QtSettingsStore store;
-        ProgramWindows windows({t.clock, t.dialogs, t.opener, t.localizer, t.sound, store}, {QStringLiteral("X")});
-        TForm1& form = windows.form1();
-        form.FormShow();
+        UserStoreRun run;
+        TestServices& t = run.t;
+        TForm1& form = run.windows.form1();
         QVERIFY(t.dialogs.errors.isEmpty());
         QCOMPARE(form.Sprache, 2);
         QVERIFY(form.languageActions[2]->isChecked());
