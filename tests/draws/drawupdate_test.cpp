@@ -504,9 +504,9 @@ TEST(DrawUpdateHistory, RebuildFromTheRealHistory)
     const char* env = std::getenv("PRIMITIVA_HISTORY_CSV");
     const std::filesystem::path csv =
         env ? std::filesystem::path(env)
-            : std::filesystem::path(__FILE__).parent_path() / "../../../shared/data/primitiva-history.csv";
+            : std::filesystem::path(__FILE__).parent_path() / "../../data/primitiva-history.csv";
     if (!std::filesystem::exists(csv))
-        GTEST_SKIP() << "no draw history at " << csv;
+        FAIL() << "no draw history at " << csv;
     std::ifstream in(csv, std::ios::binary);
     std::stringstream content;
     content << in.rdbuf();

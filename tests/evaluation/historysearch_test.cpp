@@ -284,8 +284,7 @@ TEST(HistorySearch, MinimumHitsFromText)
 TEST(HistorySearch, RealHistoryFindsADrawAmongItsOwnNumbers)
 {
     const DrawSnapshot& draws = realHistory();
-    if (draws.empty())
-        GTEST_SKIP() << "real history not found";
+    ASSERT_FALSE(draws.empty()) << "the real history data/primitiva-history.csv is missing";
     const auto lastOn = [&](int day) {
         for (int i = static_cast<int>(draws.size()) - 1; i >= 0; --i)
             if (weekday(draws[i].date) == day)

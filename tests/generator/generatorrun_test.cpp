@@ -148,8 +148,7 @@ struct Relaxed {
 TEST(GeneratorRun, DefaultsOnTheRealHistoryMeetEveryCondition)
 {
     const DrawSnapshot& draws = realHistory();
-    if (draws.empty())
-        GTEST_SKIP() << "no draw history";
+    ASSERT_FALSE(draws.empty()) << "the real history data/primitiva-history.csv is missing";
     RandomSource random(20260822);
     const GeneratorRunResult result =
         runGenerator(GeneratorParams{}, draws, realWindow, bothOn, sheetWith({}), random);
@@ -180,8 +179,7 @@ TEST(GeneratorRun, DefaultsOnTheRealHistoryMeetEveryCondition)
 TEST(GeneratorRun, TipCountAndLockedRowsDecideWhichRowsAreComputed)
 {
     const DrawSnapshot& draws = realHistory();
-    if (draws.empty())
-        GTEST_SKIP() << "no draw history";
+    ASSERT_FALSE(draws.empty()) << "the real history data/primitiva-history.csv is missing";
     const std::array<std::string, 6> locked = {"44", "3", "17", "9", "28", "36"};
     struct Case {
         const char* name;
@@ -222,8 +220,7 @@ TEST(GeneratorRun, TipCountAndLockedRowsDecideWhichRowsAreComputed)
 TEST(GeneratorRun, LockedRowKeepsLaterRowsAwayFromItsNumbers)
 {
     const DrawSnapshot& draws = realHistory();
-    if (draws.empty())
-        GTEST_SKIP() << "no draw history";
+    ASSERT_FALSE(draws.empty()) << "the real history data/primitiva-history.csv is missing";
     GeneratorParams p;
     p.tipCount = 3;
     p.maxOverlap = 0;

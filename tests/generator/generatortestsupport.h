@@ -24,7 +24,7 @@ inline const DrawSnapshot& realHistory()
         const char* env = std::getenv("PRIMITIVA_HISTORY_CSV");
         const std::filesystem::path path = env ? std::filesystem::path(env)
                                                : std::filesystem::path(__FILE__).parent_path() /
-                                                     "../../../shared/data/primitiva-history.csv";
+                                                     "../../data/primitiva-history.csv";
         if (!std::filesystem::exists(path))
             return DrawSnapshot{};
         DrawSnapshot draws = parseResultsCsv(readBytes(path.string()));

@@ -64,8 +64,7 @@ TEST(HistoryMasks, RecentWindowIsASpanOfDays)
 TEST(HistoryMasks, AnswersEqualALiteralScanOfTheRealHistory)
 {
     const DrawSnapshot& draws = realHistory();
-    if (draws.empty())
-        GTEST_SKIP() << "no draw history";
+    ASSERT_FALSE(draws.empty()) << "the real history data/primitiva-history.csv is missing";
     const HistoryMasks masks(draws);
     const double latest = draws.back().date;
     const double windows[][2] = {{0.0, latest + 5},

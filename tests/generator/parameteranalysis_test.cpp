@@ -225,8 +225,7 @@ TEST(ParameterAnalysis, AKeptSheetIsRatedAgainstTheNextDraw)
 TEST(ParameterAnalysis, EachSheetIsComputedUpToTheShownDrawWithTheLuckyNumber)
 {
     const DrawSnapshot& draws = realHistory();
-    if (draws.empty())
-        GTEST_SKIP() << "real history not found";
+    ASSERT_FALSE(draws.empty()) << "the real history data/primitiva-history.csv is missing";
     ParameterAnalysisSetup setup;
     setup.startDate = day(2024, 3, 1);
     setup.windowStart = day(2005, 4, 2);
@@ -388,8 +387,7 @@ TEST(ParameterAnalysis, LuckyNumberTexts)
 TEST(ParameterAnalysis, RealHistorySmoke)
 {
     const DrawSnapshot& draws = realHistory();
-    if (draws.empty())
-        GTEST_SKIP() << "real history not found";
+    ASSERT_FALSE(draws.empty()) << "the real history data/primitiva-history.csv is missing";
     const HistoryMasks masks(draws);
     ParameterAnalysisSetup setup;
     setup.windowStart = day(2005, 4, 2);

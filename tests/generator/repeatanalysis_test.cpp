@@ -323,8 +323,7 @@ TEST(RepeatAnalysis, RichTextReport)
 TEST(RepeatAnalysis, RealHistorySmoke)
 {
     const DrawSnapshot& draws = realHistory();
-    if (draws.empty())
-        GTEST_SKIP() << "real history not found";
+    ASSERT_FALSE(draws.empty()) << "the real history data/primitiva-history.csv is missing";
     RepeatAnalysisSetup setup;
     setup.startDate = day(2025, 1, 1);
     setup.windowStart = draws.front().date;

@@ -580,7 +580,7 @@ protected:
     {
         h = realHistory();
         if (!h)
-            GTEST_SKIP() << "PRIMITIVA_HISTORY_CSV is not set";
+            FAIL() << "the real history (PRIMITIVA_HISTORY_CSV) could not be read";
         ASSERT_EQ(h->lines.size(), h->draws.size());
     }
     const History* h = nullptr;
