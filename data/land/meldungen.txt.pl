@@ -58,5 +58,11 @@ Nowe losowania:
 już zapisane:
 Plik wyników
 Nie podano adresu serwera danych losowań (strona Opcje internetowe).
-Dotychczasowe dane losowań zostaną zachowane jako primitiva.dat.bak.
+Dotychczasowe dane losowań zostaną zachowane jako «backup».
 Nie podano adresu serwera wysyłki (strona Opcje internetowe).
+Dane losowań są właśnie zmieniane przez inną operację. Spróbuj ponownie później.
+uszkodzonych rekordów w primitiva.dat zostaje pominiętych, pozycje:
+Dane losowań w primitiva.dat pozostały niezmienione.
+dalszych wierszy odpowiedzi nie zapisano:
+Serwer nie odpowiedział na żadne żądanie.
+Dotychczasowe dane losowań zachowano jako

@@ -58,5 +58,11 @@ Sorteos nuevos:
 ya guardados:
 Archivo de resultados
 No se ha indicado la dirección del servidor de sorteos (página Opciones de Internet).
-Los datos de sorteos actuales se guardan como primitiva.dat.bak.
+Los datos de sorteos actuales se guardan como «backup».
 No se ha indicado la dirección del servidor de envío (página Opciones de Internet).
+Otra operación está modificando los datos de sorteos. Vuelva a intentarlo más tarde.
+registros dañados en primitiva.dat se omiten, posiciones:
+Los datos de sorteos en primitiva.dat no han cambiado.
+líneas adicionales de la respuesta no se guardaron:
+El servidor no respondió a ninguna solicitud.
+Los datos de sorteos anteriores se guardaron como

@@ -18,6 +18,8 @@
 #include "draws/manualentry.h"
 #include "draws/ui/tform3.h"
 #include "online/portalhandover.h"
+#include "i18n/messages.h"
+#include "platform/historylock.h"
 #include "platform/httpclient.h"
 #include "printing/ui/printjob.h"
 #include "printing/ui/tform4.h"
@@ -75,6 +77,7 @@
 namespace primitiva {
 
 using platform::qs;
+using platform::ss;
 
 namespace {
 
@@ -364,9 +367,9 @@ void TForm1::FormShow()
             const DrawFile file(platform::ss(drawFilePath()));
             const QString shipped = platform::findDataFile(Home, QStringLiteral("primitiva-history.csv"));
             if (!file.exists() && QFileInfo(shipped).isFile()) {
-                QFile history(shipped);
-                if (history.open(QIODevice::ReadOnly))
-                    importResults(file, history.readAll().toStdString());
+                const auto lock = lockHistory();
+                importResults(file, readResultsFile(platform::ss(shipped)),
+                              static_cast<int>(platform::toDayNumber(m_services.clock.today())));
             }
             SpeedButton5Click();
         },
@@ -382,6 +385,17 @@ void TForm1::FormShow()
                 if (SpeedButton12Click())
                     QTimer::singleShot(0, this, &QWidget::close);
             }
+        },
+        [this] {
+            // Damaged records are skipped everywhere; the user hears of them once.
+            const DrawFile file(platform::ss(drawFilePath()));
+            if (!file.exists())
+                return;
+            const auto damaged = file.readContents().damaged;
+            if (!damaged.empty())
+                statusPanel0->setText(QString::number(damaged.size()) + QLatin1Char(' ') +
+                                      message(Msg::DamagedRecordsSkipped) + QLatin1Char(' ') +
+                                      qs(positionListText(damaged)));
         },
     };
     for (const auto& step : steps)
@@ -1015,7 +1029,7 @@ void TForm1::ZiehwerkClick(bool fromStart)
         }
         throw Error(message(59).toStdString());
     }
-    runUpdate(false);
+    runUpdate(false, fromStart);
 }
 
 void TForm1::SpeedButton8Click()
@@ -1031,15 +1045,50 @@ void TForm1::BitBtn2Click()
     const QString date = datenbankPage->DateTimePicker1->date().toString(QStringLiteral("dd.MM.yyyy"));
     if (!m_services.dialogs.question(QString::fromUtf8("Ziehungsdaten löschen?"),
                                      QString::fromUtf8("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") +
-                                         date + QStringLiteral(" aus dem Internet neu aufbauen?? ") + message(60)))
+                                         date + QStringLiteral(" aus dem Internet neu aufbauen?? ") +
+                                         qs(withBackupName(ss(message(Msg::RebuildKeepsBackup)),
+                                                           ss(QFileInfo(plannedBackupPath()).fileName())))))
         return;
     if (internetPage->DrawServer->text().trimmed().isEmpty())
         throw Error(message(59).toStdString());
     runUpdate(true);
 }
 
-void TForm1::runUpdate(bool rebuild)
+std::unique_ptr<platform::HistoryLock> TForm1::lockHistory()
 {
+    auto lock = std::make_unique<platform::HistoryLock>(Home);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool wasRunning = m_longOperation;
+    if (!wasRunning)
+        setLongOperation(true);
+    const bool locked =
+        lock->acquire(platform::HistoryLock::kDefaultWait, [] { QCoreApplication::processEvents(); });
+    if (!wasRunning)
+        setLongOperation(false);
+    QApplication::restoreOverrideCursor();
+    if (!locked)
+        throw Error(message(Msg::HistoryBusy).toStdString());
+    return lock;
+}
+
+QString TForm1::plannedBackupPath() const
+{
+    return qs(drawFileBackupPath(ss(drawFilePath()),
+                                 ss(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))));
+}
+
+void TForm1::runUpdate(bool rebuild, bool fromStart)
+{
+    std::unique_ptr<platform::HistoryLock> lock;
+    try {
+        lock = lockHistory();
+    } catch (const Error& e) {
+        // At start another writer is no reason for a message box.
+        if (!fromStart)
+            throw;
+        statusPanel0->setText(QString::fromStdString(e.what()));
+        return;
+    }
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>();
     const DrawFetch fetch = platform::makeDrawFetch(*m_http, internetPage->DrawServer->text(), [this] {
@@ -1068,14 +1117,30 @@ void TForm1::runUpdate(bool rebuild)
         QCoreApplication::processEvents();
         return m_updateStop;
     };
+    callbacks.linesIgnored = [this](int date, int count) {
+        statusPanel1->setText(QString::number(count) + QLatin1Char(' ') + message(Msg::AnswerLinesIgnored) +
+                              QLatin1Char(' ') + qs(displayDate(date)));
+    };
 
     const DrawFile file(platform::ss(drawFilePath()));
     const double picker = platform::toDayNumber(datenbankPage->DateTimePicker1->date());
     const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
     UpdateResult result;
     try {
-        result = rebuild ? rebuildDrawFile(file, picker, today, fetch, callbacks)
-                         : runDrawUpdate(file, picker, today, fetch, callbacks);
+        if (rebuild) {
+            try {
+                result = rebuildDrawFile(file, picker, today, fetch, ss(plannedBackupPath()), callbacks);
+            } catch (const platform::RequestAborted&) {
+                throw;
+            } catch (const Error& e) {
+                throw Error(std::string(e.what()) + "\n" + ss(message(Msg::HistoryUnchanged)));
+            }
+            if (!result.backupPath.empty())
+                statusPanel0->setText(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
+                                      QFileInfo(qs(result.backupPath)).fileName());
+        } else {
+            result = runDrawUpdate(file, picker, today, fetch, callbacks);
+        }
     } catch (const platform::RequestAborted&) {
         return; // the window is closing
     }
@@ -1100,12 +1165,15 @@ void TForm1::BitBtn8Click()
             datenbankPage->DateTimePicker1->setDate(date);
         SpeedButton5Click();
     });
-    if (form3->exec() == QDialog::Accepted)
-        saveManualEntry(file, picker, form3->values());
+    if (form3->exec() == QDialog::Accepted) {
+        const auto lock = lockHistory();
+        saveManualEntry(file, picker, form3->values(), static_cast<int>(platform::toDayNumber(m_services.clock.today())));
+    }
 }
 
 void TForm1::BitBtn4Click()
 {
+    const auto lock = lockHistory();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     deleteShownDraw(DrawFile(platform::ss(drawFilePath())), Datum1);
@@ -1117,12 +1185,12 @@ void TForm1::BitBtn20Click()
     const auto path = m_services.dialogs.openFileName(Home, message(58) + QStringLiteral(" (*.csv *.txt)"));
     if (!path)
         return;
-    QFile input(*path);
-    if (!input.open(QIODevice::ReadOnly))
-        throw IoError(path->toStdString() + ": " + input.errorString().toStdString());
+    const std::string content = readResultsFile(ss(*path));
+    const auto lock = lockHistory();
     MergeResult merged;
     try {
-        merged = importResults(DrawFile(platform::ss(drawFilePath())), input.readAll().toStdString());
+        merged = importResults(DrawFile(platform::ss(drawFilePath())), content,
+                               static_cast<int>(platform::toDayNumber(m_services.clock.today())));
     } catch (const FormatError& e) {
         throw FormatError(path->toStdString() + ": " + e.what());
     }

@@ -23,6 +23,7 @@ namespace primitiva {
 
 namespace platform {
 class Clock;
+class HistoryLock;
 class DesktopOpener;
 class SoundPlayer;
 class UserDialogs;
@@ -223,7 +224,12 @@ private:
     bool m_closeRequested = false;
     bool m_updateStop = false;
     std::unique_ptr<platform::HttpClient> m_http;
-    void runUpdate(bool rebuild);
+    void runUpdate(bool rebuild, bool fromStart = false);
+    // Takes the history's writer lock, waiting a few seconds for another writer while the
+    // window goes on painting; throws the "being changed" message when it stays taken.
+    std::unique_ptr<platform::HistoryLock> lockHistory();
+    // The name the rebuild's backup gets when it is made now.
+    QString plannedBackupPath() const;
     bool m_analysisStop = false;
     // Runs an analysis as a long operation with its stop button and progress bar.
     void runAnalysis(const std::function<void()>& analysis);

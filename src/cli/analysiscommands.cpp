@@ -1,6 +1,7 @@
 // The history commands: search and analyse (params, repeats).
 
 #include "cli/context.h"
+#include "common/text.h"
 #include "draws/drawfile.h"
 #include "evaluation/historysearch.h"
 #include "generator/generatorparams.h"
@@ -49,7 +50,7 @@ int cmdSearch(Context& context, const Arguments& args)
         } else if (const auto file = optionValue(args, i, "--sheet")) {
             sheetFile = *file;
         } else {
-            throw UsageError("search: unexpected argument \"" + args[i] + "\"");
+            throw UsageError("search: unexpected argument " + quoteInput(args[i]));
         }
     }
     if (!minimum)
@@ -90,7 +91,7 @@ int cmdAnalyse(Context& context, const Arguments& args)
                 throw UsageError(std::string("analyse repeats: --threshold: ") + e.what());
             }
         } else {
-            throw UsageError("analyse " + args[0] + ": unexpected argument \"" + args[i] + "\"");
+            throw UsageError("analyse " + args[0] + ": unexpected argument " + quoteInput(args[i]));
         }
     }
     const DrawSnapshot draws = readDraws(context);

@@ -5,6 +5,8 @@
 #include "draws/dates.h"
 #include "draws/drawfile.h"
 #include "i18n/languages.h"
+#include "i18n/messages.h"
+#include "platform/historylock.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
 #include "platform/textfile.h"
@@ -35,12 +37,41 @@ MessageTable messageTable(const Context& context)
     throw Error("no message table found (land/meldungen.txt.de)");
 }
 
-DrawSnapshot readDraws(const Context& context)
+std::string message(const Context& context, std::size_t n)
+{
+    return messageTable(context).message(n);
+}
+
+void reportDamagedRecords(const Context& context, const std::vector<std::size_t>& positions)
+{
+    if (positions.empty() || context.damagedRecordsReported)
+        return;
+    context.damagedRecordsReported = true;
+    context.err << positions.size() << ' ' << message(context, Msg::DamagedRecordsSkipped) << ' '
+                << positionListText(positions) << '\n';
+}
+
+DrawFileContents readDrawContents(const Context& context)
 {
     const DrawFile file(context.drawFilePath());
     if (!file.exists())
         throw Error(Context::noDrawFileMessage());
-    return file.read();
+    DrawFileContents contents = file.readContents();
+    reportDamagedRecords(context, contents.damaged);
+    return contents;
+}
+
+DrawSnapshot readDraws(const Context& context)
+{
+    return readDrawContents(context).records;
+}
+
+std::unique_ptr<platform::HistoryLock> lockHistory(const Context& context)
+{
+    auto lock = std::make_unique<platform::HistoryLock>(platform::qs(context.home));
+    if (!lock->acquire(platform::HistoryLock::kDefaultWait))
+        throw Error(message(context, Msg::HistoryBusy));
+    return lock;
 }
 
 TipSheet loadSheet(const Context& context, const std::string& sheetFile)
@@ -58,7 +89,9 @@ TipSheet loadSheet(const Context& context, const std::string& sheetFile)
 ShownDraw showDrawAtEndDate(const Context& context)
 {
     ShownDraw shown;
-    shown.records = readDraws(context);
+    DrawFileContents contents = readDrawContents(context);
+    shown.records = std::move(contents.records);
+    shown.fileIndex = std::move(contents.fileIndex);
     shown.view = showAtDate(shown.records, context.endDate);
     return shown;
 }
@@ -69,7 +102,7 @@ std::string shownDrawJson(const ShownDraw& shown)
         return Json::null();
     const DrawRecord& r = shown.record();
     Json json;
-    json.field("position", Json::number(static_cast<long long>(*shown.view.shown)))
+    json.field("position", Json::number(static_cast<long long>(shown.filePosition())))
         .field("date", Json::string(isoDate(r.date)))
         .field("numbers", Json::numbers(r.numbers))
         .field("complementario", Json::number(static_cast<long long>(r.complementario)))

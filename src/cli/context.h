@@ -2,12 +2,15 @@
 
 #include "common/error.h"
 #include "common/settingdefs.h"
+#include "draws/drawfile.h"
 #include "draws/drawrecord.h"
 #include "draws/drawview.h"
 #include "i18n/messagetable.h"
+#include "platform/historylock.h"
 #include "tips/tipsheet.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,10 @@ struct Context {
     std::ostream& out;
     std::ostream& err;
 
+    double today = 0;      // the clock's today (new draws may not be later)
+    // Damaged draw records are reported once per command.
+    mutable bool damagedRecordsReported = false;
+
     std::string drawFilePath() const { return home + "primitiva.dat"; }
     // The message the window shows when there is no draw file.
     static std::string noDrawFileMessage() { return "Lesen Sie zuerst die Daten der Ziehungen ein"; }
@@ -38,15 +45,27 @@ using Arguments = std::vector<std::string>;
 // The draw file's records and the draw shown at the end date, as the window's "show" does.
 struct ShownDraw {
     DrawSnapshot records;
+    std::vector<std::size_t> fileIndex; // the file position of each record
     ViewResult view;
     const DrawRecord& record() const { return records[static_cast<std::size_t>(*view.shown)]; }
+    // The shown record's position in the draw file (damaged records count).
+    std::size_t filePosition() const { return fileIndex[static_cast<std::size_t>(*view.shown)]; }
 };
 
 // Shared pieces of the commands.
 // The weekday switches "Chekcbox16" (Saturday) and "Chekcbox17" (Thursday).
 WeekdaySwitches weekdaySwitches(const Context& context);
-// The draw file's records; the window's "read the draws first" error when there is none.
+// The draw file's usable records; the window's "read the draws first" error when there is
+// none. Damaged records are reported on stderr, once per command.
 DrawSnapshot readDraws(const Context& context);
+DrawFileContents readDrawContents(const Context& context);
+// Reports damaged records on stderr unless this command did already.
+void reportDamagedRecords(const Context& context, const std::vector<std::size_t>& positions);
+// Message n of the stored language's table with «placeholder» replaced by `value`.
+std::string message(const Context& context, std::size_t n);
+// Takes the history's writer lock for the whole command, waiting a few seconds for
+// another writer; throws the "being changed" message when it stays taken.
+std::unique_ptr<platform::HistoryLock> lockHistory(const Context& context);
 // The sheet from a tip file, or from the stored tip fields when no file is given.
 TipSheet loadSheet(const Context& context, const std::string& sheetFile);
 // Throws the window's "read the draws first" error when there is no draw file.

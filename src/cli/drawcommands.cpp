@@ -1,6 +1,7 @@
 // The draw-history commands: draws, show, import.
 
 #include "cli/context.h"
+#include "common/text.h"
 #include "cli/json.h"
 #include "draws/csvimport.h"
 #include "draws/dates.h"
@@ -16,8 +17,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 namespace primitiva::cli {
@@ -44,7 +43,7 @@ void addRecordFields(Json& json, const DrawRecord& r)
 void noOptions(const Arguments& args, const char* command)
 {
     if (!args.empty())
-        throw UsageError(std::string(command) + ": unexpected argument \"" + args.front() + "\"");
+        throw UsageError(std::string(command) + ": unexpected argument " + quoteInput(args.front()));
 }
 
 } // namespace
@@ -75,13 +74,14 @@ int cmdShow(Context& context, const Arguments& args)
         if (args[i] == "--steps" && i + 1 < args.size())
             steps = args[++i];
         else
-            throw UsageError("show: unexpected argument \"" + args[i] + "\"");
+            throw UsageError("show: unexpected argument " + quoteInput(args[i]));
     }
     for (const char c : steps)
         if (c != 'p' && c != 'n')
             throw UsageError("show: --steps takes the letters p (previous) and n (next)");
 
-    const auto records = readDraws(context);
+    const DrawFileContents contents = readDrawContents(context);
+    const DrawSnapshot& records = contents.records;
     const WeekdaySwitches switches = weekdaySwitches(context);
     ViewResult view = showAtDate(records, context.endDate);
     std::optional<int> shown = view.shown;
@@ -101,12 +101,12 @@ int cmdShow(Context& context, const Arguments& args)
     const DrawRecord& record = records[static_cast<std::size_t>(*shown)];
     if (context.json) {
         Json json;
-        json.field("position", Json::number(static_cast<long long>(*shown)));
+        json.field("position", Json::number(static_cast<long long>(contents.fileIndex[static_cast<std::size_t>(*shown)])));
         addRecordFields(json, record);
         json.field("text", Json::string(drawText(record, firstRecord, platform::systemWeekdayNames())));
         context.out << json.object() << '\n';
     } else {
-        context.out << *shown << ' ' << recordLine(record) << '\n';
+        context.out << contents.fileIndex[static_cast<std::size_t>(*shown)] << ' ' << recordLine(record) << '\n';
     }
     return 0;
 }
@@ -116,19 +116,18 @@ int cmdImport(Context& context, const Arguments& args)
     if (args.size() != 1 || args.front().rfind("--", 0) == 0)
         throw UsageError("import: expected one results file (CSV)");
     const std::string& path = args.front();
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw IoError("Cannot open \"" + path + "\": " + std::strerror(errno));
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw IoError("Cannot read \"" + path + "\": " + std::strerror(errno));
+    const std::string content = readResultsFile(path);
 
     QString folderError;
     if (!platform::ensureDirectory(QString::fromStdString(context.home), &folderError))
         throw IoError(folderError.toStdString());
+    const auto writer = lockHistory(context);
+    const DrawFile file(context.drawFilePath());
+    if (file.exists())
+        reportDamagedRecords(context, file.readContents().damaged);
     MergeResult merged;
     try {
-        merged = importResults(DrawFile(context.drawFilePath()), content);
+        merged = importResults(file, content, static_cast<int>(context.today));
     } catch (const FormatError& e) {
         throw FormatError(path + ": " + e.what());
     }

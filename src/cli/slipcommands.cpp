@@ -1,6 +1,7 @@
 // The slip command: the print job's layout as lines, JSON or a PDF page.
 
 #include "cli/context.h"
+#include "common/text.h"
 #include "platform/paths.h"
 #include "cli/json.h"
 #include "platform/qtconvert.h"
@@ -27,7 +28,7 @@ DrawDays parseDays(const std::string& text)
         return {true, true};
     if (text == "none")
         return {false, false};
-    throw UsageError("slip: --days takes sat, wed, both or none, not \"" + text + "\"");
+    throw UsageError("slip: --days takes sat, wed, both or none, not " + quoteInput(text));
 }
 
 } // namespace
@@ -52,7 +53,7 @@ int cmdSlip(Context& context, const Arguments& args)
         else if (a == "--sheet" || a == "--days" || a == "--pdf")
             throw UsageError("slip: " + a + " needs a value");
         else
-            throw UsageError("slip: unexpected argument \"" + a + "\"");
+            throw UsageError("slip: unexpected argument " + quoteInput(a));
     }
 
     const TipSheet sheet = loadSheet(context, sheetFile);

@@ -1,6 +1,7 @@
 // The statistics command: stats KIND.
 
 #include "cli/context.h"
+#include "common/text.h"
 #include "cli/json.h"
 #include "draws/drawfile.h"
 #include "stats/statistic.h"
@@ -17,13 +18,13 @@ int cmdStats(Context& context, const Arguments& args)
                          "triples, quadruples, rowsum, primes, odd, even, tips)");
     const auto kind = parseStatisticKind(args.front());
     if (!kind)
-        throw UsageError("stats: unknown statistic \"" + args.front() + "\"");
+        throw UsageError("stats: unknown statistic " + quoteInput(args.front()));
     std::string sheetFile;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--sheet" && i + 1 < args.size())
             sheetFile = args[++i];
         else
-            throw UsageError("stats: unexpected argument \"" + args[i] + "\"");
+            throw UsageError("stats: unexpected argument " + quoteInput(args[i]));
     }
 
     Statistic statistic;

@@ -1,6 +1,7 @@
 // The tip-sheet commands: check.
 
 #include "cli/context.h"
+#include "common/text.h"
 #include "cli/json.h"
 #include "common/settingdefs.h"
 #include "draws/dates.h"
@@ -21,7 +22,7 @@ int cmdCheck(Context& context, const Arguments& args)
         if (args[i] == "--sheet" && i + 1 < args.size())
             sheetFile = args[++i];
         else
-            throw UsageError("check: unexpected argument \"" + args[i] + "\"");
+            throw UsageError("check: unexpected argument " + quoteInput(args[i]));
     }
     TipSheet sheet = loadSheet(context, sheetFile);
     const ShownDraw shown = showDrawAtEndDate(context);

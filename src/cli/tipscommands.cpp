@@ -43,7 +43,7 @@ int cmdTips(Context& context, const Arguments& args)
                 locked.insert(*row);
             }
         } else {
-            throw UsageError("tips: unexpected argument \"" + a + "\"");
+            throw UsageError("tips: unexpected argument " + quoteInput(a));
         }
     }
 

@@ -1,15 +1,17 @@
 // The draw update from the draw-data server: update [--rebuild DATE].
 
 #include "cli/context.h"
+#include "common/text.h"
 #include "cli/json.h"
 #include "draws/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
-#include "platform/clock.h"
+#include "i18n/messages.h"
 #include "platform/httpclient.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -22,7 +24,7 @@ int cmdUpdate(Context& context, const Arguments& args)
     std::optional<int> rebuildFrom;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] != "--rebuild")
-            throw UsageError("update: unexpected argument \"" + args[i] + "\"");
+            throw UsageError("update: unexpected argument " + quoteInput(args[i]));
         if (i + 1 >= args.size() || !(rebuildFrom = parseIsoDate(args[++i])))
             throw UsageError("update: --rebuild takes the start date as YYYY-MM-DD");
     }
@@ -49,15 +51,34 @@ int cmdUpdate(Context& context, const Arguments& args)
             context.out << text << std::endl;
     };
 
+    callbacks.linesIgnored = [&](int date, int count) {
+        context.err << count << ' ' << message(context, Msg::AnswerLinesIgnored) << ' ' << displayDate(date) << '\n';
+    };
+
+    const auto writer = lockHistory(context);
     const DrawFile file(context.drawFilePath());
-    const int today = static_cast<int>(platform::toDayNumber(platform::SystemClock().today()));
-    if (rebuildFrom)
-        rebuildDrawFile(file, *rebuildFrom, today, fetch, callbacks);
-    else
-        runDrawUpdate(file, context.endDate, today, fetch, callbacks);
+    if (file.exists())
+        reportDamagedRecords(context, file.readContents().damaged);
+    const int today = static_cast<int>(context.today);
+    UpdateResult result;
+    if (rebuildFrom) {
+        const std::string backup = drawFileBackupPath(
+            file.path(), platform::ss(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+        try {
+            result = rebuildDrawFile(file, *rebuildFrom, today, fetch, backup, callbacks);
+        } catch (const Error& e) {
+            throw Error(std::string(e.what()) + "\n" + message(context, Msg::HistoryUnchanged));
+        }
+        if (!result.backupPath.empty())
+            context.err << message(context, Msg::BackupKeptAs) << ' ' << result.backupPath << '\n';
+    } else {
+        result = runDrawUpdate(file, context.endDate, today, fetch, callbacks);
+    }
 
     if (context.json)
         context.out << Json::array(texts) << '\n';
+    if (result.unanswered())
+        throw Error(message(context, Msg::NoRequestAnswered));
     return 0;
 }
 

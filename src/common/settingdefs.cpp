@@ -154,7 +154,7 @@ std::pair<std::string, SettingValue> parseSettingAssignment(const std::string& a
 {
     const auto eq = assignment.find('=');
     if (eq == std::string::npos || eq == 0)
-        throw FormatError("expected NAME=VALUE, got \"" + assignment + "\"");
+        throw FormatError("expected NAME=VALUE, got " + quoteInput(assignment));
     const std::string name = assignment.substr(0, eq);
     const std::string value = assignment.substr(eq + 1);
 
@@ -165,18 +165,18 @@ std::pair<std::string, SettingValue> parseSettingAssignment(const std::string& a
     else if (std::find(extraDateNames.begin(), extraDateNames.end(), name) != extraDateNames.end())
         kind = SettingKind::Date;
     else
-        throw FormatError("unknown setting \"" + name + "\"");
+        throw FormatError("unknown setting " + quoteInput(name));
 
     switch (kind) {
     case SettingKind::Bool:
         if (value == "0" || value == "1")
             return {name, value == "1"};
-        throw FormatError(name + " takes 0 or 1, not \"" + value + "\"");
+        throw FormatError(name + " takes 0 or 1, not " + quoteInput(value));
     case SettingKind::Byte:
     case SettingKind::Int: {
         auto number = parseInt(value);
         if (!number)
-            throw FormatError(name + " takes an integer, not \"" + value + "\"");
+            throw FormatError(name + " takes an integer, not " + quoteInput(value));
         if (def && def->ranged)
             number = std::clamp(*number, def->min, def->max);
         return {name, *number};
@@ -184,7 +184,7 @@ std::pair<std::string, SettingValue> parseSettingAssignment(const std::string& a
     case SettingKind::Date: {
         const auto day = parseIsoDate(value);
         if (!day)
-            throw FormatError(name + " takes a date YYYY-MM-DD, not \"" + value + "\"");
+            throw FormatError(name + " takes a date YYYY-MM-DD, not " + quoteInput(value));
         return {name, static_cast<double>(*day)};
     }
     case SettingKind::String:

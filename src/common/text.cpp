@@ -27,6 +27,40 @@ std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
+std::string quoteInput(std::string_view text)
+{
+    constexpr std::size_t limit = 80;
+    std::string out = "\"";
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // A UTF-8 continuation byte does not start a new character, so the cut never falls
+        // inside one.
+        if ((c & 0xC0) != 0x80) {
+            if (shown == limit) {
+                out += "...";
+                break;
+            }
+            ++shown;
+        }
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            static const char digits[] = "0123456789abcdef";
+            out += "\\x";
+            out += digits[c >> 4];
+            out += digits[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
 std::string trim(std::string_view text)
 {
     std::size_t begin = 0, end = text.size();

@@ -11,6 +11,29 @@ namespace primitiva {
 // does not start another (empty) line.
 std::vector<std::string> splitLines(std::string_view text);
 
+// Calls `line` for each line of the text, as splitLines would give them, without building
+// the whole list (a large file of blank lines must not take memory per line).
+template <typename LineFunction>
+void forEachLine(std::string_view text, LineFunction line)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            line(text.substr(start));
+            return;
+        }
+        line(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
+            ++start;
+    }
+}
+
+// A piece of outside input quoted for a message: in double quotes, control characters
+// escaped (\n, \t, \xNN), cut after about 80 characters with "...".
+std::string quoteInput(std::string_view text);
+
 // Removes blanks and tabs at both ends.
 std::string trim(std::string_view text);
 

@@ -1,12 +1,17 @@
 #include "common/textfile.h"
 
 #include "common/error.h"
+#include "common/fileio.h"
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include <fcntl.h>
 
 namespace primitiva {
 
@@ -21,11 +26,15 @@ namespace {
 
 std::string readFileBytes(const std::string& path, std::size_t maxBytes, std::string_view what)
 {
-    // A directory opens fine as a stream on this platform and only fails on reading; say so
-    // up front with the system's own words.
+    // Only a regular file is read: a directory, a device such as /dev/zero or a pipe would
+    // fail late, never end, or report no size to check.
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        fail("Cannot open", path, EISDIR);
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        if (std::filesystem::is_directory(status))
+            fail("Cannot open", path, EISDIR);
+        throw FormatError("\"" + path + "\" is not a regular file and cannot be read as a " + std::string(what));
+    }
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);
@@ -36,14 +45,17 @@ std::string readFileBytes(const std::string& path, std::size_t maxBytes, std::st
     char buffer[16384];
     for (;;) {
         errno = 0;
-        in.read(buffer, sizeof buffer);
+        // Never more than one byte past the limit: a file that grows while it is read is
+        // refused all the same.
+        const std::size_t want = std::min(sizeof buffer, maxBytes + 1 - bytes.size());
+        in.read(buffer, static_cast<std::streamsize>(want));
         const auto got = static_cast<std::size_t>(in.gcount());
         if (in.bad())
             fail("Cannot read", path, errno);
-        // Refuse before the contents grow without bound: a file picked by mistake can be huge.
-        if (bytes.size() + got > maxBytes)
-            throw FormatError("\"" + path + "\" is too large to be a " + std::string(what));
         bytes.append(buffer, got);
+        if (bytes.size() > maxBytes)
+            throw FormatError("\"" + path + "\" is too large to be a " + std::string(what) + " (more than " +
+                              std::to_string(maxBytes / 1024) + " KiB)");
         if (!in)
             break;
     }
@@ -53,29 +65,22 @@ std::string readFileBytes(const std::string& path, std::size_t maxBytes, std::st
 void writeFileReplacing(const std::string& path, std::string_view bytes)
 {
     const std::string temp = path + "~";
-    {
-        errno = 0;
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            fail("Cannot write", path, errno);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        errno = 0;
-        out.close(); // flushes; a full disk shows up here at the latest
-        if (out.fail()) {
-            const int error = errno;
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            fail("Cannot write", path, error);
-        }
+    try {
+        FileHandle file = openForWriting(temp, O_WRONLY | O_CREAT | O_TRUNC);
+        writeAll(file, bytes, temp);
+        syncFile(file, temp);
+        file.close(temp);
+    } catch (const IoError&) {
+        fileOperations().unlink(temp.c_str());
+        throw;
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        const std::string reason = ec.message();
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        throw IoError("Cannot write \"" + path + "\": " + reason);
+    errno = 0;
+    if (fileOperations().rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        fileOperations().unlink(temp.c_str());
+        fail("Cannot write", path, error);
     }
+    syncFolderOf(path);
 }
 
 } // namespace primitiva

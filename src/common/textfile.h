@@ -10,14 +10,15 @@ namespace primitiva {
 // lists, tip text).
 
 // The whole contents of a file, as bytes. Throws IoError with the system's error text when
-// the file cannot be opened or read, and FormatError when it holds more than maxBytes (the
-// text names the file as `what`, for instance "tip file").
+// the file cannot be opened or read, and FormatError when it is no regular file (a device or
+// a pipe) or holds more than maxBytes (the text names the file as `what`, for instance
+// "tip file"); at most maxBytes + 1 bytes are read.
 std::string readFileBytes(const std::string& path, std::size_t maxBytes, std::string_view what);
 
 // Replaces a file by the bytes (creating it when missing): they go to path + "~", which is
-// closed and then renamed over the file, so the file is afterwards either as it was or
-// holds all of the bytes. Throws IoError with the system's error text; the temporary file
-// is removed then.
+// synced to the disk, closed and then renamed over the file, and the folder is synced, so
+// the file is afterwards either as it was or holds all of the bytes, also after a crash.
+// Throws IoError with the system's error text; the temporary file is removed then.
 void writeFileReplacing(const std::string& path, std::string_view bytes);
 
 } // namespace primitiva

@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "common/text.h"
+#include "common/textfile.h"
 #include "draws/dates.h"
 
 #include <algorithm>
@@ -21,6 +22,22 @@ std::string cleanField(const std::string& field)
     return text;
 }
 
+// The first nine fields of a line (date, six numbers, complementario, reintegro); further
+// columns are ignored and never split, however many there are.
+std::vector<std::string> leadingFields(std::string_view line, char separator)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (fields.size() < 9) {
+        const auto at = line.find(separator, start);
+        fields.push_back(cleanField(std::string(line.substr(start, at == std::string_view::npos ? at : at - start))));
+        if (at == std::string_view::npos)
+            break;
+        start = at + 1;
+    }
+    return fields;
+}
+
 std::optional<int> parseCsvDate(const std::string& text)
 {
     if (auto day = parseIsoDate(text))
@@ -38,35 +55,41 @@ int numberField(const std::vector<std::string>& fields, std::size_t index, std::
 {
     const auto value = parseInt(fields[index]);
     if (!value || *value < low || *value > high)
-        lineError(line, std::string(name) + " \"" + fields[index] + "\" is not a number from " +
+        lineError(line, std::string(name) + " " + quoteInput(fields[index]) + " is not a number from " +
                             std::to_string(low) + " to " + std::to_string(high));
     return *value;
 }
 
 } // namespace
 
-std::vector<DrawRecord> parseResultsCsv(std::string_view content)
+bool isHeaderLine(const std::vector<std::string>& fields)
 {
-    const auto lines = splitLines(stripUtf8Bom(content));
+    for (const auto& field : fields)
+        if (parseCsvDate(field) || parseInt(field))
+            return false;
+    return true;
+}
+
+std::vector<DrawRecord> parseResultsCsv(std::string_view content, int today)
+{
     std::vector<DrawRecord> draws;
     std::map<int, std::size_t> lineOfDay;
     bool firstLine = true;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::size_t lineNo = i + 1;
-        if (trim(lines[i]).empty())
-            continue;
-        const char separator = lines[i].find(';') != std::string::npos ? ';' : ',';
-        auto fields = splitFields(lines[i], separator);
-        for (auto& field : fields)
-            field = cleanField(field);
-        const auto day = parseCsvDate(fields[0]);
+    std::size_t lineNo = 0;
+    forEachLine(stripUtf8Bom(content), [&](std::string_view line) {
+        ++lineNo;
+        if (trim(line).empty())
+            return;
+        const char separator = line.find(';') != std::string_view::npos ? ';' : ',';
+        const auto fields = leadingFields(line, separator);
         if (firstLine) {
             firstLine = false;
-            if (!day)
-                continue; // the header
+            if (isHeaderLine(fields))
+                return;
         }
+        const auto day = parseCsvDate(fields[0]);
         if (!day)
-            lineError(lineNo, "\"" + fields[0] + "\" is not a date (YYYY-MM-DD or D/M/YYYY)");
+            lineError(lineNo, quoteInput(fields[0]) + " is not a date (YYYY-MM-DD or D/M/YYYY)");
         if (fields.size() < 8)
             lineError(lineNo, "expected date, six numbers, complementario and reintegro");
 
@@ -85,14 +108,21 @@ std::vector<DrawRecord> parseResultsCsv(std::string_view content)
         record.complementario = static_cast<std::uint8_t>(c);
         if (fields.size() > 8 && !fields[8].empty())
             record.reintegro = static_cast<std::uint8_t>(numberField(fields, 8, lineNo, "reintegro", 0, 9));
+        if (const std::string problem = newDrawProblem(record, today); !problem.empty())
+            lineError(lineNo, problem);
 
         const auto [where, inserted] = lineOfDay.emplace(*day, lineNo);
         if (!inserted)
             lineError(lineNo, "the date " + isoDate(*day) + " occurs already in line " +
                                   std::to_string(where->second));
         draws.push_back(record);
-    }
+    });
     return draws;
+}
+
+std::string readResultsFile(const std::string& path)
+{
+    return readFileBytes(path, kMaxResultsFileBytes, "results file");
 }
 
 MergeResult mergeDraws(const DrawSnapshot& existing, const std::vector<DrawRecord>& incoming)
@@ -127,13 +157,18 @@ MergeResult mergeDraws(const DrawSnapshot& existing, const std::vector<DrawRecor
     return result;
 }
 
-MergeResult importResults(const DrawFile& file, std::string_view csv)
+MergeResult importResults(const DrawFile& file, std::string_view csv, int today)
 {
-    const std::vector<DrawRecord> incoming = parseResultsCsv(csv);
+    const std::vector<DrawRecord> incoming = parseResultsCsv(csv, today);
     const bool exists = file.exists();
-    MergeResult merged = mergeDraws(exists ? file.read() : DrawSnapshot{}, incoming);
-    if (merged.added > 0 || !exists)
-        file.rewrite(merged.records);
+    const DrawFileContents contents = exists ? file.readContents() : DrawFileContents{};
+    MergeResult merged = mergeDraws(contents.records, incoming);
+    if (merged.added > 0 || !exists) {
+        // Damaged records stay in the file, behind the draws, for whoever can mend them.
+        DrawSnapshot records = merged.records;
+        records.insert(records.end(), contents.damagedRecords.begin(), contents.damagedRecords.end());
+        file.rewrite(records);
+    }
     return merged;
 }
 

@@ -3,18 +3,28 @@
 #include "draws/drawfile.h"
 #include "draws/drawrecord.h"
 
+#include <string>
 #include <string_view>
 
 namespace primitiva {
 
-// Reads a results file in CSV form: an optional header line (a first line whose first
-// field is not a date), fields separated by ',' or ';', the columns date, six numbers,
-// complementario and reintegro (further columns ignored), dates as YYYY-MM-DD or D/M/YYYY,
-// lines in any order, blank lines skipped. An empty reintegro field stores 0.
-// Throws FormatError naming the line number for a malformed line: a bad date, a number
-// outside 1..49, a repeated number, a complementario among the six numbers, a reintegro
-// outside 0..9, or a date that occurs twice.
-std::vector<DrawRecord> parseResultsCsv(std::string_view content);
+// Results files larger than this are refused.
+inline constexpr std::size_t kMaxResultsFileBytes = 16u << 20;
+
+// Reads a results file in CSV form: an optional header line (a first line none of whose
+// fields is a date or a number), fields separated by ',' or ';', the columns date, six
+// numbers, complementario and reintegro (further columns ignored), dates as YYYY-MM-DD or
+// D/M/YYYY, lines in any order, blank lines skipped. An empty reintegro field stores 0.
+// Throws FormatError naming the line number for a malformed line: a bad date, a date
+// before the first draw (1985-10-17) or after `today` (new draws: the clock's today; by
+// default the latest date a record can carry), a number outside 1..49, a repeated
+// number, a complementario among the six numbers, a reintegro outside 0..9, or a date that
+// occurs twice.
+std::vector<DrawRecord> parseResultsCsv(std::string_view content, int today = static_cast<int>(kLastStoredDay));
+
+// The bytes of a results file. Throws IoError, and FormatError for a file that is no
+// regular file or is larger than kMaxResultsFileBytes (at most one byte more is read).
+std::string readResultsFile(const std::string& path);
 
 struct MergeResult {
     DrawSnapshot records; // the draw file's new contents, in date order
@@ -27,8 +37,9 @@ struct MergeResult {
 MergeResult mergeDraws(const DrawSnapshot& existing, const std::vector<DrawRecord>& incoming);
 
 // Imports a results file's text into the draw file (created when missing): parses it, merges
-// it and writes the file in one atomic rewrite when draws were added. Nothing is written when
-// a line is malformed. Throws FormatError (naming the line) and IoError.
-MergeResult importResults(const DrawFile& file, std::string_view csv);
+// it with the file's usable records and writes the file in one atomic rewrite when draws
+// were added; damaged records are kept, at the end. Nothing is written when a line is
+// malformed. Throws FormatError (naming the line) and IoError.
+MergeResult importResults(const DrawFile& file, std::string_view csv, int today);
 
 } // namespace primitiva

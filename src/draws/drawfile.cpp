@@ -1,68 +1,133 @@
 #include "draws/drawfile.h"
 
 #include "common/error.h"
+#include "common/fileio.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace primitiva {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
+// A descriptor opened for reading that closes itself.
+struct ReadHandle {
+    int fd = -1;
+    ~ReadHandle()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
 };
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-[[noreturn]] void fail(const std::string& what, const std::string& path, int error)
+std::string encodeAll(const DrawSnapshot& records)
 {
-    throw IoError(what + " \"" + path + "\": " + std::strerror(error));
-}
-
-FilePtr open(const std::string& path, const char* mode, const char* what)
-{
-    errno = 0;
-    FilePtr file(std::fopen(path.c_str(), mode));
-    if (!file)
-        fail(what, path, errno ? errno : EIO);
-    return file;
-}
-
-// Closes explicitly so that a failing close (a full disk reported late) is not lost.
-void closeChecked(FilePtr& file, const std::string& path)
-{
-    std::FILE* raw = file.release();
-    if (std::fflush(raw) != 0) {
-        const int error = errno;
-        std::fclose(raw);
-        fail("Cannot write", path, error);
-    }
-    if (::fsync(fileno(raw)) != 0 && errno != EINVAL && errno != EROFS) {
-        const int error = errno;
-        std::fclose(raw);
-        fail("Cannot write", path, error);
-    }
-    if (std::fclose(raw) != 0)
-        fail("Cannot close", path, errno);
-}
-
-void writeRecords(std::FILE* file, const DrawSnapshot& records, const std::string& path)
-{
+    std::string bytes;
+    bytes.reserve(records.size() * DrawRecord::kSize);
     for (const auto& record : records) {
-        const auto bytes = encodeRecord(record);
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-            fail("Cannot write", path, errno ? errno : EIO);
+        const auto encoded = encodeRecord(record);
+        bytes.append(reinterpret_cast<const char*>(encoded.data()), encoded.size());
     }
+    return bytes;
+}
+
+// Writes a complete new file at `path` (replacing one that is there) and syncs it.
+void writeNewFile(const std::string& path, const std::string& bytes)
+{
+    FileHandle file = openForWriting(path, O_WRONLY | O_CREAT | O_TRUNC);
+    writeAll(file, bytes, path);
+    syncFile(file, path);
+    file.close(path);
+}
+
+bool linkUnsupported(int error)
+{
+    return error == EPERM || error == EXDEV || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS ||
+           error == EMLINK;
+}
+
+// The backup name for the n-th try: "name.dat.bak", "name-2.dat.bak", ...
+std::string numberedBackupPath(const std::string& backupPath, int n)
+{
+    if (n == 1)
+        return backupPath;
+    const std::string suffix = ".dat.bak";
+    const bool hasSuffix =
+        backupPath.size() > suffix.size() && backupPath.compare(backupPath.size() - suffix.size(), suffix.size(), suffix) == 0;
+    const std::string stem = hasSuffix ? backupPath.substr(0, backupPath.size() - suffix.size()) : backupPath;
+    return stem + "-" + std::to_string(n) + (hasSuffix ? suffix : "");
+}
+
+// Keeps the draw file under a new name without touching it: a hard link, or a copy where
+// the file system has none. Returns the name used.
+std::string keepCopy(const std::string& drawFile, const std::string& backupPath)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const std::string target = numberedBackupPath(backupPath, n);
+        errno = 0;
+        if (fileOperations().link(drawFile.c_str(), target.c_str()) == 0)
+            return target;
+        const int error = errno;
+        if (error == EEXIST)
+            continue;
+        if (!linkUnsupported(error))
+            throwIoError("Cannot keep a backup of the draw file as", target, error);
+        // No hard links here: copy the bytes into a file that did not exist before.
+        std::string bytes;
+        {
+            ReadHandle in{::open(drawFile.c_str(), O_RDONLY | O_CLOEXEC)};
+            if (in.fd < 0)
+                throwIoError("Cannot open", drawFile, errno);
+            char buffer[65536];
+            for (;;) {
+                const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got < 0)
+                    throwIoError("Cannot read", drawFile, errno);
+                if (got == 0)
+                    break;
+                bytes.append(buffer, static_cast<std::size_t>(got));
+            }
+        }
+        FileHandle out;
+        errno = 0;
+        const int fd = fileOperations().open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            throwIoError("Cannot keep a backup of the draw file as", target, errno);
+        out = FileHandle(fd);
+        try {
+            writeAll(out, bytes, target);
+            syncFile(out, target);
+            out.close(target);
+        } catch (...) {
+            fileOperations().unlink(target.c_str());
+            throw;
+        }
+        return target;
+    }
+    throw IoError("Cannot keep a backup of the draw file: too many backups named like \"" + backupPath + "\"");
 }
 
 } // namespace
+
+DrawSnapshot DrawFileContents::all() const
+{
+    DrawSnapshot records(fileIndex.size() + damaged.size());
+    for (std::size_t i = 0; i < fileIndex.size(); ++i)
+        records[fileIndex[i]] = this->records[i];
+    for (std::size_t i = 0; i < damaged.size(); ++i)
+        records[damaged[i]] = damagedRecords[i];
+    return records;
+}
 
 bool DrawFile::exists() const
 {
@@ -70,69 +135,139 @@ bool DrawFile::exists() const
     return std::filesystem::is_regular_file(m_path, ec);
 }
 
+DrawFileContents DrawFile::readContents() const
+{
+    ReadHandle file{::open(m_path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0)
+        throwIoError("Cannot open", m_path, errno);
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0)
+        throwIoError("Cannot read", m_path, errno);
+    if (!S_ISREG(info.st_mode))
+        throw FormatError("\"" + m_path + "\" is not a regular file and cannot be a draw file");
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxBytes)
+        throw FormatError("\"" + m_path + "\" is too large to be a draw file (more than " +
+                          std::to_string(kMaxBytes >> 20) + " MiB)");
+
+    // Read at most one byte past the limit, also when the file grows meanwhile.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    while (bytes.size() <= kMaxBytes) {
+        const std::size_t want = std::min<std::size_t>(sizeof buffer, kMaxBytes + 1 - bytes.size());
+        const ssize_t got = ::read(file.fd, buffer, want);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throwIoError("Cannot read", m_path, errno);
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (bytes.size() > kMaxBytes)
+        throw FormatError("\"" + m_path + "\" is too large to be a draw file (more than " +
+                          std::to_string(kMaxBytes >> 20) + " MiB)");
+
+    DrawFileContents contents;
+    const std::size_t count = bytes.size() / DrawRecord::kSize; // a partial trailing record is left unread
+    contents.records.reserve(count);
+    contents.fileIndex.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const DrawRecord record = decodeRecord(reinterpret_cast<const std::uint8_t*>(bytes.data()) + i * DrawRecord::kSize);
+        if (isDamagedRecord(record)) {
+            contents.damaged.push_back(i);
+            contents.damagedRecords.push_back(record);
+        } else {
+            contents.records.push_back(record);
+            contents.fileIndex.push_back(i);
+        }
+    }
+    return contents;
+}
+
 DrawSnapshot DrawFile::read() const
 {
-    auto file = open(m_path, "rb", "Cannot open");
-    DrawSnapshot records;
-    std::uint8_t bytes[DrawRecord::kSize];
-    for (;;) {
-        const std::size_t got = std::fread(bytes, 1, sizeof bytes, file.get());
-        if (got == sizeof bytes) {
-            records.push_back(decodeRecord(bytes));
-            continue;
-        }
-        if (std::ferror(file.get()))
-            fail("Cannot read", m_path, errno ? errno : EIO);
-        break; // end of file; a partial trailing record is left unread
-    }
-    return records;
+    return readContents().records;
 }
 
 void DrawFile::createEmpty() const
 {
-    auto file = open(m_path, "wb", "Cannot create");
-    closeChecked(file, m_path);
+    writeNewFile(m_path, {});
+    syncFolderOf(m_path);
 }
 
 void DrawFile::append(const DrawSnapshot& records) const
 {
-    // "r+b" keeps the contents; create the file first when it is missing.
-    if (!exists())
-        createEmpty();
-    auto file = open(m_path, "r+b", "Cannot open");
-    if (std::fseek(file.get(), 0, SEEK_END) != 0)
-        fail("Cannot read", m_path, errno);
-    const long length = std::ftell(file.get());
-    if (length < 0)
-        fail("Cannot read", m_path, errno);
-    const long whole = length - length % static_cast<long>(DrawRecord::kSize);
-    if (std::fseek(file.get(), whole, SEEK_SET) != 0)
-        fail("Cannot write", m_path, errno);
-    writeRecords(file.get(), records, m_path);
-    closeChecked(file, m_path);
+    const bool created = !exists();
+    FileHandle file = openForWriting(m_path, O_WRONLY | O_CREAT);
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0)
+        throwIoError("Cannot read", m_path, errno);
+    const off_t whole = info.st_size - info.st_size % static_cast<off_t>(DrawRecord::kSize);
+    if (::lseek(file.fd(), whole, SEEK_SET) < 0)
+        throwIoError("Cannot write", m_path, errno);
+    writeAll(file, encodeAll(records), m_path);
+    syncFile(file, m_path);
+    file.close(m_path);
+    if (created)
+        syncFolderOf(m_path);
 }
 
 void DrawFile::rewrite(const DrawSnapshot& records, const std::string& tempPath) const
 {
-    {
-        auto file = open(tempPath, "wb", "Cannot create");
-        try {
-            writeRecords(file.get(), records, tempPath);
-            closeChecked(file, tempPath);
-        } catch (...) {
-            file.reset();
-            std::error_code ignored;
-            std::filesystem::remove(tempPath, ignored);
-            throw;
+    try {
+        writeNewFile(tempPath, encodeAll(records));
+    } catch (...) {
+        fileOperations().unlink(tempPath.c_str());
+        throw;
+    }
+    errno = 0;
+    if (fileOperations().rename(tempPath.c_str(), m_path.c_str()) != 0) {
+        const int error = errno;
+        fileOperations().unlink(tempPath.c_str());
+        throwIoError("Cannot replace", m_path, error);
+    }
+    syncFolderOf(m_path);
+}
+
+std::string DrawFile::replaceKeepingBackup(const std::string& newPath, const std::string& backupPath) const
+{
+    std::string backup;
+    if (exists()) {
+        backup = keepCopy(m_path, backupPath);
+        syncFolderOf(m_path);
+    }
+    errno = 0;
+    if (fileOperations().rename(newPath.c_str(), m_path.c_str()) != 0) {
+        const int error = errno;
+        // The draw file is still the former one; the backup beside it would only repeat it.
+        if (!backup.empty())
+            fileOperations().unlink(backup.c_str());
+        throwIoError("Cannot replace", m_path, error);
+    }
+    syncFolderOf(m_path);
+    return backup;
+}
+
+std::string drawFileBackupPath(const std::string& drawFilePath, const std::string& timeStamp)
+{
+    const std::filesystem::path path(drawFilePath);
+    return (path.parent_path() / (path.stem().string() + "-" + timeStamp + ".dat.bak")).string();
+}
+
+std::string positionListText(const std::vector<std::size_t>& positions)
+{
+    std::string text;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (i == 20) {
+            text += ", ...";
+            break;
         }
+        if (i > 0)
+            text += ", ";
+        text += std::to_string(positions[i]);
     }
-    std::error_code ec;
-    std::filesystem::rename(tempPath, m_path, ec);
-    if (ec) {
-        const std::string reason = ec.message();
-        std::filesystem::remove(tempPath, ec);
-        throw IoError("Cannot replace \"" + m_path + "\": " + reason);
-    }
+    return text;
 }
 
 } // namespace primitiva

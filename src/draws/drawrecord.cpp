@@ -3,6 +3,7 @@
 #include "draws/dates.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -53,6 +54,37 @@ DrawRecord decodeRecord(const std::uint8_t* bytes)
     record.reintegro = bytes[15];
     std::memcpy(record.extra.data(), bytes + 16, 16);
     return record;
+}
+
+namespace {
+
+bool inRange(int value, int low, int high) { return value >= low && value <= high; }
+
+} // namespace
+
+bool isDamagedRecord(const DrawRecord& record)
+{
+    if (!std::isfinite(record.date) || record.date < kFirstDrawDay || record.date >= kLastStoredDay + 1)
+        return true;
+    for (auto n : record.numbers)
+        if (!inRange(n, 1, 49))
+            return true;
+    return !inRange(record.complementario, 1, 49) || !inRange(record.reintegro, 0, 9);
+}
+
+std::string newDrawProblem(const DrawRecord& record, int today)
+{
+    if (!std::isfinite(record.date) || record.date < kFirstDrawDay || record.date >= today + 1.0)
+        return "the date " + isoDate(record.date) + " is not a draw date from " + isoDate(kFirstDrawDay) +
+               " to today (" + isoDate(today) + ")";
+    for (auto n : record.numbers)
+        if (!inRange(n, 1, 49))
+            return "the number " + std::to_string(n) + " is not from 1 to 49";
+    if (!inRange(record.complementario, 1, 49))
+        return "the complementario " + std::to_string(record.complementario) + " is not from 1 to 49";
+    if (!inRange(record.reintegro, 0, 9))
+        return "the reintegro " + std::to_string(record.reintegro) + " is not from 0 to 9";
+    return {};
 }
 
 DrawRecord firstDrawRecord()

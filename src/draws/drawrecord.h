@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace primitiva {
@@ -33,6 +34,20 @@ using DrawSnapshot = std::vector<DrawRecord>;
 
 std::array<std::uint8_t, DrawRecord::kSize> encodeRecord(const DrawRecord& record);
 DrawRecord decodeRecord(const std::uint8_t* bytes);
+
+// The latest date a stored record can carry: 31 December 2100. Stored dates are never
+// checked against today (a clock set back must not make the history look damaged).
+inline constexpr double kLastStoredDay = 73415.0;
+
+// A stored record that cannot be a draw: a date that is not finite, before the first draw
+// (17 October 1985) or after kLastStoredDay, a number or complementario outside 1..49 or a
+// reintegro outside 0..9. A time of day is fine. Readers skip such records.
+bool isDamagedRecord(const DrawRecord& record);
+
+// Why a new draw (import, manual entry, update) cannot be stored, or an empty text when it
+// can: its date must lie from the first draw to `today`, its numbers and complementario
+// within 1..49, its reintegro within 0..9.
+std::string newDrawProblem(const DrawRecord& record, int today);
 
 // The record a new draw file starts with when the update creates it:
 // 17 October 1985, 3 11 13 15 34 35, complementario 27, reintegro 0.

@@ -64,9 +64,10 @@ void report(const std::function<void(const std::string&)>& sink, const std::stri
         sink(text);
 }
 
-// The loop shared by the update and the rebuild; `store` keeps each answer's records.
+// The loop shared by the update and the rebuild. `storedDays` holds the days already in the
+// file being written; `store` keeps each answer's record.
 UpdateResult fetchDraws(double start, int today, const DrawFetch& fetch, const UpdateCallbacks& callbacks,
-                        const std::function<void(const DrawSnapshot&)>& store)
+                        std::set<int>& storedDays, const std::function<void(const DrawRecord&)>& store)
 {
     UpdateResult result;
     const auto plan = drawUpdatePlan(start, today);
@@ -84,21 +85,29 @@ UpdateResult fetchDraws(double start, int today, const DrawFetch& fetch, const U
         report(callbacks.note, std::string(kNoWarrantyText));
 
         if (reply.statusCode == 200) {
+            ++result.answered;
             const auto answer = parseAnswer(reply.body);
             if (!answer.complete)
                 ++result.incompleteAnswers;
-            DrawSnapshot records;
-            for (const auto& draw : answer.draws)
-                records.push_back(answerRecord(draw, date));
-            if (!records.empty()) {
+            // One record per date: the first draw line of the answer; a date stored already
+            // keeps its record.
+            int ignored = static_cast<int>(answer.draws.size());
+            if (!answer.draws.empty() && !storedDays.count(date)) {
+                const DrawRecord record = answerRecord(answer.draws.front(), date);
+                if (const std::string problem = newDrawProblem(record, today); !problem.empty())
+                    throw FormatError("The answer for " + isoDate(date) + " is no draw that can be stored: " + problem);
                 // Stored before shown, so that the window never shows a draw the file lacks.
-                store(records);
-                result.appended += static_cast<int>(records.size());
+                store(record);
+                storedDays.insert(date);
+                ++result.appended;
+                --ignored;
                 if (callbacks.drawReceived)
-                    for (const auto& record : records)
-                        callbacks.drawReceived(record);
+                    callbacks.drawReceived(record);
             }
+            if (ignored > 0 && callbacks.linesIgnored)
+                callbacks.linesIgnored(date, ignored);
         } else if (reply.statusCode == 500) {
+            ++result.answered;
             report(callbacks.status, notYetText(date));
         } else {
             // Statuses below 200 are no success either; they are reported like the others.
@@ -107,6 +116,30 @@ UpdateResult fetchDraws(double start, int today, const DrawFetch& fetch, const U
     }
     result.pickerDate = nextDrawDay(plan.empty() ? startDay(start) : plan.back());
     return result;
+}
+
+std::set<int> daysOf(const DrawSnapshot& records)
+{
+    std::set<int> days;
+    for (const auto& record : records)
+        days.insert(static_cast<int>(std::floor(record.date)));
+    return days;
+}
+
+// Where an update of these records starts: after the latest usable record, or after
+// pickerDate when there is none.
+double updateStart(const DrawSnapshot& records, double pickerDate)
+{
+    double start = pickerDate;
+    bool any = false;
+    // A file out of order must not make the update fetch draws it already holds and append
+    // them behind later ones.
+    for (const auto& record : records)
+        if (usableDate(record.date) && (!any || record.date > start)) {
+            start = record.date;
+            any = true;
+        }
+    return start;
 }
 
 } // namespace
@@ -229,77 +262,39 @@ DrawRecord answerRecord(const AnswerDraw& draw, int date)
     return record;
 }
 
-namespace {
-
-// The update; `stored` counts the records stored so far, also when an error ends it.
-UpdateResult updateDrawFile(const DrawFile& file, double pickerDate, int today, const DrawFetch& fetch,
-                            const UpdateCallbacks& callbacks, int& stored)
-{
-    const bool exists = file.exists();
-    double start = pickerDate;
-    if (exists) {
-        const auto records = file.read();
-        if (!records.empty() && usableDate(records.back().date))
-            start = records.back().date;
-        // A file out of order must not make the update fetch draws it already holds and
-        // append them behind later ones.
-        for (const auto& record : records)
-            if (usableDate(record.date) && record.date > start)
-                start = record.date;
-    }
-    startDay(start); // a start that is no date fails before the file is created
-    if (!exists)
-        file.append({firstDrawRecord()});
-    return fetchDraws(start, today, fetch, callbacks, [&](const DrawSnapshot& records) {
-        file.append(records);
-        stored += static_cast<int>(records.size());
-    });
-}
-
-} // namespace
-
 UpdateResult runDrawUpdate(const DrawFile& file, double pickerDate, int today, const DrawFetch& fetch,
                            const UpdateCallbacks& callbacks)
 {
-    int stored = 0;
-    return updateDrawFile(file, pickerDate, today, fetch, callbacks, stored);
-}
-
-std::string rebuildBackupPath(const std::string& drawFilePath)
-{
-    return drawFilePath + ".bak";
+    const bool exists = file.exists();
+    const DrawSnapshot records = exists ? file.read() : DrawSnapshot{};
+    const double start = updateStart(records, pickerDate);
+    startDay(start); // a start that is no date fails before the file is created
+    if (!exists)
+        file.append({firstDrawRecord()});
+    std::set<int> storedDays = daysOf(exists ? records : DrawSnapshot{firstDrawRecord()});
+    return fetchDraws(start, today, fetch, callbacks, storedDays,
+                      [&](const DrawRecord& record) { file.append({record}); });
 }
 
 UpdateResult rebuildDrawFile(const DrawFile& file, double startDate, int today, const DrawFetch& fetch,
-                             const UpdateCallbacks& callbacks)
+                             const std::string& backupPath, const UpdateCallbacks& callbacks)
 {
-    startDay(startDate); // a start that is no date fails before the draw file is moved
-    const std::string backup = rebuildBackupPath(file.path());
-    const bool backedUp = file.exists();
-    if (backedUp) {
-        std::error_code ec;
-        std::filesystem::rename(file.path(), backup, ec);
-        if (ec)
-            throw IoError("Cannot move \"" + file.path() + "\" to \"" + backup + "\": " + ec.message());
-    }
-
-    int stored = 0;
+    startDay(startDate); // a start that is no date fails before anything is written
+    const DrawFile fresh(file.path() + ".new");
+    UpdateResult result;
     try {
-        return updateDrawFile(file, startDate, today, fetch, callbacks, stored);
-    } catch (const std::exception& e) {
-        // Draws already stored are worth more than the old history, which the backup keeps.
-        if (stored > 0)
-            throw;
-        std::error_code ec;
-        if (backedUp)
-            std::filesystem::rename(backup, file.path(), ec);
-        else
-            std::filesystem::remove(file.path(), ec);
-        if (ec && backedUp)
-            throw IoError(std::string(e.what()) + "\nThe former draw file could not be put back (" +
-                          ec.message() + "); it is kept as \"" + backup + "\".");
+        fresh.rewrite({firstDrawRecord()}, fresh.path() + "~");
+        std::set<int> storedDays = daysOf({firstDrawRecord()});
+        result = fetchDraws(startDate, today, fetch, callbacks, storedDays,
+                            [&](const DrawRecord& record) { fresh.append({record}); });
+        if (result.appended > 0)
+            result.backupPath = file.replaceKeepingBackup(fresh.path(), backupPath);
+    } catch (...) {
+        std::remove(fresh.path().c_str());
         throw;
     }
+    std::remove(fresh.path().c_str()); // nothing stored: the draw file stays as it was
+    return result;
 }
 
 } // namespace primitiva

@@ -89,6 +89,9 @@ struct UpdateCallbacks {
     std::function<void(const std::string&)> status;      // status panel 0
     std::function<void(const std::string&)> note;        // status panel 1
     std::function<void(const DrawRecord&)> drawReceived; // a stored draw, to show its draw text
+    // An answer held `count` more draw lines for `date` than the one stored (or, when the
+    // date was stored already, `count` lines in all); they were not stored.
+    std::function<void(int date, int count)> linesIgnored;
     // Asked before every request (the window handles pending input here); true ends the
     // update before that request.
     std::function<bool()> stopRequested;
@@ -96,38 +99,43 @@ struct UpdateCallbacks {
 
 struct UpdateResult {
     int requests = 0;          // requests sent
+    int answered = 0;          // requests the server answered (status 200 or 500)
     int appended = 0;          // records stored
     int incompleteAnswers = 0; // status-200 answers that held a line that is no draw
     bool stopped = false;      // a stop request ended the update early
     // Where the date picker ends: one draw-day step after the last requested date (or after
     // the start when nothing was requested). Showing the draw at this date shows the latest.
     int pickerDate = 0;
+    // The rebuild only: where the former draw file was kept (empty when it was not replaced).
+    std::string backupPath;
+
+    // Requests were sent and the server answered none of them.
+    bool unanswered() const { return requests > 0 && answered == 0; }
 };
 
 // The draw update on the draw file. A missing file is created with firstDrawRecord(); the
 // update then starts one draw-day step after pickerDate. Otherwise it starts one step after
-// the last record's date, or after pickerDate when that date is not a valid day; never
-// before the latest date in the file, so that appended draws keep the date order.
-// Status 200: the answer's draws are stored, each right after its answer arrived.
-// Status 500: notYetText. Any other status: failedText. Neither ends the update.
+// the latest usable record's date, or after pickerDate when the file holds none; so that
+// appended draws keep the date order.
+// Status 200: the first draw line of the answer is stored for the requested date, right
+// after the answer arrived, unless that date is stored already; further lines are reported
+// through linesIgnored. Status 500: notYetText. Any other status: failedText. Neither ends
+// the update.
 // Throws what fetch throws (the update ends at once, draws stored before stay), IoError for
 // a failing file operation and FormatError when the start date is no number.
 UpdateResult runDrawUpdate(const DrawFile& file, double pickerDate, int today, const DrawFetch& fetch,
                            const UpdateCallbacks& callbacks = {});
 
-// Where the rebuild keeps the former draw file: its path followed by ".bak".
-std::string rebuildBackupPath(const std::string& drawFilePath);
-
-// The rebuild: moves the draw file to rebuildBackupPath (replacing an older backup), then
-// runs the draw update from startDate, which creates the draw file with the fixed first
-// record and appends the draws fetched from one draw-day step after startDate up to today as
-// they arrive. When the update ends with an error before it stored any draw, the backup is
-// moved back over the draw file (without a former draw file, the new one is removed) and the
-// error is thrown on; after a stored draw, and after a stop request, the new draw file stays
-// and the backup beside it. Throws FormatError, before anything is moved, when the start date
-// is no number; IoError when the draw file cannot be moved (nothing has changed then) or the
-// backup cannot be put back (the text names the backup); otherwise like runDrawUpdate.
+// The rebuild: builds a new history beside the draw file (its path + ".new"), starting with
+// the fixed first record, from the draws fetched from one draw-day step after startDate up to
+// today, with the same progress and stop as the update. When it ends, finished or stopped,
+// and stored at least one fetched draw, the new file replaces the draw file in one rename and
+// the former draw file is kept under backupPath (see DrawFile::replaceKeepingBackup; the
+// result names it). When it stored no draw, or fails, the draw file is left exactly as it
+// was and the new file is removed.
+// Throws FormatError, before anything is written, when the start date is no number;
+// otherwise like runDrawUpdate (after any error the draw file is unchanged).
 UpdateResult rebuildDrawFile(const DrawFile& file, double startDate, int today, const DrawFetch& fetch,
-                             const UpdateCallbacks& callbacks = {});
+                             const std::string& backupPath, const UpdateCallbacks& callbacks = {});
 
 } // namespace primitiva

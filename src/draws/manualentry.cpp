@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 namespace primitiva {
 
@@ -24,12 +25,17 @@ int checkedValue(int value, int low, int high, const std::string& name)
 
 ReferenceDraw findReferenceDraw(const DrawSnapshot& records, double pickerDate)
 {
-    if (records.empty())
+    std::optional<std::size_t> last;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (isDamagedRecord(records[i]))
+            continue;
+        if (records[i].date == pickerDate)
+            return {static_cast<int>(i), records[i]};
+        last = i;
+    }
+    if (!last)
         throw IoError("The draw file holds no draw.");
-    const auto match = std::find_if(records.begin(), records.end(),
-                                    [&](const DrawRecord& record) { return record.date == pickerDate; });
-    const auto index = match == records.end() ? records.size() - 1 : std::size_t(match - records.begin());
-    return {static_cast<int>(index), records[index]};
+    return {static_cast<int>(*last), records[*last]};
 }
 
 ManualEntryValues entryValues(const DrawRecord& record)
@@ -63,7 +69,7 @@ DrawRecord enteredRecord(const ManualEntryValues& values)
     for (std::size_t i = 0; i < values.extraDigits.size(); ++i) {
         const auto value = parseInt(trim(values.extraDigits[i]));
         if (!value)
-            throw FormatError("\"" + values.extraDigits[i] + "\" is not a valid integer value.");
+            throw FormatError(quoteInput(values.extraDigits[i]) + " is not a valid integer value.");
         // The field is one byte; a larger value would be stored cut off.
         record.extra[i] = static_cast<std::uint8_t>(checkedValue(*value, 0, 255, "An extra-game digit"));
     }
@@ -95,10 +101,12 @@ ManualEntryChange planManualEntry(const DrawSnapshot& records, const ReferenceDr
     return {false, std::move(result)};
 }
 
-double saveManualEntry(const DrawFile& file, double pickerDate, const ManualEntryValues& values)
+double saveManualEntry(const DrawFile& file, double pickerDate, const ManualEntryValues& values, int today)
 {
     const DrawRecord entered = enteredRecord(values);
-    const auto records = file.read();
+    if (const std::string problem = newDrawProblem(entered, today); !problem.empty())
+        throw FormatError("The draw cannot be stored: " + problem + ".");
+    const auto records = file.readContents().all();
     const auto reference = findReferenceDraw(records, pickerDate);
     const auto change = planManualEntry(records, reference, entered);
     if (change.append)
@@ -115,9 +123,9 @@ std::string deletionTempPath(const std::string& drawFilePath)
 
 int deleteShownDraw(const DrawFile& file, double shownDate)
 {
-    auto records = file.read();
-    const auto removed =
-        std::erase_if(records, [&](const DrawRecord& record) { return record.date == shownDate; });
+    auto records = file.readContents().all();
+    const auto removed = std::erase_if(
+        records, [&](const DrawRecord& record) { return !isDamagedRecord(record) && record.date == shownDate; });
     if (removed > 0)
         file.rewrite(records, deletionTempPath(file.path()));
     return static_cast<int>(removed);

@@ -21,15 +21,16 @@ struct ManualEntryValues {
     std::array<std::string, 13> extraDigits{"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"};
 };
 
-// The reference draw: the first record whose date equals pickerDate (the main window's
-// DateTimePicker1), else the last record.
+// The reference draw: the first usable record whose date equals pickerDate (the main
+// window's DateTimePicker1), else the last usable record; damaged records
+// (isDamagedRecord) are passed over. `index` is the position in `records`.
 struct ReferenceDraw {
     int index = 0;
     DrawRecord record;
     friend bool operator==(const ReferenceDraw&, const ReferenceDraw&) = default;
 };
 
-// Finds the reference draw. Throws IoError when the draw file holds no record.
+// Finds the reference draw. Throws IoError when the draw file holds no usable record.
 ReferenceDraw findReferenceDraw(const DrawSnapshot& records, double pickerDate);
 
 // The dialog's values filled from a record (bytes 16 to 28 as decimal texts).
@@ -55,17 +56,20 @@ struct ManualEntryChange {
 ManualEntryChange planManualEntry(const DrawSnapshot& records, const ReferenceDraw& reference,
                                   const DrawRecord& entered);
 
-// Stores the dialog's values in the draw file: reads the file, finds the reference draw
-// again and appends or rewrites (temporary file: the draw file's name + "~"; the draw file
-// is replaced in one atomic step). Returns the reference draw's date, the date to show
-// afterwards. Throws FormatError for invalid values (the file is not touched), IoError when
-// the file holds no record or a file operation fails (the draw file is left as it was).
-double saveManualEntry(const DrawFile& file, double pickerDate, const ManualEntryValues& values);
+// Stores the dialog's values in the draw file: reads the file (damaged records included,
+// which keep their place), finds the reference draw again and appends or rewrites
+// (temporary file: the draw file's name + "~"; the draw file is replaced in one atomic
+// step). Returns the reference draw's date, the date to show afterwards. Throws
+// FormatError for invalid values or a date before the first draw or after `today` (the
+// file is not touched), IoError when the file holds no usable record or a file operation
+// fails (the draw file is left as it was).
+double saveManualEntry(const DrawFile& file, double pickerDate, const ManualEntryValues& values, int today);
 
 // The temporary file of the deletion: "Zahlen.da~" in the draw file's folder.
 std::string deletionTempPath(const std::string& drawFilePath);
 
-// Removes every record whose date equals shownDate (the shown draw's `Datum1`) through a
+// Removes every usable record whose date equals shownDate (the shown draw's `Datum1`)
+// through a
 // rewrite with deletionTempPath; a file without such a record is left untouched. Returns the
 // number of records removed. Throws IoError when a file operation fails (the draw file is
 // left as it was).

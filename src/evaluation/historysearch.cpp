@@ -70,7 +70,7 @@ int minimumHitsFromText(std::string_view text)
 {
     const std::optional<int> value = parseInt(trim(text));
     if (!value)
-        throw FormatError("\"" + std::string(text) + "\" is not a valid integer value.");
+        throw FormatError(quoteInput(text) + " is not a valid integer value.");
     return *value;
 }
 

@@ -10,19 +10,6 @@
 
 namespace primitiva {
 
-namespace {
-
-// A line quoted in a message; a binary file picked by mistake must not flood the message box.
-std::string shortQuote(const std::string& text)
-{
-    const std::size_t limit = 24;
-    if (text.size() <= limit)
-        return "\"" + text + "\"";
-    return "\"" + text.substr(0, limit) + "...\"";
-}
-
-} // namespace
-
 NumberWeight weightRule(NumberWeight box, bool Minus)
 {
     const auto weight = parseInt(box.weight);
@@ -102,7 +89,7 @@ WeightList parseWeightFile(std::string_view bytes)
         const auto value = parseInt(line);
         if (!value || *value < 0)
             throw FormatError("Line " + std::to_string(i + 1) + " of the weight list holds " +
-                              shortQuote(line) + ", which is not a weight (a whole number from 0 up)");
+                              quoteInput(line) + ", which is not a weight (a whole number from 0 up)");
         list[i] = {true, line};
     }
     return list;

@@ -178,8 +178,7 @@ std::string portalAddress(std::string_view addressTemplate, const TipSheet& shee
 
     // The desktop opens whatever it is given; only a web address may come from the network.
     if (!startsWithNoCase(address, "http://") && !startsWithNoCase(address, "https://"))
-        throw Error("The submission gateway did not answer with a web address: \"" + address.substr(0, 80) +
-                    (address.size() > 80 ? "..." : "") + "\"");
+        throw Error("The submission gateway did not answer with a web address: " + quoteInput(address));
     if (address.size() > kMaxPortalAddressLength)
         throw Error("The portal address is longer than " + std::to_string(kMaxPortalAddressLength) +
                     " characters (" + std::to_string(address.size()) + ")");
@@ -188,18 +187,18 @@ std::string portalAddress(std::string_view addressTemplate, const TipSheet& shee
 
 std::string linkPageText(std::string_view address)
 {
-    const std::string quoted = quotableAddress(address);
+    const std::string safeAddress = quotableAddress(address);
     const std::string lines[] = {
         "<html>",
         "<head>",
         "<title>Korvanes Lotto - Online-Abgabe der Tipps</Title>",
         "<script language=\"JavaScript\">",
         "function aufruf() {",
-        "window.location.href=\"" + quoted + "\";}",
+        "window.location.href=\"" + safeAddress + "\";}",
         "</script>",
         "</head>",
         "<body onload=aufruf()>",
-        "<a href=\"" + quoted + "\">" + kLinkText + "</a>",
+        "<a href=\"" + safeAddress + "\">" + kLinkText + "</a>",
         "</body>",
         "</html>",
     };

@@ -57,7 +57,7 @@ std::string tipText(const TipSheet& sheet, const TipTextSetup& setup)
         for (int k = 0; k < kRowFields; ++k) {
             const auto value = parseInt(row[k]);
             if (!value)
-                throw FormatError("\"" + row[k] + "\" in row " + std::to_string(r + 1) +
+                throw FormatError(quoteInput(row[k]) + " in row " + std::to_string(r + 1) +
                                   " is not an integer");
             char number[16];
             std::snprintf(number, sizeof number, "%2d", *value);

@@ -1,0 +1,70 @@
+#pragma once
+
+// The file operations through which every file the program changes is written: the draw
+// file, tip files, weight lists, the tip text and reports. They go through one replaceable
+// object so that tests can make a chosen write, fsync or rename fail, or end the process
+// there, and check that no stored data is lost.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <sys/types.h>
+
+namespace primitiva {
+
+// Thin wrappers of the POSIX calls; each returns what the call returns and leaves errno set.
+class FileOperations {
+public:
+    virtual ~FileOperations() = default;
+    virtual int open(const char* path, int flags, mode_t mode);
+    virtual ssize_t write(int fd, const void* data, std::size_t size);
+    virtual int fsync(int fd);
+    virtual int close(int fd);
+    virtual int rename(const char* from, const char* to);
+    virtual int link(const char* from, const char* to);
+    virtual int unlink(const char* path);
+};
+
+// The operations in use (the real ones unless a test installed others).
+FileOperations& fileOperations();
+// Installs other operations (nullptr restores the real ones); the caller keeps ownership.
+void setFileOperations(FileOperations* operations);
+
+// An open file descriptor that closes itself; close() reports a failing close.
+class FileHandle {
+public:
+    FileHandle() = default;
+    explicit FileHandle(int fd) : m_fd(fd) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    FileHandle(FileHandle&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
+    FileHandle& operator=(FileHandle&& other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    ~FileHandle();
+
+    int fd() const { return m_fd; }
+    // Closes the descriptor; throws IoError naming `path` when the close fails.
+    void close(const std::string& path);
+
+private:
+    int m_fd = -1;
+};
+
+// Opens a file for writing (flags as open(2)); throws IoError with the system's text.
+FileHandle openForWriting(const std::string& path, int flags);
+// Writes every byte (retrying short writes); throws IoError naming `path`.
+void writeAll(const FileHandle& file, std::string_view bytes, const std::string& path);
+// Forces the file's contents to the disk; throws IoError naming `path`.
+void syncFile(const FileHandle& file, const std::string& path);
+// Forces the folder's entries (a rename or a new file in it) to the disk. A file system
+// that cannot sync folders is not an error.
+void syncFolderOf(const std::string& path);
+
+// Throws IoError with the text "<what> "<path>": <system error text>".
+[[noreturn]] void throwIoError(std::string_view what, const std::string& path, int error);
+
+} // namespace primitiva
