@@ -245,7 +245,12 @@ std::string DrawFile::replaceKeepingBackup(const std::string& newPath, const std
             fileOperations().unlink(backup.c_str());
         throwIoError("Cannot replace", m_path, error);
     }
-    syncFolderOf(m_path);
+    try {
+        syncFolderOf(m_path);
+    } catch (const IoError& e) {
+        // The new file is in place but may not survive a crash: say where the former is.
+        throw IoError(std::string(e.what()) + (backup.empty() ? "" : "\nThe former draw file is kept as \"" + backup + "\"."));
+    }
     return backup;
 }
 

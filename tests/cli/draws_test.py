@@ -33,6 +33,11 @@ class Fixture(unittest.TestCase):
         with open(os.path.join(self.home, "primitiva.dat"), "rb") as f:
             return f.read()
 
+    def run_cli(self, *args, status=0):
+        result = run(self.home, *args)
+        self.assertEqual(result.returncode, status, result.stderr)
+        return result
+
     def ok(self, *args):
         result = run(self.home, *args)
         self.assertEqual(result.returncode, 0, result.stderr)
@@ -128,12 +133,50 @@ class SmallFiles(Fixture):
         self.assertTrue(os.path.isfile(os.path.join(home, "primitiva.dat")))
 
     def test_damaged_draw_file(self):
-        # A trailing partial record is never read; values outside their ranges are printed, not fatal.
-        record = bytes.fromhex("0000000040 9ADE40".replace(" ", "")) + bytes([3, 11, 13, 15, 34, 99, 200, 77]) + b"\xff" * 16
+        # A trailing partial record is never read; records with values outside their ranges or
+        # no date are skipped and named once on stderr, with their file positions, which
+        # `show` keeps for the others.
+        damaged = bytes.fromhex("00000000409ADE40") + bytes([3, 11, 13, 15, 34, 99, 200, 77]) + b"\xff" * 16
+        nan = bytes.fromhex("000000000000f87f") + bytes(24)
+        good = bytes.fromhex("00000000409ADE40") + bytes([3, 11, 13, 15, 34, 35, 27, 0]) + bytes(16)
         with open(os.path.join(self.home, "primitiva.dat"), "wb") as f:
-            f.write(record + b"\x01\x02\x03")
-        self.assertEqual(self.ok("draws"), "1985-10-17 3 11 13 15 34 99 200 77\n")
-        self.assertEqual(self.ok("show"), "0 1985-10-17 3 11 13 15 34 99 200 77\n")
+            f.write(damaged + nan + good + b"\x01\x02\x03")
+        for command, out in ((["draws"], "1985-10-17 3 11 13 15 34 35 27 0\n"),
+                             (["show"], "2 1985-10-17 3 11 13 15 34 35 27 0\n")):
+            with self.subTest(command):
+                result = self.run_cli(*command)
+                self.assertEqual(result.stdout, out)
+                self.assertEqual(result.stderr.count("beschädigte Datensätze"), 1)
+                self.assertIn("2 beschädigte Datensätze in primitiva.dat werden übersprungen, Positionen: 0, 1",
+                              result.stderr)
+        self.assertEqual(json.loads(self.ok("--json", "show"))["position"], 2)
+
+    def test_failed_writes_to_standard_output_fail(self):
+        self.write("a.csv", "2026-08-13,21,27,33,41,48,49,11,2\n")
+        self.ok("import", os.path.join(self.home, "a.csv"))
+        with open("/dev/full", "w") as full:
+            result = subprocess.run([CLI, "--home", self.home, "draws"], stdout=full, stderr=subprocess.PIPE,
+                                    text=True, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("standard output", result.stderr)
+
+    def test_what_cannot_be_a_results_or_draw_file_is_refused(self):
+        big = os.path.join(self.home, "big.csv")
+        with open(big, "wb") as f:
+            f.write(b"\n" * (16 * 1024 * 1024 + 1))
+        cases = [
+            (["import", big], "too large"),
+            (["import", "/dev/zero"], "not a regular file"),
+            (["import", self.home], "Is a directory"),
+        ]
+        for args, says in cases:
+            with self.subTest(args[1]):
+                result = self.run_cli(*args, status=1)
+                self.assertIn(says, result.stderr)
+                self.assertFalse(os.path.exists(os.path.join(self.home, "primitiva.dat")))
+        with open(os.path.join(self.home, "primitiva.dat"), "wb") as f:
+            f.truncate(64 * 1024 * 1024 + 1)
+        self.assertIn("too large to be a draw file", self.run_cli("draws", status=1).stderr)
 
     def test_errors_and_exit_status(self):
         cases = [

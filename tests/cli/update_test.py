@@ -75,6 +75,9 @@ class DrawServer:
                 kind, *rest = server.answers.get(date, ("reply", 404, "Not Found", b"no such page"))
                 if kind == "silent":
                     server.release.wait(60)
+                elif kind == "hold":
+                    server.release.wait(60)
+                    self.answer(*rest)
                 elif kind == "raw":
                     self.wfile.write(rest[0])
                 else:
@@ -140,7 +143,7 @@ class Update(unittest.TestCase):
         self.server.answers[compact(day)] = ("reply", 200, "OK", body)
         return ["Loading .. " + compact(day), f"Received {len(body)} bytes"]
 
-    def test_update_appends_each_answer_line_and_reports_every_status(self):
+    def test_update_stores_one_draw_per_date_and_reports_every_status(self):
         latest = saturday_before(self.today, 15)
         self.import_draws([f"{latest:%Y-%m-%d},1,2,3,4,5,6,7,8"])
         days = plan(latest, self.today)
@@ -154,13 +157,16 @@ class Update(unittest.TestCase):
             self.server.answers[compact(day)] = ("reply", 500, "Internal Server Error", b"")
             expected += ["Loading .. " + compact(day), "Received 0 bytes", f"{day:%d.%m.%Y} noch nicht da!"]
 
-        self.assertEqual(self.cli("update").splitlines(), expected)
+        result = self.run_cli("update")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.splitlines(), expected)
+        # The second line for the first day is not stored, and that is said.
+        self.assertIn(f"1 weitere Zeilen der Antwort wurden nicht gespeichert: {days[0]:%d.%m.%Y}", result.stderr)
         self.assertEqual(self.server.requests,
                          [f"{DRAW_PATH}?Programm=Primitiva&Datum={compact(day)}" for day in days])
         self.assertEqual(self.cli("draws").splitlines(), [
             f"{latest:%Y-%m-%d} 1 2 3 4 5 6 7 8",
             f"{days[0]:%Y-%m-%d} 3 11 13 15 34 35 27 0",
-            f"{days[0]:%Y-%m-%d} 49 1 2 3 4 5 6 9",
             f"{days[2]:%Y-%m-%d} 10 20 30 40 41 42 43 0",
         ])
 
@@ -178,8 +184,17 @@ class Update(unittest.TestCase):
         for k, day in enumerate(days):
             expected += self.serve(day, f"P,{k + 1},{k + 11},{k + 21},{k + 31},{k + 41},{k + 2},{k + 3},{k % 10};")
 
-        out = json.loads(self.cli("--json", "update", "--rebuild", f"{start:%Y-%m-%d}"))
-        self.assertEqual(out, expected)
+        before = self.draw_file()
+        result = self.run_cli("--json", "update", "--rebuild", f"{start:%Y-%m-%d}")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(json.loads(result.stdout), expected)
+        # The former history is kept under a name with the date and time, and that is said.
+        backups = [f for f in os.listdir(self.home) if f.endswith(".dat.bak")]
+        self.assertEqual(len(backups), 1)
+        self.assertRegex(backups[0], r"^primitiva-\d{8}-\d{6}\.dat\.bak$")
+        self.assertIn(backups[0], result.stderr)
+        with open(os.path.join(self.home, backups[0]), "rb") as f:
+            self.assertEqual(f.read(), before)
         self.assertEqual(days[0], start + datetime.timedelta(days=2))
         self.assertEqual(self.cli("draws").splitlines(), ["1985-10-17 3 11 13 15 34 35 27 0"] + [
             f"{day:%Y-%m-%d} {k + 1} {k + 11} {k + 21} {k + 31} {k + 41} {k + 2} {k + 3} {k % 10}"
@@ -272,6 +287,68 @@ class Update(unittest.TestCase):
                 out = self.cli("update").splitlines()
                 self.assertEqual(out[:2], ["Loading .. " + compact(first), f"Received {len(body)} bytes"])
                 self.assertEqual(self.cli("draws").splitlines(), [f"{latest:%Y-%m-%d} 1 2 3 4 5 6 7 8"] + stored)
+
+    def test_an_update_that_nobody_answered_fails(self):
+        latest = saturday_before(self.today, 8)
+        self.import_draws([f"{latest:%Y-%m-%d},1,2,3,4,5,6,7,8"])
+        days = plan(latest, self.today)
+        cases = [
+            # (name, status of every request, exit status)
+            ("not found", (404, "Not Found"), 1),
+            ("redirect", (302, "Found"), 1),
+            ("not there yet is an answer", (500, "Internal Server Error"), 0),
+        ]
+        for name, (status, reason), exit_status in cases:
+            with self.subTest(name):
+                self.server.answers = {compact(day): ("reply", status, reason, b"") for day in days}
+                result = self.run_cli("update")
+                self.assertEqual(result.returncode, exit_status, result.stderr)
+                if exit_status:
+                    self.assertIn("Keine Anfrage wurde vom Server beantwortet.", result.stderr)
+        # Up to date: nothing is asked, so nothing can fail.
+        self.import_draws([f"{days[-1]:%Y-%m-%d},1,2,3,4,5,6,7,8"])
+        self.server.requests.clear()
+        self.assertEqual(self.cli("update"), "")
+        self.assertEqual(self.server.requests, [])
+
+    def test_two_writers_wait_for_each_other(self):
+        latest = saturday_before(self.today, 8)
+        self.import_draws([f"{latest:%Y-%m-%d},1,2,3,4,5,6,7,8"])
+        first = plan(latest, self.today)[0]
+        # The update holds the history's lock while the server keeps it waiting.
+        self.server.answers[compact(first)] = ("hold", 200, "OK", b"P,11,12,13,14,15,16,17,1;\r\n")
+        env = dict(os.environ, PRIMITIVA_HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"))
+        update = subprocess.Popen([CLI, "--home", self.home, "--defaults", "--set", f"DrawServer={self.server.base}",
+                                   "update"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
+        for _ in range(200):
+            if self.server.requests:
+                break
+            time.sleep(0.05)
+        self.assertTrue(self.server.requests)
+        csv = os.path.join(self.home, "other.csv")
+        with open(csv, "w") as f:
+            f.write("2021-03-04,5,15,25,35,45,6,7,3\n")
+        started = time.monotonic()
+        blocked = self.run_cli("import", csv)
+        self.assertEqual(blocked.returncode, 1)
+        self.assertIn("Die Ziehungsdaten werden gerade von einem anderen Vorgang geändert", blocked.stderr)
+        self.assertGreaterEqual(time.monotonic() - started, 4)
+        self.server.release.set()
+        update.communicate(timeout=60)
+        self.assertEqual(update.returncode, 0)
+        # Afterwards the import goes through, and both sides' draws are there.
+        self.cli("import", csv)
+        draws = self.cli("draws").splitlines()
+        self.assertIn("2021-03-04 5 15 25 35 45 6 7 3", draws)
+        self.assertIn(f"{first:%Y-%m-%d} 11 12 13 14 15 16 17 1", draws)
+
+    def test_the_lock_of_a_process_that_is_gone_is_taken_over(self):
+        gone = subprocess.Popen(["true"])
+        gone.wait()
+        with open(os.path.join(self.home, "primitiva.lock"), "w") as f:
+            f.write(f"{gone.pid}\nprimitiva-cli\n{socket.gethostname()}\n")
+        self.import_draws(["2021-03-04,5,15,25,35,45,6,7,3"])
+        self.assertEqual(self.cli("draws").splitlines(), ["2021-03-04 5 15 25 35 45 6 7 3"])
 
     def test_without_server_address(self):
         cases = [

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace primitiva;
 using namespace primitiva::test;
 
@@ -36,11 +38,19 @@ TEST(CsvImport, MalformedLinesNameTheirLine)
         {"2026-08-20,1,2,3,4,5,6,7,10", "reintegro \"10\""},
         {"2026-08-20,1,2,3,4,5,6", "expected date"},
         {"2026-08-17,1,2,3,4,5,6,7,8", "occurs already in line 2"},
+        // New draws lie from the first draw to today.
+        {"2026-12-14,1,2,3,4,5,6,7,8", "not a draw date from 1985-10-17 to today (2026-12-13)"},
+        {"2030-01-05,1,2,3,4,5,6,7,8", "not a draw date"},
+        {"9999-12-31,1,2,3,4,5,6,7,8", "not a draw date"},
+        {"0001-01-01,1,2,3,4,5,6,7,8", "not a draw date"},
+        {"1985-10-16,1,2,3,4,5,6,7,8", "not a draw date"},
+        // Outside input is quoted short, with control characters escaped.
+        {"2026-08-20,1,2,3,4,5,\x01\x1b[31m,7,8", "number \"\\x01\\x1b[31m\""},
     };
     for (const auto& c : cases) {
         const std::string content = std::string("header\n2026-08-17,1,2,3,4,5,6,7,8\n") + c.line + "\n";
         try {
-            parseResultsCsv(content);
+            parseResultsCsv(content, dayNumber(2026, 12, 13));
             ADD_FAILURE() << "accepted: " << c.line;
         } catch (const FormatError& e) {
             const std::string text = e.what();
@@ -48,6 +58,80 @@ TEST(CsvImport, MalformedLinesNameTheirLine)
             EXPECT_NE(text.find(c.says), std::string::npos) << text;
         }
     }
+}
+
+// A first line is a header only when none of its fields is a date or a number; otherwise it
+// is a draw line and held to the same rules.
+TEST(CsvImport, FirstLineIsAHeaderOnlyWithoutDatesOrNumbers)
+{
+    const struct {
+        const char* first;
+        bool header;
+    } cases[] = {
+        {"fecha,n1,n2,n3,n4,n5,n6,complementario,reintegro", true},
+        {"date;numbers", true},
+        {"2026-02-30,1,2,3,4,5,6,7,1", false}, // an impossible date is no header
+        {"fecha,1,2", false},
+        {"31/2/2026,x", true}, // neither a real date nor a number
+        {"2026-08-13,1,2,3,4,5,6,7,1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        const std::string content = std::string(c.first) + "\n2026-08-20,1,9,20,22,37,45,2,9\n";
+        if (c.header) {
+            EXPECT_EQ(parseResultsCsv(content).size(), 1u);
+            continue;
+        }
+        try {
+            EXPECT_EQ(parseResultsCsv(content).size(), 2u); // a good draw line
+        } catch (const FormatError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("line 1: ", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(CsvImport, LongInputIsQuotedShort)
+{
+    const std::string field(10'000'000, 'x');
+    try {
+        parseResultsCsv("2026-08-20,1,2,3,4,5," + field + ",7,8\n");
+        FAIL() << "accepted";
+    } catch (const FormatError& e) {
+        EXPECT_LT(std::string(e.what()).size(), 200u);
+    }
+}
+
+TEST(CsvImport, ResultsFilesAreRegularFilesOfAtMost16MiB)
+{
+    TempDir dir;
+    const std::string big = dir.file("big.csv");
+    writeBytes(big, std::string(kMaxResultsFileBytes + 1, '\n'));
+    const std::string limit = dir.file("limit.csv");
+    writeBytes(limit, std::string(kMaxResultsFileBytes, '\n'));
+    EXPECT_THROW(readResultsFile(big), FormatError);
+    EXPECT_EQ(readResultsFile(limit).size(), kMaxResultsFileBytes);
+    EXPECT_TRUE(parseResultsCsv(readResultsFile(limit)).empty());
+    EXPECT_THROW(readResultsFile("/dev/zero"), FormatError);
+    EXPECT_THROW(readResultsFile(dir.file("missing.csv")), IoError);
+    EXPECT_THROW(readResultsFile(dir.path().string()), IoError);
+}
+
+// Damaged records survive an import, behind the draws, and are no reason to refuse it.
+TEST(CsvImport, ImportKeepsDamagedRecordsAtTheEnd)
+{
+    TempDir dir;
+    const DrawFile file(dir.file("primitiva.dat"));
+    DrawRecord nan = draw(2026, 8, 13, {1, 2, 3, 4, 5, 6});
+    nan.date = std::nan("");
+    const DrawRecord stored = draw(2026, 8, 13, {1, 2, 3, 4, 5, 6});
+    file.append({nan, stored});
+    const auto merged = importResults(file, "2026-08-20,1,9,20,22,37,45,2,9\n2026-08-13,7,8,9,10,11,12,13,1\n",
+                                      dayNumber(2026, 12, 13));
+    EXPECT_EQ(merged.added, 1);
+    EXPECT_EQ(merged.kept, 1);
+    const auto contents = file.readContents();
+    EXPECT_EQ(contents.records, (DrawSnapshot{stored, draw(2026, 8, 20, {1, 9, 20, 22, 37, 45}, 2, 9)}));
+    EXPECT_EQ(contents.damaged, std::vector<std::size_t>{2});
 }
 
 TEST(CsvImport, MergeKeepsStoredDrawsAndInsertsInDateOrder)

@@ -253,6 +253,8 @@ protected:
     const DrawRecord latest = draw(2026, 7, 30, {1, 9, 20, 22, 37, 45}, 2, 9);
     const DrawSnapshot stored = {firstDrawRecord(), draw(2026, 7, 25, {8, 13, 17, 23, 33, 47}, 11, 9),
                                  latest};
+    // The backup name a rebuild at 13 December 2026, 10:15:00 asks for.
+    std::string backupPath() const { return drawFileBackupPath(file.path(), "20261213-101500"); }
 };
 
 } // namespace
@@ -292,22 +294,24 @@ TEST_F(DrawUpdateRun, AppendsAnswersAndReportsEveryRequest)
                             }));
     EXPECT_EQ(shown.notes, std::vector<std::string>(9, std::string(kNoWarrantyText)));
 
-    // Two lines give two records of the same date; the bad line of 13 August ends that body.
+    // One record per date: of two lines the first is stored; the bad line of 13 August ends
+    // that body.
     DrawSnapshot expected = stored;
-    const DrawSnapshot added = {
-        draw(2026, 8, 1, {21, 27, 33, 41, 48, 49}, 11, 2), draw(2026, 8, 1, {2, 4, 19, 28, 46, 48}, 18, 0),
-        draw(2026, 8, 10, {4, 9, 16, 25, 36, 49}, 1, 7), draw(2026, 8, 13, {5, 6, 7, 8, 9, 10}, 11, 3)};
+    const DrawSnapshot added = {draw(2026, 8, 1, {21, 27, 33, 41, 48, 49}, 11, 2),
+                                draw(2026, 8, 10, {4, 9, 16, 25, 36, 49}, 1, 7),
+                                draw(2026, 8, 13, {5, 6, 7, 8, 9, 10}, 11, 3)};
     expected.insert(expected.end(), added.begin(), added.end());
     EXPECT_EQ(file.read(), expected);
     EXPECT_EQ(shown.draws, added);
 
     EXPECT_EQ(result.requests, 9);
-    EXPECT_EQ(result.appended, 4);
+    EXPECT_EQ(result.answered, 6);
+    EXPECT_EQ(result.appended, 3);
     EXPECT_EQ(result.incompleteAnswers, 2);
     EXPECT_FALSE(result.stopped);
     EXPECT_EQ(isoDate(result.pickerDate), "2026-08-22");
     // Showing the draw at the picker's date then shows the latest draw.
-    EXPECT_EQ(showAtDate(file.read(), result.pickerDate).shown, 6);
+    EXPECT_EQ(showAtDate(file.read(), result.pickerDate).shown, 5);
 
     // The next run starts after the latest stored draw and asks again for the draws that
     // were not there.
@@ -397,104 +401,156 @@ TEST_F(DrawUpdateRun, FileErrorsComeBeforeAnyRequest)
 {
     const DrawFile unreachable(dir.file("missing-folder/primitiva.dat"));
     EXPECT_THROW(runDrawUpdate(unreachable, day(2026, 8, 13), day(2026, 8, 20), server.fetch()), IoError);
-    EXPECT_THROW(rebuildDrawFile(unreachable, day(2026, 8, 13), day(2026, 8, 20), server.fetch()), IoError);
+    EXPECT_THROW(rebuildDrawFile(unreachable, day(2026, 8, 13), day(2026, 8, 20), server.fetch(), backupPath()),
+                 IoError);
     EXPECT_TRUE(server.paths.empty());
 }
 
-TEST_F(DrawUpdateRun, RebuildMovesTheDrawFileToTheBackup)
+// One record per date: an answer of many draw lines stores the first and reports the rest;
+// a date the file holds already keeps its record.
+TEST_F(DrawUpdateRun, AnAnswerStoresOneDrawPerDate)
+{
+    file.append(stored);
+    std::string repeated;
+    for (int i = 0; i < 1000; ++i)
+        repeated += "P,1,2,3,4,5,6,7,8;\r\n";
+    server.replies = {{day(2026, 8, 15), ok(repeated)},
+                      {day(2026, 8, 17), ok("P,9,8,7,6,5,4,3,2;\nP,11,12,13,14,15,16,17,1;\n")}};
+    std::vector<std::pair<int, int>> ignored;
+    UpdateCallbacks callbacks;
+    callbacks.linesIgnored = [&](int date, int count) { ignored.emplace_back(date, count); };
+    const auto result = runDrawUpdate(file, day(2026, 8, 13), day(2026, 8, 17), server.fetch(), callbacks);
+    EXPECT_EQ(result.appended, 2);
+    DrawSnapshot expected = stored;
+    expected.push_back(draw(2026, 8, 15, {1, 2, 3, 4, 5, 6}, 7, 8));
+    expected.push_back(draw(2026, 8, 17, {9, 8, 7, 6, 5, 4}, 3, 2));
+    EXPECT_EQ(file.read(), expected);
+    EXPECT_EQ(ignored, (std::vector<std::pair<int, int>>{{day(2026, 8, 15), 999}, {day(2026, 8, 17), 1}}));
+}
+
+TEST_F(DrawUpdateRun, CountsTheRequestsTheServerAnswered)
+{
+    file.append(stored);
+    const struct {
+        const char* name;
+        std::map<int, DrawReply> replies;
+        int answered;
+    } cases[] = {
+        {"every request refused or redirected", {{day(2026, 8, 1), {302, "Found", ""}}}, 0},
+        {"a draw that is not there yet is an answer", {{day(2026, 8, 1), {500, "Error", ""}}}, 1},
+        {"a draw", {{day(2026, 8, 1), ok("P,1,2,3,4,5,6,7,8;")}}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir other;
+        const DrawFile copy(other.file("primitiva.dat"));
+        copy.append(stored);
+        server.replies = c.replies;
+        const auto result = runDrawUpdate(copy, day(2026, 7, 30), day(2026, 8, 3), server.fetch());
+        EXPECT_EQ(result.requests, 2); // Saturday and Monday after the latest stored Thursday
+        EXPECT_EQ(result.answered, c.answered);
+        EXPECT_EQ(result.unanswered(), c.answered == 0);
+    }
+    // An up-to-date history sends nothing and has nothing to be answered.
+    const auto upToDate = runDrawUpdate(file, day(2026, 7, 30), day(2026, 7, 31), server.fetch());
+    EXPECT_EQ(upToDate.requests, 0);
+    EXPECT_FALSE(upToDate.unanswered());
+}
+
+TEST_F(DrawUpdateRun, RebuildReplacesTheDrawFileAndKeepsEveryBackup)
 {
     file.append(stored);
     const auto before = readBytes(file.path());
-    const std::string backup = rebuildBackupPath(file.path());
-    EXPECT_EQ(backup, dir.file("primitiva.dat.bak"));
-    writeBytes(backup, "an older backup");
     server.replies = {{day(2026, 8, 15), ok("P,1,2,3,4,5,6,7,8;")},
                       {day(2026, 8, 20), ok("P,9,8,7,6,5,4,3,2;")}};
 
     // From a Thursday: the fixed first record, then the draws from the Saturday after it.
     const auto result =
-        rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(), shown.callbacks());
+        rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(), backupPath(), shown.callbacks());
     EXPECT_EQ(server.paths.size(), 3u); // Saturday, Monday (404), Thursday
     EXPECT_EQ(result.appended, 2);
-    EXPECT_EQ(file.read(), (DrawSnapshot{firstDrawRecord(), draw(2026, 8, 15, {1, 2, 3, 4, 5, 6}, 7, 8),
-                                         draw(2026, 8, 20, {9, 8, 7, 6, 5, 4}, 3, 2)}));
+    const DrawSnapshot rebuilt{firstDrawRecord(), draw(2026, 8, 15, {1, 2, 3, 4, 5, 6}, 7, 8),
+                               draw(2026, 8, 20, {9, 8, 7, 6, 5, 4}, 3, 2)};
+    EXPECT_EQ(file.read(), rebuilt);
     EXPECT_EQ(shown.draws.size(), 2u);
-    // The former draw file replaced the older backup.
-    EXPECT_EQ(readBytes(backup), before);
+    EXPECT_EQ(result.backupPath, dir.file("primitiva-20261213-101500.dat.bak"));
+    EXPECT_EQ(readBytes(result.backupPath), before);
+    EXPECT_FALSE(std::filesystem::exists(file.path() + ".new"));
+
+    // A second rebuild in the same second keeps the first backup and adds "-2".
+    const auto afterFirst = readBytes(file.path());
+    server.replies = {{day(2026, 8, 20), ok("P,1,12,13,14,15,16,17,8;")}};
+    const auto again = rebuildDrawFile(file, day(2026, 8, 15), day(2026, 8, 20), server.fetch(), backupPath());
+    EXPECT_EQ(again.backupPath, dir.file("primitiva-20261213-101500-2.dat.bak"));
+    EXPECT_EQ(readBytes(again.backupPath), afterFirst);
+    EXPECT_EQ(readBytes(result.backupPath), before);
 }
 
-TEST_F(DrawUpdateRun, RebuildErrorBeforeAnyDrawPutsTheDrawFileBack)
+// A rebuild that fails, whenever, or that stores no draw leaves the draw file byte for byte
+// as it was, no backup and no new file behind.
+TEST_F(DrawUpdateRun, RebuildThatFailsOrStoresNothingChangesNothing)
 {
-    file.append(stored);
-    const auto before = readBytes(file.path());
-    const std::string backup = rebuildBackupPath(file.path());
-    writeBytes(backup, "an older backup");
-    // The Saturday draw is not there yet; the server fails at the Monday.
-    server.replies = {{day(2026, 8, 15), {500, "Internal Server Error", ""}}};
-    server.unreachable = {day(2026, 8, 17)};
-    try {
-        rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch());
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "Host not found");
+    const struct {
+        const char* name;
+        std::map<int, DrawReply> replies;
+        std::set<int> unreachable;
+        double start;
+        bool throws;
+    } cases[] = {
+        {"server unreachable before any draw", {{day(2026, 8, 15), {500, "Error", ""}}}, {day(2026, 8, 17)},
+         double(day(2026, 8, 13)), true},
+        {"server unreachable after a draw", {{day(2026, 8, 15), ok("P,1,2,3,4,5,6,7,8;")}}, {day(2026, 8, 17)},
+         double(day(2026, 8, 13)), true},
+        {"start that is no date", {}, {}, std::nan(""), true},
+        {"no draw fetched", {{day(2026, 8, 15), {500, "Error", ""}}}, {}, double(day(2026, 8, 13)), false},
+    };
+    for (const bool former : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (former ? "" : ", no former draw file"));
+            TempDir folder;
+            const DrawFile target(folder.file("primitiva.dat"));
+            if (former)
+                target.append(stored);
+            const auto before = readBytes(target.path());
+            server.replies = c.replies;
+            server.unreachable = c.unreachable;
+            if (c.throws)
+                EXPECT_THROW(rebuildDrawFile(target, c.start, day(2026, 8, 20), server.fetch(),
+                                             folder.file("primitiva-x.dat.bak")),
+                             Error);
+            else
+                EXPECT_TRUE(rebuildDrawFile(target, c.start, day(2026, 8, 20), server.fetch(),
+                                            folder.file("primitiva-x.dat.bak"))
+                                .backupPath.empty());
+            EXPECT_EQ(target.exists(), former);
+            EXPECT_EQ(readBytes(target.path()), before);
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+                names.push_back(entry.path().filename().string());
+            EXPECT_EQ(names, former ? std::vector<std::string>{"primitiva.dat"} : std::vector<std::string>{});
+        }
     }
-    EXPECT_EQ(server.paths.size(), 2u);
-    EXPECT_EQ(readBytes(file.path()), before);
-    EXPECT_FALSE(std::filesystem::exists(backup));
-
-    // A start that is no date fails before the draw file is moved.
-    server.paths.clear();
-    EXPECT_THROW(rebuildDrawFile(file, std::nan(""), day(2026, 8, 20), server.fetch()), FormatError);
-    EXPECT_TRUE(server.paths.empty());
-    EXPECT_EQ(readBytes(file.path()), before);
-    EXPECT_FALSE(std::filesystem::exists(backup));
-
-    // Without a former draw file, the failed rebuild leaves none behind.
-    std::filesystem::remove(file.path());
-    EXPECT_THROW(rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch()), Error);
-    EXPECT_FALSE(std::filesystem::exists(file.path()));
-    EXPECT_FALSE(std::filesystem::exists(backup));
-}
-
-TEST_F(DrawUpdateRun, RebuildErrorAfterADrawKeepsItAndTheBackup)
-{
-    file.append(stored);
-    const auto before = readBytes(file.path());
-    server.replies = {{day(2026, 8, 15), ok("P,1,2,3,4,5,6,7,8;")}};
-    server.unreachable = {day(2026, 8, 17)};
-    try {
-        rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch());
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "Host not found");
-    }
-    EXPECT_EQ(file.read(), (DrawSnapshot{firstDrawRecord(), draw(2026, 8, 15, {1, 2, 3, 4, 5, 6}, 7, 8)}));
-    EXPECT_EQ(readBytes(rebuildBackupPath(file.path())), before);
 }
 
 TEST_F(DrawUpdateRun, StoppedRebuildKeepsWhatItFetched)
 {
     file.append(stored);
     const auto before = readBytes(file.path());
-    const std::string backup = rebuildBackupPath(file.path());
     server.replies = {{day(2026, 8, 15), ok("P,1,2,3,4,5,6,7,8;")}};
 
-    // A stop request is no error: the new draw file stays, the backup beside it.
-    const auto result = rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(),
+    // A stop request is no error: the new draw file replaces the former one, kept as backup.
+    const auto result = rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(), backupPath(),
                                         shown.callbacks([&] { return server.paths.size() == 1; }));
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(file.read(), (DrawSnapshot{firstDrawRecord(), draw(2026, 8, 15, {1, 2, 3, 4, 5, 6}, 7, 8)}));
-    EXPECT_EQ(readBytes(backup), before);
+    EXPECT_EQ(readBytes(result.backupPath), before);
 
-    // A missing draw file is created; there is nothing to back up, so an older backup stays.
+    // Without a former draw file the rebuilt one is simply put in place.
     std::filesystem::remove(file.path());
-    writeBytes(backup, "an older backup");
     server.paths.clear();
-    rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(),
-                    shown.callbacks([] { return true; }));
-    EXPECT_TRUE(server.paths.empty());
-    EXPECT_EQ(file.read(), DrawSnapshot{firstDrawRecord()});
-    EXPECT_EQ(readBytes(backup), "an older backup");
+    const auto fresh = rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(), backupPath());
+    EXPECT_TRUE(fresh.backupPath.empty());
+    EXPECT_EQ(file.read(), (DrawSnapshot{firstDrawRecord(), draw(2026, 8, 15, {1, 2, 3, 4, 5, 6}, 7, 8)}));
 }
 
 // The whole history since the end of 2025 served as the server would: the update fetches
@@ -530,9 +586,9 @@ TEST(DrawUpdateHistory, RebuildFromTheRealHistory)
     }
     TempDir dir;
     const DrawFile file(dir.file("primitiva.dat"));
-    const auto result = rebuildDrawFile(file, from, today, server.fetch());
+    const auto result = rebuildDrawFile(file, from, today, server.fetch(), dir.file("backup.dat.bak"));
     EXPECT_EQ(file.read(), expected);
-    EXPECT_FALSE(std::filesystem::exists(rebuildBackupPath(file.path())));
+    EXPECT_TRUE(result.backupPath.empty());
     EXPECT_EQ(result.requests, static_cast<int>(drawUpdatePlan(from, today).size()));
     EXPECT_GT(expected.size(), 60u);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cmath>
 #include <filesystem>
 
@@ -45,6 +47,7 @@ protected:
 
 class ManualEntryFile : public ManualEntry {
 protected:
+    static constexpr int kToday = 46369; // 13 December 2026
     ManualEntryFile() { file.append(history); }
     TempDir dir;
     DrawFile file{dir.file("primitiva.dat")};
@@ -182,13 +185,13 @@ TEST_F(ManualEntryFile, SaveAppendsOrRewrites)
 {
     // The picker on a day without a draw: the reference is the latest draw, a later date
     // is appended behind it.
-    EXPECT_EQ(saveManualEntry(file, day(2026, 8, 19), values(2026, 8, 22, {6, 5, 4, 3, 2, 1})), latest.date);
+    EXPECT_EQ(saveManualEntry(file, day(2026, 8, 19), values(2026, 8, 22, {6, 5, 4, 3, 2, 1}), kToday), latest.date);
     auto expected = history;
     expected.push_back(draw(2026, 8, 22, {1, 2, 3, 4, 5, 6}, 10, 5));
     EXPECT_EQ(file.read(), expected);
 
     // A correction of a stored draw rewrites the file through "primitiva.dat~".
-    EXPECT_EQ(saveManualEntry(file, day(2026, 8, 13), values(2026, 8, 13, {40, 30, 20, 10, 5, 1}, 2, 3)),
+    EXPECT_EQ(saveManualEntry(file, day(2026, 8, 13), values(2026, 8, 13, {40, 30, 20, 10, 5, 1}, 2, 3), kToday),
               thu.date);
     const auto corrected = draw(2026, 8, 13, {1, 5, 10, 20, 30, 40}, 2, 3);
     EXPECT_EQ(file.read(), (DrawSnapshot{first, early, kept, corrected, sat, mon, latest, expected.back()}));
@@ -199,19 +202,27 @@ TEST_F(ManualEntryFile, SaveAppendsOrRewrites)
 TEST_F(ManualEntryFile, FailuresLeaveTheFileAsItWas)
 {
     const auto before = readBytes(file.path());
-    EXPECT_THROW(saveManualEntry(file, day(2026, 8, 15), values(2026, 8, 15, {1, 2, 3, 4, 5, 50})),
+    EXPECT_THROW(saveManualEntry(file, day(2026, 8, 15), values(2026, 8, 15, {1, 2, 3, 4, 5, 50}), kToday),
                  FormatError);
     EXPECT_EQ(readBytes(file.path()), before);
 
     // The temporary file cannot be created: the draw file stays whole.
     std::filesystem::create_directories(dir.file("primitiva.dat~/occupied"));
-    EXPECT_THROW(saveManualEntry(file, day(2026, 8, 15), values(2026, 8, 15, {1, 2, 3, 4, 5, 6})), IoError);
+    EXPECT_THROW(saveManualEntry(file, day(2026, 8, 15), values(2026, 8, 15, {1, 2, 3, 4, 5, 6}), kToday), IoError);
     EXPECT_EQ(readBytes(file.path()), before);
+
+    // Dates before the first draw or after today are no draws.
+    for (const auto& [y, m, d] : {std::tuple{2026, 12, 14}, {2030, 1, 5}, {1985, 10, 16}, {1, 1, 1}}) {
+        SCOPED_TRACE(isoDate(day(y, m, d)));
+        EXPECT_THROW(saveManualEntry(file, day(2026, 8, 15), values(y, m, d, {1, 2, 3, 4, 5, 6}), kToday),
+                     FormatError);
+        EXPECT_EQ(readBytes(file.path()), before);
+    }
 
     // An empty draw file has no reference draw.
     const DrawFile empty(dir.file("empty.dat"));
     empty.createEmpty();
-    EXPECT_THROW(saveManualEntry(empty, day(2026, 8, 15), values(2026, 8, 15, {1, 2, 3, 4, 5, 6})), IoError);
+    EXPECT_THROW(saveManualEntry(empty, day(2026, 8, 15), values(2026, 8, 15, {1, 2, 3, 4, 5, 6}), kToday), IoError);
     EXPECT_EQ(std::filesystem::file_size(empty.path()), 0u);
 }
 
@@ -234,6 +245,28 @@ TEST_F(ManualEntryFile, DeleteRemovesEveryRecordOfTheShownDate)
     const auto before = readBytes(file.path());
     EXPECT_EQ(deleteShownDraw(file, mon.date + 0.5), 0);
     EXPECT_EQ(readBytes(file.path()), before);
+}
+
+// Damaged records are no reference draw and keep their place through a correction and a
+// deletion.
+TEST_F(ManualEntryFile, DamagedRecordsStayWhereTheyAre)
+{
+    auto damaged = draw(2026, 8, 14, {1, 2, 3, 4, 5, 60});
+    DrawSnapshot records = history;
+    records.insert(records.begin() + 4, damaged); // between Thursday and Saturday
+    records.push_back(damaged);                   // and behind the latest draw
+    file.rewrite(records);
+
+    EXPECT_EQ(findReferenceDraw(records, day(2026, 8, 19)).record, latest);
+    saveManualEntry(file, day(2026, 8, 15), values(2026, 8, 15, {6, 16, 26, 36, 46, 1}, 2, 3), kToday);
+    auto expected = records;
+    expected[5] = draw(2026, 8, 15, {1, 6, 16, 26, 36, 46}, 2, 3);
+    EXPECT_EQ(file.readContents().all(), expected);
+
+    deleteShownDraw(file, thu.date);
+    expected.erase(expected.begin() + 3);
+    EXPECT_EQ(file.readContents().all(), expected);
+    EXPECT_EQ(file.readContents().damaged, (std::vector<std::size_t>{3, expected.size() - 1}));
 }
 
 TEST_F(ManualEntryFile, DeleteGoesThroughZahlenDaTilde)

@@ -12,6 +12,9 @@
 #include "uitestsupport.h"
 
 #include <QDateEdit>
+#include <QDir>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -121,19 +124,21 @@ private slots:
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         // Monday, Thursday, Saturday, Monday, Thursday: only two are there.
         QCOMPARE(server.requested, (QStringList{"20260817", "20260820", "20260822", "20260824", "20260827"}));
-        QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20", "2026-08-27", "2026-08-27"}));
+        // One record per date: the second line of 27 August is not stored, and that is said.
+        QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20", "2026-08-27"}));
         QCOMPARE(form().statusPanel0->text(), QStringLiteral("Received 46 bytes"));
-        QCOMPARE(form().statusPanel1->text(), QString::fromUtf8("Keine Gewähr für die Richtigkeit der Zahlen!"));
+        QCOMPARE(form().statusPanel1->text(),
+                 QString::fromUtf8("1 weitere Zeilen der Antwort wurden nicht gespeichert: 27.08.2026"));
         QVERIFY(form().datenbankPage->SpeedButton8->isHidden());
         QVERIFY(form().datenbankPage->BitBtn1->isEnabled() && form().drawStrip->SpeedButton10->isEnabled());
-        QCOMPARE(form().Position, 4);
-        QVERIFY(form().drawStrip->Label35->text().endsWith(QStringLiteral("  1  2  3  4  5  6 C:7 R:8")));
+        QCOMPARE(form().Position, 3);
+        QVERIFY(form().drawStrip->Label35->text().endsWith(QStringLiteral("  5  12  19  33  41  47 C:22 R:6")));
 
         // Up to date (the latest draw is today's): nothing more is asked.
         server.requested.clear();
         form().datenbankPage->BitBtn1->click();
         QCOMPARE(server.requested, QStringList());
-        QCOMPARE(form().Position, 4);
+        QCOMPARE(form().Position, 3);
     }
 
     void aServerThatCannotBeReachedLeavesTheHistory()
@@ -177,15 +182,56 @@ private slots:
         form().datenbankPage->BitBtn2->click();
         QCOMPARE(server.requested, QStringList());
         QVERIFY(m_t->dialogs.questions.last().contains(QStringLiteral("ab dem 13.08.2026 aus dem Internet")));
-        QVERIFY(m_t->dialogs.questions.last().endsWith(form().message(60)));
+        // The question names the backup the former history will be kept as.
+        QVERIFY(m_t->dialogs.questions.last().contains(QRegularExpression(
+            QStringLiteral("Die bisherigen Ziehungsdaten werden als primitiva-\\d{8}-\\d{6}\\.dat\\.bak aufbewahrt\\.$"))));
         server.answers[QStringLiteral("20260815")] = {200, "x,8,13,17,23,33,47,11,9;"};
         m_t->dialogs.answers = {true};
         form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 13));
         form().datenbankPage->BitBtn2->click();
         QCOMPARE(server.requested, (QStringList{"20260815", "20260817", "20260820", "20260822"}));
         QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15"}));
-        // The former history is kept beside it.
-        QCOMPARE(QFileInfo(m_home.filePath(QStringLiteral("primitiva.dat.bak"))).size(), 2 * 32);
+        // The former history is kept beside it, under the name the status bar gives.
+        const QStringList backups =
+            QDir(m_home.path()).entryList({QStringLiteral("primitiva-*.dat.bak")}, QDir::Files);
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(QFileInfo(m_home.filePath(backups.first())).size(), 2 * 32);
+        QVERIFY(form().statusPanel0->text().endsWith(backups.first()));
+        for (const QString& name : backups)
+            QFile::remove(m_home.filePath(name));
+    }
+
+    // While another writer holds the history's lock, a change waits, then gives up with a
+    // message and changes nothing.
+    void aSecondWriterGivesUp()
+    {
+        start(QDate(2026, 8, 27));
+        QLockFile other(m_home.filePath(QStringLiteral("primitiva.lock")));
+        QVERIFY(other.tryLock(0));
+        const auto before = file().read();
+        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 15));
+        form().datenbankPage->SpeedButton5->click();
+        form().datenbankPage->BitBtn6->click();
+        QCOMPARE(file().read(), before);
+        QVERIFY(!m_t->dialogs.errors.isEmpty());
+        QVERIFY(m_t->dialogs.errors.last().startsWith(form().message(62)));
+        QVERIFY(!form().longOperationRunning());
+        other.unlock();
+        form().datenbankPage->BitBtn6->click();
+        QCOMPARE(dates(), (QStringList{"2026-08-13"}));
+    }
+
+    // Damaged records are skipped and named once, at start, in the status bar.
+    void damagedRecordsAreNamedAtStart()
+    {
+        DrawRecord damaged = record(QDate(2026, 8, 14), {1, 2, 3, 4, 5, 6}, 7, 1);
+        damaged.reintegro = 12;
+        file().rewrite({record(QDate(2026, 8, 13), {21, 27, 33, 41, 48, 49}, 11, 2), damaged,
+                        record(QDate(2026, 8, 15), {8, 13, 17, 23, 33, 47}, 11, 9)});
+        start(QDate(2026, 8, 15));
+        QCOMPARE(form().statusPanel0->text(), QStringLiteral("1 ") + form().message(63) + QStringLiteral(" 1"));
+        QCOMPARE(form().Position, 1); // the Saturday draw, second usable record
+        QVERIFY(form().drawStrip->Label35->text().endsWith(QStringLiteral("  8  13  17  23  33  47 C:11 R:9")));
     }
 
     void manualEntryAndDeletion()
