@@ -29,36 +29,33 @@ std::vector<std::string> splitLines(std::string_view text)
 
 std::string quoteInput(std::string_view text)
 {
+    // About 80 characters of the quoted text itself: an escaped byte counts with its escape.
     constexpr std::size_t limit = 80;
-    std::string out = "\"";
-    std::size_t shown = 0;
+    std::string body;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         // A UTF-8 continuation byte does not start a new character, so the cut never falls
         // inside one.
-        if ((c & 0xC0) != 0x80) {
-            if (shown == limit) {
-                out += "...";
-                break;
-            }
-            ++shown;
+        if ((c & 0xC0) != 0x80 && body.size() >= limit) {
+            body += "...";
+            break;
         }
         if (c == '\n') {
-            out += "\\n";
+            body += "\\n";
         } else if (c == '\r') {
-            out += "\\r";
+            body += "\\r";
         } else if (c == '\t') {
-            out += "\\t";
+            body += "\\t";
         } else if (c < 0x20 || c == 0x7F) {
             static const char digits[] = "0123456789abcdef";
-            out += "\\x";
-            out += digits[c >> 4];
-            out += digits[c & 0xF];
+            body += "\\x";
+            body += digits[c >> 4];
+            body += digits[c & 0xF];
         } else {
-            out += static_cast<char>(c);
+            body += static_cast<char>(c);
         }
     }
-    return out + "\"";
+    return "\"" + body + "\"";
 }
 
 std::string trim(std::string_view text)

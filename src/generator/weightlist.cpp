@@ -38,7 +38,7 @@ int weightValue(const WeightList& list, int number)
     const std::string& weight = list[number - 1].weight;
     const auto value = parseInt(weight);
     if (!value)
-        throw FormatError("The weight \"" + weight + "\" of number " + std::to_string(number) +
+        throw FormatError("The weight " + quoteInput(weight) + " of number " + std::to_string(number) +
                           " is not an integer");
     return *value;
 }

@@ -119,7 +119,7 @@ int proxyPortNumber(std::string_view text)
 {
     const auto port = parseInt(trim(text));
     if (!port || *port < 1 || *port > 65535)
-        throw FormatError("Proxy port \"" + std::string(text) + "\" is not a port number (1 to 65535)");
+        throw FormatError("Proxy port " + quoteInput(text) + " is not a port number (1 to 65535)");
     return *port;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/httpclient.h"
 
+#include "common/text.h"
 #include "online/portalhandover.h"
 
 #include <QEventLoop>
@@ -115,7 +116,7 @@ QUrl baseAddress(const QString& text, const ServerSetting& server)
     if (trimmed.isEmpty())
         throw Error("No address of " + named + " is set");
     const auto refuse = [&](const std::string& why) {
-        return Error("The address \"" + str(trimmed) + "\" of " + named + " " + why);
+        return Error("The address " + quoteInput(str(trimmed)) + " of " + named + " " + why);
     };
 
     QUrl url(trimmed, QUrl::StrictMode);
@@ -190,7 +191,7 @@ void HttpClient::setProxy(const QString& host, const QString& portText)
     if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
         name = name.mid(1, name.size() - 2);
     if (QHostAddress(name).isNull() && !isHostName(name))
-        throw FormatError("Proxy host \"" + str(host) + "\" is not a host name or address");
+        throw FormatError("Proxy host " + quoteInput(str(host)) + " is not a host name or address");
     const int port = proxyPortNumber(str(portText));
     m_manager->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, name, static_cast<quint16>(port)));
 }

@@ -1,5 +1,7 @@
 #include "platform/qtsettingsstore.h"
 
+#include "common/fileio.h"
+
 #include "common/text.h"
 
 #include <QByteArray>
@@ -120,9 +122,12 @@ void QtSettingsStore::writeByte(const std::string& name, int value)
 
 void QtSettingsStore::flush()
 {
+    // QSettings writes a new file beside the old one, syncs it and renames it over the old
+    // one; the folder's entry is synced here so that the rename survives a crash too.
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError)
         throw IoError("Cannot write the settings file \"" + m_settings->fileName().toStdString() + "\"");
+    syncFolderOf(m_settings->fileName().toStdString());
 }
 
 } // namespace primitiva::platform

@@ -15,7 +15,7 @@ std::string tipFileText(const TipSheet& sheet)
             const std::string& field = sheet[r][k];
             if (field.find_first_of(",\r\n") != std::string::npos)
                 throw FormatError("Row " + std::to_string(r + 1) + ", field " + std::to_string(k + 1) +
-                                  " holds \"" + field + "\", which a tip file cannot hold");
+                                  " holds " + quoteInput(field) + ", which a tip file cannot hold");
             if (k > 0)
                 text += ',';
             text += field;

@@ -155,7 +155,7 @@ TEST(DrawFile, DamagedRecordsAreSkippedWithTheirFilePositions)
     std::vector<std::size_t> many(25);
     for (std::size_t i = 0; i < many.size(); ++i)
         many[i] = i;
-    EXPECT_EQ(positionListText(many).substr(positionListText(many).size() - 9), "18, 19, ...");
+    EXPECT_EQ(positionListText(many).substr(positionListText(many).size() - 11), "18, 19, ...");
 }
 
 TEST(DrawFile, RefusesWhatCannotBeADrawFile)

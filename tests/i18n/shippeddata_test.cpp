@@ -3,6 +3,7 @@
 
 #include "common/text.h"
 #include "i18n/languages.h"
+#include "i18n/messages.h"
 #include "i18n/messagetable.h"
 #include "testsupport.h"
 
@@ -80,5 +81,8 @@ TEST(ShippedMessageTables, EveryLanguageHasAWellFormedTable)
             const std::string expected = n == lineBeforeDate ? trim(line) + " " : trim(line);
             EXPECT_EQ(line, expected) << "blanks around message " << n;
         }
+        // The rebuild question names the backup where the line says «backup».
+        EXPECT_NE(withBackupName(table.message(Msg::RebuildKeepsBackup), "B.dat.bak").find("B.dat.bak"),
+                  std::string::npos);
     }
 }

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -138,7 +139,10 @@ private slots:
 
     void missingAndBrokenDrawFile()
     {
-        // A fresh start without a draw file begins with the published history shipped.
+        // A fresh start without a draw file begins with the published history shipped (its
+        // draws are not later than today).
+        m_clock.setToday(QDate(2026, 12, 13));
+        const auto restoreClock = qScopeGuard([this] { m_clock.setToday(QDate(2022, 7, 30)); });
         QFile::remove(drawFile());
         {
             auto w = startWindow();
