@@ -1,6 +1,18 @@
 #include "generator/historymasks.h"
 
 #include <bit>
+#include <new>
+
+// A function marked so is built twice, with and without the processor's popcount
+// instruction, and the loader picks the one the processor can run.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define PRIMITIVA_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#endif
+#endif
+#ifndef PRIMITIVA_POPCOUNT_CLONES
+#define PRIMITIVA_POPCOUNT_CLONES
+#endif
 
 namespace primitiva {
 
@@ -14,6 +26,78 @@ bool isNumber(int value)
 std::uint64_t bitOf(int value)
 {
     return isNumber(value) ? std::uint64_t{1} << value : 0;
+}
+
+constexpr int kHighestNumber = 49;
+
+// C(n, k) for n up to 49 and k up to 7.
+constexpr auto kBinomial = [] {
+    std::array<std::array<std::uint32_t, kHighestNumber + 1>, 8> c{};
+    for (int n = 0; n <= kHighestNumber; ++n) {
+        c[0][n] = 1;
+        for (int k = 1; k <= 7 && k <= n; ++k)
+            c[k][n] = c[k - 1][n - 1] + (k <= n - 1 ? c[k][n - 1] : 0);
+    }
+    return c;
+}();
+
+std::uint64_t binomial(int n, int k)
+{
+    return kBinomial[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)];
+}
+
+// The subsets of hits elements out of six, as ascending position lists.
+struct SixSubsets {
+    int count = 0;
+    std::array<std::array<std::uint8_t, 6>, 20> positions{};
+};
+
+constexpr auto kSixSubsets = [] {
+    std::array<SixSubsets, 7> subsets{};
+    for (unsigned mask = 0; mask < 64; ++mask) {
+        SixSubsets& list = subsets[static_cast<std::size_t>(std::popcount(mask))];
+        int k = 0;
+        for (int p = 0; p < 6; ++p)
+            if (mask & (1u << p))
+                list.positions[static_cast<std::size_t>(list.count)][static_cast<std::size_t>(k++)] =
+                    static_cast<std::uint8_t>(p);
+        ++list.count;
+    }
+    return subsets;
+}();
+
+// Sets the bit of every subset of `hits` of the first `size` elements (numbers less one,
+// ascending); `rank` is what the elements chosen so far add to the subset's index.
+void markSubsets(std::vector<std::uint64_t>& bits, const std::array<int, 7>& elements, int size, int hits,
+                 int from, int chosen, std::uint32_t rank)
+{
+    if (chosen == hits) {
+        bits[rank / 64] |= std::uint64_t{1} << (rank % 64);
+        return;
+    }
+    for (int j = from; j <= size - (hits - chosen); ++j)
+        markSubsets(
+            bits, elements, size, hits, j + 1, chosen + 1,
+            rank + kBinomial[static_cast<std::size_t>(chosen + 1)][static_cast<std::size_t>(elements[j])]);
+}
+
+// Whether one of the subsets of `hits` numbers of a row of six numbers is in the table.
+bool holdsSubsetOf(const std::vector<std::uint64_t>& bits, std::uint64_t row, int hits)
+{
+    std::array<int, 6> elements{};
+    int size = 0;
+    for (std::uint64_t rest = row; rest; rest &= rest - 1)
+        elements[static_cast<std::size_t>(size++)] = std::countr_zero(rest) - 1;
+    const SixSubsets& subsets = kSixSubsets[static_cast<std::size_t>(hits)];
+    for (int s = 0; s < subsets.count; ++s) {
+        std::uint32_t rank = 0;
+        for (int i = 0; i < hits; ++i)
+            rank += kBinomial[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(
+                elements[subsets.positions[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)]])];
+        if (bits[rank / 64] & (std::uint64_t{1} << (rank % 64)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -64,8 +148,8 @@ HistoryWindow::HistoryWindow(const HistoryMasks& history, double start, double e
     for (const auto& draw : history.draws()) {
         if (!(draw.date > start && draw.date <= end && weekdayRuleA(draw.date, switches)))
             continue;
-        if (draw.repeated) {
-            m_repeated.push_back(draw);
+        if (draw.repeated || (draw.numbers & draw.complementario)) {
+            m_irregular.push_back(draw);
         } else {
             m_numbers.push_back(draw.numbers);
             m_complementario.push_back(draw.complementario);
@@ -73,24 +157,70 @@ HistoryWindow::HistoryWindow(const HistoryMasks& history, double start, double e
     }
 }
 
-bool HistoryWindow::reaches(std::uint64_t row, int hits, bool countComplementario) const
+// The Debian build targets every x86-64, where a popcount is a library call; the scan picks
+// the processor's own instruction at load time where it has one.
+PRIMITIVA_POPCOUNT_CLONES
+bool HistoryWindow::scanRegular(std::uint64_t row, int hits, bool countComplementario) const
 {
-    // The test only asks whether some draw decides, so the order of the scan does not
-    // matter and the damaged draws can be looked at apart from the rest.
     const std::size_t count = m_numbers.size();
+    const std::uint64_t* numbers = m_numbers.data();
     if (countComplementario) {
+        const std::uint64_t* complementario = m_complementario.data();
         for (std::size_t i = 0; i < count; ++i)
-            if (std::popcount(row & m_numbers[i]) + std::popcount(row & m_complementario[i]) >= hits)
+            if (std::popcount(row & numbers[i]) + std::popcount(row & complementario[i]) >= hits)
                 return true;
     } else {
         for (std::size_t i = 0; i < count; ++i)
-            if (std::popcount(row & m_numbers[i]) >= hits)
+            if (std::popcount(row & numbers[i]) >= hits)
                 return true;
     }
-    for (const auto& draw : m_repeated)
+    return false;
+}
+
+const HistoryWindow::SubsetTable* HistoryWindow::tableFor(int hits, bool countComplementario) const
+{
+    SubsetTable& table = m_tables[static_cast<std::size_t>(hits * 2 + countComplementario)];
+    if (!table.bits.empty())
+        return &table;
+    // Work in draws scanned: a lookup costs about three, a table entry about three, and
+    // clearing the table about one per 64 subsets.
+    const std::uint64_t draws = m_numbers.size();
+    const std::uint64_t lookupWork = 3 * binomial(6, hits);
+    if (table.refused || draws <= lookupWork)
+        return nullptr;
+    const std::uint64_t buildWork =
+        3 * draws * binomial(countComplementario ? 7 : 6, hits) + binomial(kHighestNumber, hits) / 64;
+    table.scanned += draws;
+    if (table.scanned < buildWork)
+        return nullptr;
+    try {
+        table.bits.assign((binomial(kHighestNumber, hits) + 63) / 64, 0);
+    } catch (const std::bad_alloc&) {
+        table.refused = true;
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < m_numbers.size(); ++i) {
+        const std::uint64_t hitSet = m_numbers[i] | (countComplementario ? m_complementario[i] : 0);
+        std::array<int, 7> elements{};
+        int size = 0;
+        for (std::uint64_t rest = hitSet; rest; rest &= rest - 1)
+            elements[size++] = std::countr_zero(rest) - 1;
+        markSubsets(table.bits, elements, size, hits, 0, 0, 0);
+    }
+    return &table;
+}
+
+bool HistoryWindow::reaches(std::uint64_t row, int hits, bool countComplementario) const
+{
+    // The test only asks whether some draw decides, so the order of the scan does not
+    // matter and the irregular draws can be looked at apart from the rest.
+    for (const auto& draw : m_irregular)
         if (drawHits(row, draw, countComplementario) >= hits)
             return true;
-    return false;
+    if (hits >= 1 && hits <= 6 && std::popcount(row) == 6)
+        if (const SubsetTable* table = tableFor(hits, countComplementario))
+            return holdsSubsetOf(table->bits, row, hits);
+    return scanRegular(row, hits, countComplementario);
 }
 
 HistoryWindow neverWonWindow(const HistoryMasks& history, DateWindow window, WeekdaySwitches switches)
