@@ -1,18 +1,9 @@
 #include "generator/historymasks.h"
 
+#include "common/popcountclones.h"
+
 #include <bit>
 #include <new>
-
-// A function marked so is built twice, with and without the processor's popcount
-// instruction, and the loader picks the one the processor can run.
-#if defined(__x86_64__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-#define PRIMITIVA_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
-#endif
-#endif
-#ifndef PRIMITIVA_POPCOUNT_CLONES
-#define PRIMITIVA_POPCOUNT_CLONES
-#endif
 
 namespace primitiva {
 
@@ -29,6 +20,7 @@ std::uint64_t bitOf(int value)
 }
 
 constexpr int kHighestNumber = 49;
+constexpr std::uint64_t kNever = ~std::uint64_t{0};
 
 // C(n, k) for n up to 49 and k up to 7.
 constexpr auto kBinomial = [] {
@@ -81,23 +73,55 @@ void markSubsets(std::vector<std::uint64_t>& bits, const std::array<int, 7>& ele
             rank + kBinomial[static_cast<std::size_t>(chosen + 1)][static_cast<std::size_t>(elements[j])]);
 }
 
-// Whether one of the subsets of `hits` numbers of a row of six numbers is in the table.
+// Whether the row mask has exactly six bits set, without a library call for the count.
+bool holdsSixNumbers(std::uint64_t row)
+{
+    for (int i = 0; i < 6; ++i) {
+        if (!row)
+            return false;
+        row &= row - 1;
+    }
+    return row == 0;
+}
+
+template <int hits>
+bool holdsSubsetOf(const std::vector<std::uint64_t>& bits, const std::array<int, 6>& elements)
+{
+    const SixSubsets& subsets = kSixSubsets[hits];
+    for (int s = 0; s < subsets.count; ++s) {
+        const auto& positions = subsets.positions[static_cast<std::size_t>(s)];
+        std::uint32_t rank = 0;
+        for (int i = 0; i < hits; ++i)
+            rank +=
+                kBinomial[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(elements[positions[i]])];
+        if (bits[rank / 64] & (std::uint64_t{1} << (rank % 64)))
+            return true;
+    }
+    return false;
+}
+
+// Whether one of the subsets of `hits` numbers (1 to 6) of a row of six numbers is in the
+// table.
 bool holdsSubsetOf(const std::vector<std::uint64_t>& bits, std::uint64_t row, int hits)
 {
     std::array<int, 6> elements{};
     int size = 0;
     for (std::uint64_t rest = row; rest; rest &= rest - 1)
         elements[static_cast<std::size_t>(size++)] = std::countr_zero(rest) - 1;
-    const SixSubsets& subsets = kSixSubsets[static_cast<std::size_t>(hits)];
-    for (int s = 0; s < subsets.count; ++s) {
-        std::uint32_t rank = 0;
-        for (int i = 0; i < hits; ++i)
-            rank += kBinomial[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(
-                elements[subsets.positions[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)]])];
-        if (bits[rank / 64] & (std::uint64_t{1} << (rank % 64)))
-            return true;
+    switch (hits) {
+    case 1:
+        return holdsSubsetOf<1>(bits, elements);
+    case 2:
+        return holdsSubsetOf<2>(bits, elements);
+    case 3:
+        return holdsSubsetOf<3>(bits, elements);
+    case 4:
+        return holdsSubsetOf<4>(bits, elements);
+    case 5:
+        return holdsSubsetOf<5>(bits, elements);
+    default:
+        return holdsSubsetOf<6>(bits, elements);
     }
-    return false;
 }
 
 } // namespace
@@ -157,8 +181,6 @@ HistoryWindow::HistoryWindow(const HistoryMasks& history, double start, double e
     }
 }
 
-// The Debian build targets every x86-64, where a popcount is a library call; the scan picks
-// the processor's own instruction at load time where it has one.
 PRIMITIVA_POPCOUNT_CLONES
 bool HistoryWindow::scanRegular(std::uint64_t row, int hits, bool countComplementario) const
 {
@@ -182,21 +204,28 @@ const HistoryWindow::SubsetTable* HistoryWindow::tableFor(int hits, bool countCo
     SubsetTable& table = m_tables[static_cast<std::size_t>(hits * 2 + countComplementario)];
     if (!table.bits.empty())
         return &table;
-    // Work in draws scanned: a lookup costs about three, a table entry about three, and
-    // clearing the table about one per 64 subsets.
     const std::uint64_t draws = m_numbers.size();
-    const std::uint64_t lookupWork = 3 * binomial(6, hits);
-    if (table.refused || draws <= lookupWork)
+    if (!table.planned) {
+        // Work in draws scanned: a lookup costs about three, marking a subset about three,
+        // and clearing the table about one per 64 subsets. A window whose scan is as cheap
+        // as a lookup keeps scanning.
+        table.planned = true;
+        if (draws > 3 * binomial(6, hits))
+            table.workLeft =
+                3 * draws * binomial(countComplementario ? 7 : 6, hits) + binomial(kHighestNumber, hits) / 64;
+        else
+            table.workLeft = kNever;
+    }
+    if (table.workLeft == kNever)
         return nullptr;
-    const std::uint64_t buildWork =
-        3 * draws * binomial(countComplementario ? 7 : 6, hits) + binomial(kHighestNumber, hits) / 64;
-    table.scanned += draws;
-    if (table.scanned < buildWork)
+    if (table.workLeft > draws) {
+        table.workLeft -= draws;
         return nullptr;
+    }
     try {
         table.bits.assign((binomial(kHighestNumber, hits) + 63) / 64, 0);
     } catch (const std::bad_alloc&) {
-        table.refused = true;
+        table.workLeft = kNever;
         return nullptr;
     }
     for (std::size_t i = 0; i < m_numbers.size(); ++i) {
@@ -204,7 +233,7 @@ const HistoryWindow::SubsetTable* HistoryWindow::tableFor(int hits, bool countCo
         std::array<int, 7> elements{};
         int size = 0;
         for (std::uint64_t rest = hitSet; rest; rest &= rest - 1)
-            elements[size++] = std::countr_zero(rest) - 1;
+            elements[static_cast<std::size_t>(size++)] = std::countr_zero(rest) - 1;
         markSubsets(table.bits, elements, size, hits, 0, 0, 0);
     }
     return &table;
@@ -217,7 +246,7 @@ bool HistoryWindow::reaches(std::uint64_t row, int hits, bool countComplementari
     for (const auto& draw : m_irregular)
         if (drawHits(row, draw, countComplementario) >= hits)
             return true;
-    if (hits >= 1 && hits <= 6 && std::popcount(row) == 6)
+    if (hits >= 1 && hits <= 6 && holdsSixNumbers(row))
         if (const SubsetTable* table = tableFor(hits, countComplementario))
             return holdsSubsetOf(table->bits, row, hits);
     return scanRegular(row, hits, countComplementario);

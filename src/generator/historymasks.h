@@ -75,8 +75,10 @@ private:
     // number system's order.
     struct SubsetTable {
         std::vector<std::uint64_t> bits; // empty until built
-        std::uint64_t scanned = 0;       // draws the scans for this table's question looked at
-        bool refused = false;            // no memory for it: the window scans on
+        bool planned = false;            // workLeft is set
+        // Draws still to scan before the table is built; all ones when it never will be
+        // (the scan is about as cheap as a lookup, or there was no memory for it).
+        std::uint64_t workLeft = 0;
     };
 
     bool scanRegular(std::uint64_t row, int hits, bool countComplementario) const;
