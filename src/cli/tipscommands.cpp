@@ -56,7 +56,8 @@ int cmdTips(Context& context, const Arguments& args)
     if (seed)
         random.setSeed(*seed);
     else
-        random.setSeed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        random.setSeed(
+            static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
     RowLocks locks{};
     for (int row : locked)
