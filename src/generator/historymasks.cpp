@@ -73,9 +73,13 @@ void markSubsets(std::vector<std::uint64_t>& bits, const std::array<int, 7>& ele
             rank + kBinomial[static_cast<std::size_t>(chosen + 1)][static_cast<std::size_t>(elements[j])]);
 }
 
-// Whether the row mask has exactly six bits set, without a library call for the count.
+// Whether the row mask holds exactly six numbers 1..49 and no other bit, without a library
+// call for the count.
 bool holdsSixNumbers(std::uint64_t row)
 {
+    constexpr std::uint64_t numbers = ((std::uint64_t{1} << kHighestNumber) - 1) << 1;
+    if (row & ~numbers)
+        return false;
     for (int i = 0; i < 6; ++i) {
         if (!row)
             return false;

@@ -106,13 +106,14 @@ HistoryWindow recentDrawsWindow(const HistoryMasks& history, double end, int Zie
                                 WeekdaySwitches switches);
 
 // The never-won test (`Secheroderfuenfer`): true when the row (six distinct numbers) never
-// reached neverWonHits hits in a draw of the window. Never allocates; throws nothing.
+// reached neverWonHits hits in a draw of the window. Allocates only when the window builds a
+// table; throws nothing.
 bool Secheroderfuenfer(const TipNumbers& Tipp, int neverWonHits, bool countComplementario,
                        const HistoryWindow& window);
 
 // The recent-draws test (`dreierodervierer`): true when the row (six distinct numbers)
 // never reached `Gewinner` hits in a draw of the window; the complementario counts when
-// `MitZusatz` is 7. Never allocates; throws nothing.
+// `MitZusatz` is 7. Allocates only when the window builds a table; throws nothing.
 bool dreierodervierer(const TipNumbers& Tipp, int MitZusatz, int Gewinner, const HistoryWindow& window);
 
 } // namespace primitiva

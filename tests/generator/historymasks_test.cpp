@@ -163,6 +163,10 @@ TEST(HistoryMasks, WindowsAskedManyRowsAnswerAsALiteralScan)
                     for (int hits = 0; hits <= 7; ++hits) {
                         ASSERT_EQ(window.reaches(numberMask(row), hits, cc), most >= hits)
                             << "row " << i << " hits " << hits;
+                        // Bits that stand for no number change nothing.
+                        const std::uint64_t stray = std::uint64_t{1} | std::uint64_t{1} << 63;
+                        ASSERT_EQ(window.reaches(numberMask(row) | stray, hits, cc), most >= hits)
+                            << "row " << i << " hits " << hits;
                         reached[hits] += most >= hits;
                     }
                 }
