@@ -130,13 +130,13 @@ CandidateStep testCandidate(const TipNumbers& candidate, int rowSum, const Gener
     if (params.minOddOn && countIf(candidate, [](int n) { return n % 2 != 0; }) < params.minOdd)
         return CandidateStep::Odd;
 
-    // The history tests are the expensive ones, so they come after every cheap test.
-    if (params.recentTest1On && !dreierodervierer(candidate, m, params.recentTest1Hits, history.recent1))
+    // The history tests are the expensive ones, so they come after every cheap test. They
+    // are dreierodervierer and Secheroderfuenfer on the mask already at hand.
+    if (params.recentTest1On && history.recent1.reaches(mask, params.recentTest1Hits, m == 7))
         return CandidateStep::RecentTest1;
-    if (params.recentTest2On && !dreierodervierer(candidate, m, params.recentTest2Hits, history.recent2))
+    if (params.recentTest2On && history.recent2.reaches(mask, params.recentTest2Hits, m == 7))
         return CandidateStep::RecentTest2;
-    if (params.neverWonOn &&
-        !Secheroderfuenfer(candidate, params.neverWonHits, params.countComplementario, history.neverWon))
+    if (params.neverWonOn && history.neverWon.reaches(mask, params.neverWonHits, params.countComplementario))
         return CandidateStep::NeverWon;
 
     if (params.minPrimesOn && primzahlen(candidate) < params.minPrimes)
