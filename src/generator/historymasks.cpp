@@ -38,26 +38,6 @@ std::uint64_t binomial(int n, int k)
     return kBinomial[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)];
 }
 
-// The subsets of hits elements out of six, as ascending position lists.
-struct SixSubsets {
-    int count = 0;
-    std::array<std::array<std::uint8_t, 6>, 20> positions{};
-};
-
-constexpr auto kSixSubsets = [] {
-    std::array<SixSubsets, 7> subsets{};
-    for (unsigned mask = 0; mask < 64; ++mask) {
-        SixSubsets& list = subsets[static_cast<std::size_t>(std::popcount(mask))];
-        int k = 0;
-        for (int p = 0; p < 6; ++p)
-            if (mask & (1u << p))
-                list.positions[static_cast<std::size_t>(list.count)][static_cast<std::size_t>(k++)] =
-                    static_cast<std::uint8_t>(p);
-        ++list.count;
-    }
-    return subsets;
-}();
-
 // Sets the bit of every subset of `hits` of the first `size` elements (numbers less one,
 // ascending); `rank` is what the elements chosen so far add to the subset's index.
 void markSubsets(std::vector<std::uint64_t>& bits, const std::array<int, 7>& elements, int size, int hits,
@@ -88,20 +68,23 @@ bool holdsSixNumbers(std::uint64_t row)
     return row == 0;
 }
 
-template <int hits>
-bool holdsSubsetOf(const std::vector<std::uint64_t>& bits, const std::array<int, 6>& elements)
+// Whether a subset of `hits` of the six elements (numbers less one, ascending) is in the
+// table: its elements are chosen from position `from` on, one level per element, and
+// `rank` is what the elements chosen so far add to its index. The levels are unrolled.
+template <int chosen, int hits>
+bool holdsSubsetFrom(const std::uint64_t* bits, const std::array<int, 6>& elements, int from,
+                     std::uint32_t rank)
 {
-    const SixSubsets& subsets = kSixSubsets[hits];
-    for (int s = 0; s < subsets.count; ++s) {
-        const auto& positions = subsets.positions[static_cast<std::size_t>(s)];
-        std::uint32_t rank = 0;
-        for (int i = 0; i < hits; ++i)
-            rank +=
-                kBinomial[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(elements[positions[i]])];
-        if (bits[rank / 64] & (std::uint64_t{1} << (rank % 64)))
-            return true;
+    if constexpr (chosen == hits) {
+        return (bits[rank / 64] >> (rank % 64)) & 1;
+    } else {
+        for (int p = from; p <= 6 - (hits - chosen); ++p)
+            if (holdsSubsetFrom<chosen + 1, hits>(
+                    bits, elements, p + 1,
+                    rank + kBinomial[chosen + 1][static_cast<std::size_t>(elements[p])]))
+                return true;
+        return false;
     }
-    return false;
 }
 
 // Whether one of the subsets of `hits` numbers (1 to 6) of a row of six numbers is in the
@@ -112,19 +95,20 @@ bool holdsSubsetOf(const std::vector<std::uint64_t>& bits, std::uint64_t row, in
     int size = 0;
     for (std::uint64_t rest = row; rest; rest &= rest - 1)
         elements[static_cast<std::size_t>(size++)] = std::countr_zero(rest) - 1;
+    const std::uint64_t* data = bits.data();
     switch (hits) {
     case 1:
-        return holdsSubsetOf<1>(bits, elements);
+        return holdsSubsetFrom<0, 1>(data, elements, 0, 0);
     case 2:
-        return holdsSubsetOf<2>(bits, elements);
+        return holdsSubsetFrom<0, 2>(data, elements, 0, 0);
     case 3:
-        return holdsSubsetOf<3>(bits, elements);
+        return holdsSubsetFrom<0, 3>(data, elements, 0, 0);
     case 4:
-        return holdsSubsetOf<4>(bits, elements);
+        return holdsSubsetFrom<0, 4>(data, elements, 0, 0);
     case 5:
-        return holdsSubsetOf<5>(bits, elements);
+        return holdsSubsetFrom<0, 5>(data, elements, 0, 0);
     default:
-        return holdsSubsetOf<6>(bits, elements);
+        return holdsSubsetFrom<0, 6>(data, elements, 0, 0);
     }
 }
 
