@@ -67,7 +67,8 @@ void runBudget(benchmark::State& state, const GeneratorParams& params, std::uint
     long long tries = 0;
     for (auto _ : state) {
         RandomSource random(seed);
-        const GeneratorRunResult result = runGenerator(params, history(), wholeHistory(), bothOn, sheet, random);
+        const GeneratorRunResult result =
+            runGenerator(params, history(), wholeHistory(), bothOn, sheet, random);
         tries += result.runCounter;
         benchmark::DoNotOptimize(result.rows);
     }
@@ -116,8 +117,7 @@ const std::vector<TipNumbers>& randomRows()
 }
 
 // One history test over and over on the random rows, with the first-start limits.
-template <typename Test>
-void runHistoryTest(benchmark::State& state, const Test& test)
+template <typename Test> void runHistoryTest(benchmark::State& state, const Test& test)
 {
     const std::vector<TipNumbers>& rows = randomRows();
     std::size_t i = 0;
@@ -133,7 +133,8 @@ void runHistoryTest(benchmark::State& state, const Test& test)
 void BM_NeverWonTest(benchmark::State& state)
 {
     const HistoryMasks masks(history());
-    const HistoryWindow window = neverWonWindow(masks, {history().front().date, history().back().date}, bothOn);
+    const HistoryWindow window =
+        neverWonWindow(masks, {history().front().date, history().back().date}, bothOn);
     const GeneratorParams p;
     runHistoryTest(state, [&](const TipNumbers& row) {
         return Secheroderfuenfer(row, p.neverWonHits, p.countComplementario, window);
