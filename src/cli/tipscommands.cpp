@@ -2,12 +2,14 @@
 
 #include "cli/context.h"
 #include "cli/json.h"
+#include "common/settingdefs.h"
 #include "common/text.h"
 #include "draws/drawfile.h"
 #include "generator/generatorparams.h"
 #include "generator/generatorrun.h"
 #include "generator/randomsource.h"
 #include "generator/weightlist.h"
+#include "tips/hitcheck.h"
 #include "tips/tipfile.h"
 
 #include <chrono>
@@ -54,7 +56,8 @@ int cmdTips(Context& context, const Arguments& args)
     if (seed)
         random.setSeed(*seed);
     else
-        random.setSeed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        random.setSeed(
+            static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
     RowLocks locks{};
     for (int row : locked)
@@ -89,13 +92,17 @@ int cmdTips(Context& context, const Arguments& args)
     for (int row = 0; row < kTipRows; ++row)
         for (int k = 0; k < kRowFields; ++k)
             out[row][k] = result.rows[row].numbers[k] > 0 ? std::to_string(result.rows[row].numbers[k]) : "";
+    // The window ends the run by showing the draw for the end date and checking the sheet,
+    // which sorts every complete row, locked ones included: the sheet is printed as it shows.
+    const SheetCheck check =
+        Komplettcheck(out, result.reference[0], settingString(context.settings, "Losnummer"), true);
     if (!outFile.empty())
         writeTipFile(outFile, out);
 
     if (context.json) {
         std::vector<std::string> rows;
-        for (const GeneratedRow& row : result.rows)
-            rows.push_back(row.outcome == RowOutcome::Empty ? "[]" : Json::numbers(row.numbers));
+        for (const SheetRowCheck& row : check.rows)
+            rows.push_back(row.checked ? Json::numbers(row.values) : "[]");
         context.out << Json()
                            .field("rows", Json::array(rows))
                            .field("tries", Json::number(static_cast<long long>(result.runCounter)))

@@ -1,5 +1,7 @@
 #include "generator/candidatetest.h"
 
+#include "common/popcountclones.h"
+
 #include <bit>
 
 namespace primitiva {
@@ -7,14 +9,14 @@ namespace primitiva {
 namespace {
 
 // Pairs (i, j) of a candidate number and a value of the draw: a damaged draw holding a
-// number twice counts it twice, as the comparison of every pair does.
-int sharedWithDraw(const TipNumbers& candidate, const DrawValues& draw, int m)
+// number twice counts it twice, as the comparison of every pair does. The candidate's
+// numbers are distinct, so each value of the draw pairs with at most one of them.
+int sharedWithDraw(std::uint64_t candidate, const DrawValues& draw, int m)
 {
     int shared = 0;
-    for (int c : candidate)
-        for (int j = 1; j <= m; ++j)
-            if (c == draw[j])
-                ++shared;
+    for (int j = 1; j <= m; ++j)
+        if (draw[j] >= 1 && draw[j] <= 49 && (candidate >> draw[j]) & 1)
+            ++shared;
     return shared;
 }
 
@@ -50,9 +52,22 @@ HistoryTests historyTests(const HistoryMasks& history, DateWindow window, Weekda
 
 int primzahlen(const TipNumbers& Zahl)
 {
-    return countIf(Zahl, [](int n) { return isPrime(n); });
+    // Bit n set for each prime n up to 49: a test per number instead of a search.
+    static const std::uint64_t primes = [] {
+        std::uint64_t mask = 0;
+        for (int n = 1; n <= 49; ++n)
+            if (isPrime(n))
+                mask |= std::uint64_t{1} << n;
+        return mask;
+    }();
+    int count = 0;
+    for (int n : Zahl)
+        if (n >= 0 && n < 64 && (primes >> n) & 1)
+            ++count;
+    return count;
 }
 
+PRIMITIVA_POPCOUNT_CLONES
 CandidateStep testSheetWide(const TipNumbers& candidate, std::span<const TipNumbers> handledRows,
                             const GeneratorParams& params)
 {
@@ -98,15 +113,16 @@ CandidateStep testCandidate(const TipNumbers& candidate, int rowSum, const Gener
         return CandidateStep::RowSum;
 
     const int m = params.countComplementario ? 7 : 6;
+    const std::uint64_t mask = numberMask(candidate);
     // A limit of 0 is not tested here: the pool holds none of that draw's numbers then.
     if (params.limitLastDraw && params.maxFromLastDraw > 0 &&
-        sharedWithDraw(candidate, reference[0], m) > params.maxFromLastDraw)
+        sharedWithDraw(mask, reference[0], m) > params.maxFromLastDraw)
         return CandidateStep::LastDraw;
     if (params.limitSecondLastDraw && params.maxFromSecondLastDraw > 0 &&
-        sharedWithDraw(candidate, reference[1], m) > params.maxFromSecondLastDraw)
+        sharedWithDraw(mask, reference[1], m) > params.maxFromSecondLastDraw)
         return CandidateStep::SecondLastDraw;
     if (params.limitThirdLastDraw && params.maxFromThirdLastDraw > 0 &&
-        sharedWithDraw(candidate, reference[2], m) > params.maxFromThirdLastDraw)
+        sharedWithDraw(mask, reference[2], m) > params.maxFromThirdLastDraw)
         return CandidateStep::ThirdLastDraw;
 
     if (params.minEvenOn && countIf(candidate, [](int n) { return n % 2 == 0; }) < params.minEven)
@@ -114,13 +130,13 @@ CandidateStep testCandidate(const TipNumbers& candidate, int rowSum, const Gener
     if (params.minOddOn && countIf(candidate, [](int n) { return n % 2 != 0; }) < params.minOdd)
         return CandidateStep::Odd;
 
-    // The history tests are the expensive ones, so they come after every cheap test.
-    if (params.recentTest1On && !dreierodervierer(candidate, m, params.recentTest1Hits, history.recent1))
+    // The history tests are the expensive ones, so they come after every cheap test. They
+    // are dreierodervierer and Secheroderfuenfer on the mask already at hand.
+    if (params.recentTest1On && history.recent1.reaches(mask, params.recentTest1Hits, m == 7))
         return CandidateStep::RecentTest1;
-    if (params.recentTest2On && !dreierodervierer(candidate, m, params.recentTest2Hits, history.recent2))
+    if (params.recentTest2On && history.recent2.reaches(mask, params.recentTest2Hits, m == 7))
         return CandidateStep::RecentTest2;
-    if (params.neverWonOn &&
-        !Secheroderfuenfer(candidate, params.neverWonHits, params.countComplementario, history.neverWon))
+    if (params.neverWonOn && history.neverWon.reaches(mask, params.neverWonHits, params.countComplementario))
         return CandidateStep::NeverWon;
 
     if (params.minPrimesOn && primzahlen(candidate) < params.minPrimes)

@@ -64,7 +64,8 @@ CandidateStep testSheetWide(const TipNumbers& candidate, std::span<const TipNumb
 // then the row filters in their order — forced pair, no runs of three, row sum, the limits
 // on D0, D1, D2, even, odd, the two recent-draws tests, the never-won test, primes —
 // stopping at the first rejection. `candidate` holds six distinct numbers 1..49 sorted
-// ascending, `rowSum` their sum. Never allocates; throws nothing.
+// ascending, `rowSum` their sum. Allocates only when a history window builds a table (once
+// per window and hit count); throws nothing.
 CandidateStep testCandidate(const TipNumbers& candidate, int rowSum, const GeneratorParams& params,
                             std::span<const TipNumbers> handledRows, const ReferenceDraws& reference,
                             const HistoryTests& history);

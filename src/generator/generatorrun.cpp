@@ -4,6 +4,7 @@
 #include "generator/datepicker.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <optional>
 
@@ -48,6 +49,7 @@ public:
     {
         TipNumbers candidate{};
         int position = 1;
+        std::uint64_t drawn = 0; // bit n for each number of the candidate so far
         while (position < 7) {
             if (m_runCounter >= m_LaufMax || m_stopRequested)
                 break;
@@ -57,17 +59,21 @@ public:
             ++m_runCounter;
             relax(k);
 
+            // A number the candidate already holds is drawn again for the same position.
             while (position < 7) {
                 const int value = m_pool.entries[m_random.next(static_cast<std::uint32_t>(m_pool.size()))];
+                const std::uint64_t bit = std::uint64_t{1} << value;
+                if (drawn & bit)
+                    continue;
+                drawn |= bit;
                 candidate[position - 1] = value;
-                for (int j = 0; j < position - 1; ++j)
-                    if (candidate[j] == value)
-                        candidate[position - 1] = 0;
-                if (candidate[position - 1] != 0)
-                    ++position;
+                ++position;
             }
             const int rowSum = sumOf(candidate);
-            std::sort(candidate.begin(), candidate.end());
+            // Ascending: the numbers in the order of their bits.
+            int i = 0;
+            for (std::uint64_t rest = drawn; rest; rest &= rest - 1)
+                candidate[i++] = std::countr_zero(rest);
             if (m_callbacks.candidateDrawn)
                 m_callbacks.candidateDrawn({k, candidate, rowSum, m_runCounter});
 
@@ -75,6 +81,7 @@ public:
                 CandidateStep::Accepted) {
                 candidate = {};
                 position = 1;
+                drawn = 0;
             }
         }
         return candidate;
@@ -90,8 +97,15 @@ private:
     // computed is never taken later.
     void relax(int k)
     {
+        const bool halfBudget = m_runCounter == m_LaufMax / 2;
+        const bool nearEnd =
+            k >= 3 && (m_runCounter == m_LaufMax - 20000 || m_runCounter == m_LaufMax - 10000 ||
+                       m_runCounter == m_LaufMax - 5000);
+        // Most tries reach no stage; only those that do look at the parameters.
+        if (!halfBudget && !nearEnd)
+            return;
         const GeneratorParams before = m_params;
-        if (m_runCounter == m_LaufMax / 2)
+        if (halfBudget)
             m_params.forcePair = false;
         if (k >= 3) {
             if (m_runCounter == m_LaufMax - 20000)

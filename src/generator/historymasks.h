@@ -49,6 +49,12 @@ private:
 
 // The draws a history test reads: those with start < date <= end (dates compared as they
 // are) that pass weekday rule A. A draw whose date is no number is never taken.
+//
+// The first questions are answered by scanning the draws. Once the scans for one hit count
+// have cost about as much as building a table of every set of that many numbers that lies
+// within a draw, the window builds that table and answers rows of six numbers with at most
+// twenty lookups, whatever the number of draws. A window is not for concurrent use from
+// several threads.
 class HistoryWindow {
 public:
     HistoryWindow() = default;
@@ -56,18 +62,37 @@ public:
     HistoryWindow(const HistoryMasks& history, double start, double end, WeekdaySwitches switches);
 
     // How many draws the window holds. Throws nothing.
-    std::size_t size() const { return m_numbers.size() + m_repeated.size(); }
+    std::size_t size() const { return m_numbers.size() + m_irregular.size(); }
 
     // Whether some draw of the window gives the row (distinct numbers, as a mask) `hits` hits
     // or more. A scan in file order that stops at the first such draw gives the same
-    // answer. Never allocates; throws nothing.
+    // answer. Allocates only to build a table (and scans on when that fails); throws nothing.
     bool reaches(std::uint64_t row, int hits, bool countComplementario) const;
 
 private:
-    // Regular draws as two plain arrays, so the scan is two popcounts per draw.
+    // The sets of `hits` numbers that lie within a regular draw of the window (its six
+    // numbers, with the complementario when it counts), one bit each in the combinatorial
+    // number system's order.
+    struct SubsetTable {
+        std::vector<std::uint64_t> bits; // empty until built
+        bool planned = false;            // workLeft is set
+        // Draws still to scan before the table is built; all ones when it never will be
+        // (the scan is about as cheap as a lookup, or there was no memory for it).
+        std::uint64_t workLeft = 0;
+    };
+
+    bool scanRegular(std::uint64_t row, int hits, bool countComplementario) const;
+    // The table for the question once it pays to have it, else nullptr. Throws nothing.
+    const SubsetTable* tableFor(int hits, bool countComplementario) const;
+
+    // Draws whose hits are the popcount of the row's numbers among their own: no number twice
+    // and the complementario not among the six. Kept as two plain arrays for the scan.
     std::vector<std::uint64_t> m_numbers;
     std::vector<std::uint64_t> m_complementario;
-    std::vector<DrawMask> m_repeated;
+    // The others, counted one value at a time.
+    std::vector<DrawMask> m_irregular;
+    // Index hits * 2 + countComplementario, for hits 1 to 6.
+    mutable std::array<SubsetTable, 14> m_tables;
 };
 
 // The window of the never-won test: S < date <= E, weekday rule A. Throws nothing but
@@ -81,13 +106,14 @@ HistoryWindow recentDrawsWindow(const HistoryMasks& history, double end, int Zie
                                 WeekdaySwitches switches);
 
 // The never-won test (`Secheroderfuenfer`): true when the row (six distinct numbers) never
-// reached neverWonHits hits in a draw of the window. Never allocates; throws nothing.
+// reached neverWonHits hits in a draw of the window. Allocates only when the window builds a
+// table; throws nothing.
 bool Secheroderfuenfer(const TipNumbers& Tipp, int neverWonHits, bool countComplementario,
                        const HistoryWindow& window);
 
 // The recent-draws test (`dreierodervierer`): true when the row (six distinct numbers)
 // never reached `Gewinner` hits in a draw of the window; the complementario counts when
-// `MitZusatz` is 7. Never allocates; throws nothing.
+// `MitZusatz` is 7. Allocates only when the window builds a table; throws nothing.
 bool dreierodervierer(const TipNumbers& Tipp, int MitZusatz, int Gewinner, const HistoryWindow& window);
 
 } // namespace primitiva

@@ -63,6 +63,24 @@ class Tips(unittest.TestCase):
             saved = f.read().split("\r\n")
         self.assertEqual(saved[1], "7,8,9,10,11,12")
 
+    def test_locked_rows_print_as_the_window_shows_them(self):
+        # The run ends with the window's sheet check, which sorts every complete row, the
+        # locked ones included; text, JSON and the written tip file all show that sheet.
+        sheet = self.write("unsorted.kzt", ",,,,,\r\n44,3,17,9,28,36\r\n,,,,,\r\n,,,,,\r\n21,5,47,31,13,2\r\n")
+        out = os.path.join(self.home, "sorted.kzt")
+        lines = self.cli("tips", "--seed", "7", "--sheet", sheet, "--lock", "2,5", "--out", out).stdout.splitlines()
+        self.assertEqual(lines[1], "3,9,17,28,36,44")
+        self.assertEqual(lines[4], "2,5,13,21,31,47")
+        for line in lines[:8]:
+            row = list(map(int, line.split(",")))
+            self.assertEqual(row, sorted(row))
+        with open(out, newline="") as f:
+            self.assertEqual(f.read().split("\r\n")[:12], lines[:12])
+        doc = json.loads(self.cli("--json", "tips", "--seed", "7", "--sheet", sheet, "--lock", "2,5").stdout)
+        self.assertEqual(doc["rows"][1], [3, 9, 17, 28, 36, 44])
+        self.assertEqual(doc["rows"][4], [2, 5, 13, 21, 31, 47])
+        self.assertEqual([",".join(map(str, row)) for row in doc["rows"][:8]], lines[:8])
+
     def test_budget_weights_and_errors(self):
         # No row can have the sum 279 without a run of numbers: the budget runs out.
         result = self.cli("--set", "UpDown1=279", "--set", "UpDown2=279", "--set", "UpDown7=1", "tips", "--seed", "3")

@@ -112,3 +112,70 @@ TEST(HistoryMasks, AnswersEqualALiteralScanOfTheRealHistory)
     EXPECT_GT(reached, 1000);
     EXPECT_GT(notReached, 1000);
 }
+
+// Windows built once and asked many rows, so that each hit count is first answered by the
+// scan and then from its table: on the real history and on the made-up ones with Monday,
+// Sunday and other-weekday draws, two records of a date, repeated numbers, a complementario
+// among the numbers and values outside 1..49, every answer is that of the plain scan.
+TEST(HistoryMasks, WindowsAskedManyRowsAnswerAsALiteralScan)
+{
+    ASSERT_FALSE(realHistory().empty()) << "the real history data/primitiva-history.csv is missing";
+    struct Case {
+        const char* name;
+        const DrawSnapshot& draws;
+        double start, end;
+    };
+    const Case cases[] = {
+        {"real, whole", realHistory(), 0.0, realHistory().back().date},
+        {"real, 1995 to 2012", realHistory(), double(dayNumber(1995, 1, 1)), double(dayNumber(2012, 1, 1))},
+        {"mixed, whole", mixedHistory(), 0.0, double(dayNumber(2020, 1, 1))},
+        {"mixed, one year", mixedHistory(), double(dayNumber(2015, 3, 1)), double(dayNumber(2016, 3, 1))},
+        {"damaged, whole", damagedHistory(), 0.0, double(dayNumber(2022, 1, 1))},
+    };
+    const WeekdaySwitches switches[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+
+    RandomSource random(49);
+    for (const Case& c : cases) {
+        const HistoryMasks masks(c.draws);
+        for (const WeekdaySwitches sw : switches) {
+            for (const bool cc : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (sw.saturday ? ", Saturday" : "") +
+                             (sw.thursday ? ", Thursday" : "") + (cc ? ", complementario" : ""));
+                const HistoryWindow window(masks, c.start, c.end, sw);
+                std::array<int, 8> reached{};
+                for (int i = 0; i < 700; ++i) {
+                    // A record of the history with some values replaced, made six distinct
+                    // numbers, so that rows meet their draws with every hit count.
+                    const DrawRecord& source =
+                        c.draws[random.next(static_cast<std::uint32_t>(c.draws.size()))];
+                    TipNumbers row{};
+                    const int replaced = static_cast<int>(random.next(5));
+                    for (int k = 0; k < 6; ++k) {
+                        int n = k < 6 - replaced ? source.numbers[k] : 0;
+                        while (n < 1 || n > 49 || std::find(row.begin(), row.end(), n) != row.end())
+                            n = random.between(1, 49);
+                        row[k] = n;
+                    }
+                    int most = -1;
+                    for (const DrawRecord& d : c.draws)
+                        if (d.date > c.start && d.date <= c.end && ruleA(d.date, sw))
+                            most = std::max(most, literalHits(row, d, cc));
+                    for (int hits = 0; hits <= 7; ++hits) {
+                        ASSERT_EQ(window.reaches(numberMask(row), hits, cc), most >= hits)
+                            << "row " << i << " hits " << hits;
+                        // Bits that stand for no number change nothing.
+                        const std::uint64_t stray = std::uint64_t{1} | std::uint64_t{1} << 63;
+                        ASSERT_EQ(window.reaches(numberMask(row) | stray, hits, cc), most >= hits)
+                            << "row " << i << " hits " << hits;
+                        reached[hits] += most >= hits;
+                    }
+                }
+                // Unless the switches leave no draw, some rows reach 3 hits and some miss 5.
+                if (window.size() > 0) {
+                    EXPECT_GT(reached[3], 0);
+                    EXPECT_LT(reached[5], 700);
+                }
+            }
+        }
+    }
+}

@@ -126,6 +126,44 @@ private slots:
         QCOMPARE(lines[13], QStringLiteral("result done"));
     }
 
+    // With locked rows as well: the window's closing sheet check sorts them, and the tool
+    // prints them so.
+    void lockedRowsMatchTheCommandLineTool()
+    {
+        const QString cli = qEnvironmentVariable("PRIMITIVA_CLI");
+        if (cli.isEmpty())
+            QSKIP("PRIMITIVA_CLI not set");
+        const QStringList row2{"44", "3", "17", "9", "28", "36"};
+        const QStringList row5{"21", "5", "47", "31", "13", "2"};
+        for (int k = 0; k < 6; ++k) {
+            form().sheet->fields[1][k]->setText(row2[k]);
+            form().sheet->fields[4][k]->setText(row5[k]);
+        }
+        QTest::mouseClick(form().sheet->lockLabels[1], Qt::LeftButton);
+        QTest::mouseClick(form().sheet->lockLabels[4], Qt::LeftButton);
+        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
+        programRandom().setSeed(7);
+        form().lottotippPage->BitBtn4->click();
+        QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
+        const QStringList shown = rows();
+        QCOMPARE(shown[1], QStringLiteral("3,9,17,28,36,44"));
+        QCOMPARE(shown[4], QStringLiteral("2,5,13,21,31,47"));
+
+        QFile sheet(m_home.filePath(QStringLiteral("locked.kzt")));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write(",,,,,\r\n" + row2.join(',').toUtf8() + "\r\n,,,,,\r\n,,,,,\r\n" + row5.join(',').toUtf8() +
+                    "\r\n");
+        sheet.close();
+        QProcess process;
+        process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"), QStringLiteral("--set"),
+                            QStringLiteral("DateTimePicker1=2026-09-01"), QStringLiteral("tips"),
+                            QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--sheet"), sheet.fileName(),
+                            QStringLiteral("--lock"), QStringLiteral("2,5")});
+        QVERIFY(process.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(0, 12), shown);
+    }
+
     void lockedRowsAndTipCount()
     {
         const QStringList locked{"1", "2", "3", "4", "5", "6"};
