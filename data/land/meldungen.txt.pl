@@ -66,3 +66,7 @@ Dane losowań w primitiva.dat pozostały niezmienione.
 dalszych wierszy odpowiedzi nie zapisano:
 Serwer nie odpowiedział na żadne żądanie.
 Dotychczasowe dane losowań zachowano jako
+Serwis wyników odrzucił żądanie. Zamiast tego można wczytać pliki wyników (CSV) przyciskiem „Importuj” na stronie „Baza danych”.
+Losowanie w serwisie wyników różni się od zapisanego; jego tabela wygranych nie została zapisana:
+Nie podano ani serwera danych losowań, ani serwisu wyników (strona „Opcje internetowe”).
+Brak zapisanej tabeli wygranych dla losowania z dnia

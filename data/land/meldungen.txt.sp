@@ -66,3 +66,7 @@ Los datos de sorteos en primitiva.dat no han cambiado.
 líneas adicionales de la respuesta no se guardaron:
 El servidor no respondió a ninguna solicitud.
 Los datos de sorteos anteriores se guardaron como
+El servicio de resultados rechazó la solicitud. Puede importar archivos de resultados (CSV) con «Importar» en la página «Base de datos».
+El sorteo del servicio de resultados difiere del guardado; su tabla de premios no se guardó:
+No se ha indicado ni un servidor de datos de sorteos ni un servicio de resultados (página «Opciones de Internet»).
+No hay tabla de premios guardada para el sorteo del

@@ -48,7 +48,11 @@ const char* const kUsage =
     "  tips [--seed N] [...]         compute a tip sheet\n"
     "  search --min M [--sheet FILE] search the sheet's rows in the history\n"
     "  analyse params|repeats [...]  back-test the generator / compare draws\n"
-    "  update [--rebuild DATE]       fetch new draws from the draw-data server\n"
+    "  update [--rebuild DATE | --prizes FROM]\n"
+    "                                fetch new draws (draw-data server or results feed)\n"
+    "  prizes [DATE]                 the stored prize table of a draw\n"
+    "  balance [--sheet FILE] [--from DATE] [--to DATE] [--price P]\n"
+    "                                what the sheet's bets won and cost\n"
     "  slip [...]                    lay out the slip\n";
 
 using Command = std::function<int(Context&, const Arguments&)>;
@@ -66,6 +70,8 @@ const std::map<std::string, Command>& commands()
         {"analyse", cmdAnalyse},
         {"update", cmdUpdate},
         {"slip", cmdSlip},
+        {"prizes", cmdPrizes},
+        {"balance", cmdBalance},
     };
     return table;
 }

@@ -86,5 +86,7 @@ int cmdSearch(Context& context, const Arguments& args);
 int cmdAnalyse(Context& context, const Arguments& args);
 int cmdUpdate(Context& context, const Arguments& args);
 int cmdSlip(Context& context, const Arguments& args);
+int cmdPrizes(Context& context, const Arguments& args);
+int cmdBalance(Context& context, const Arguments& args);
 
 } // namespace primitiva::cli

@@ -1,17 +1,21 @@
-// The draw update from the draw-data server: update [--rebuild DATE].
+// The draw update: update [--rebuild DATE | --prizes FROM], from the draw-data server or,
+// without one, from the lottery operator's results feed.
 
 #include "cli/context.h"
 #include "common/text.h"
-#include "cli/json.h"
 #include "draws/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
+#include "draws/resultsfeed.h"
 #include "i18n/messages.h"
 #include "platform/httpclient.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
+#include "platform/resultsfeedfetch.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QString>
 
 #include <optional>
@@ -19,38 +23,82 @@
 
 namespace primitiva::cli {
 
-int cmdUpdate(Context& context, const Arguments& args)
-{
+namespace {
+
+struct UpdateOptions {
     std::optional<int> rebuildFrom;
+    std::optional<int> prizesFrom;
+};
+
+UpdateOptions updateOptions(const Arguments& args)
+{
+    UpdateOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--rebuild")
+        const bool rebuild = args[i] == "--rebuild";
+        if (!rebuild && args[i] != "--prizes")
             throw UsageError("update: unexpected argument " + quoteInput(args[i]));
-        if (i + 1 >= args.size() || !(rebuildFrom = parseIsoDate(args[++i])))
-            throw UsageError("update: --rebuild takes the start date as YYYY-MM-DD");
+        std::optional<int>& date = rebuild ? options.rebuildFrom : options.prizesFrom;
+        if (i + 1 >= args.size() || !(date = parseIsoDate(args[++i])))
+            throw UsageError(std::string("update: ") + (rebuild ? "--rebuild" : "--prizes") +
+                             " takes the start date as YYYY-MM-DD");
+    }
+    if (options.rebuildFrom && options.prizesFrom)
+        throw UsageError("update: --rebuild and --prizes exclude each other");
+    return options;
+}
+
+// Status lines go out as they come, so that a failing update still tells how far it came;
+// the JSON document is written once the update has ended.
+class StatusLines {
+public:
+    explicit StatusLines(Context& context) : m_context(context) {}
+    void add(const std::string& text)
+    {
+        if (m_context.json)
+            m_lines.append(QString::fromStdString(text));
+        else
+            m_context.out << text << std::endl;
+    }
+    void finish()
+    {
+        if (m_context.json)
+            m_context.out << QJsonDocument(m_lines).toJson(QJsonDocument::Compact).toStdString() << '\n';
     }
 
-    platform::HttpClient client;
-    const platform::ProxyFields proxy{platform::qs(settingString(context.settings, "ProxyHostEdit")),
-                                      platform::qs(settingString(context.settings, "ProxyPortEdit"))};
+private:
+    Context& m_context;
+    QJsonArray m_lines;
+};
+
+std::string backupStamp()
+{
+    return platform::ss(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+}
+
+// A failed rebuild leaves the draw file as it was: the message says so.
+template <typename Rebuild>
+auto sayingUnchanged(const Context& context, Rebuild rebuild)
+{
+    try {
+        return rebuild();
+    } catch (const Error& e) {
+        throw Error(std::string(e.what()) + "\n" + message(context, Msg::HistoryUnchanged));
+    }
+}
+
+int updateFromServer(Context& context, const UpdateOptions& options, platform::HttpClient& client,
+                     const platform::ProxyFields& proxy)
+{
     // Checks the server address before the draw file is touched.
     const DrawFetch fetch = platform::makeDrawFetch(
         client, platform::qs(settingString(context.settings, "DrawServer")), [proxy] { return proxy; });
+    if (options.prizesFrom)
+        throw Error("update --prizes: the prize tables come from the results feed (setting ResultsFeed); the "
+                    "draw-data server (setting DrawServer) has none");
 
-    QString folderError;
-    if (!platform::ensureDirectory(platform::qs(context.home), &folderError))
-        throw IoError(platform::ss(folderError));
-
-    // Text lines go out as the window shows them, so that a failing update still tells how
-    // far it came; the JSON document is written once the update has ended.
-    std::vector<std::string> texts;
+    StatusLines lines(context);
     UpdateCallbacks callbacks;
-    callbacks.status = [&](const std::string& text) {
-        if (context.json)
-            texts.push_back(Json::string(text));
-        else
-            context.out << text << std::endl;
-    };
-
+    callbacks.status = [&](const std::string& text) { lines.add(text); };
     callbacks.linesIgnored = [&](int date, int count) {
         context.err << count << ' ' << message(context, Msg::AnswerLinesIgnored) << ' ' << displayDate(date) << '\n';
     };
@@ -61,25 +109,87 @@ int cmdUpdate(Context& context, const Arguments& args)
         reportDamagedRecords(context, file.readContents().damaged);
     const int today = static_cast<int>(context.today);
     UpdateResult result;
-    if (rebuildFrom) {
-        const std::string backup = drawFileBackupPath(
-            file.path(), platform::ss(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
-        try {
-            result = rebuildDrawFile(file, *rebuildFrom, today, fetch, backup, callbacks);
-        } catch (const Error& e) {
-            throw Error(std::string(e.what()) + "\n" + message(context, Msg::HistoryUnchanged));
-        }
+    if (options.rebuildFrom) {
+        const std::string backup = drawFileBackupPath(file.path(), backupStamp());
+        result = sayingUnchanged(context, [&] {
+            return rebuildDrawFile(file, *options.rebuildFrom, today, fetch, backup, callbacks);
+        });
         if (!result.backupPath.empty())
             context.err << message(context, Msg::BackupKeptAs) << ' ' << result.backupPath << '\n';
     } else {
         result = runDrawUpdate(file, context.endDate, today, fetch, callbacks);
     }
-
-    if (context.json)
-        context.out << Json::array(texts) << '\n';
+    lines.finish();
     if (result.unanswered())
         throw Error(message(context, Msg::NoRequestAnswered));
     return 0;
+}
+
+int updateFromFeed(Context& context, const UpdateOptions& options, platform::HttpClient& client,
+                   const platform::ProxyFields& proxy)
+{
+    const FeedFetch fetch = platform::makeFeedFetch(
+        client, platform::qs(settingString(context.settings, "ResultsFeed")), [proxy] { return proxy; });
+
+    StatusLines lines(context);
+    FeedCallbacks callbacks;
+    callbacks.answered = [&](const DayRange& range, int draws) {
+        lines.add(rangeText(range) + ' ' + std::to_string(draws));
+    };
+    callbacks.mismatch = [&](const DrawRecord& stored, const DrawRecord& fetched) {
+        context.err << message(context, Msg::FeedDrawDiffers) << ' ' << isoDate(stored.date) << '\n';
+        (void)fetched;
+    };
+
+    const auto writer = lockHistory(context);
+    const DrawFile file(context.drawFilePath());
+    if (file.exists())
+        reportDamagedRecords(context, file.readContents().damaged);
+    const std::string prizeFile = context.home + std::string(kPrizeFileName);
+    const int today = static_cast<int>(context.today);
+    try {
+        if (options.prizesFrom) {
+            if (!file.exists())
+                throw Error(Context::noDrawFileMessage());
+            fetchPrizeTables(file, prizeFile, *options.prizesFrom, today, fetch, callbacks);
+        } else if (options.rebuildFrom) {
+            const std::string backup = drawFileBackupPath(file.path(), backupStamp());
+            const FeedResult result = sayingUnchanged(context, [&] {
+                return rebuildFromFeed(file, prizeFile, *options.rebuildFrom, today, fetch, backup, callbacks);
+            });
+            if (!result.backupPath.empty())
+                context.err << message(context, Msg::BackupKeptAs) << ' ' << result.backupPath << '\n';
+        } else {
+            runFeedUpdate(file, prizeFile, context.endDate, today, fetch, callbacks);
+        }
+    } catch (const platform::FeedRefused& e) {
+        lines.finish();
+        throw Error(std::string(e.what()) + "\n" + message(context, Msg::FeedRefused));
+    }
+    lines.finish();
+    return 0;
+}
+
+} // namespace
+
+int cmdUpdate(Context& context, const Arguments& args)
+{
+    const UpdateOptions options = updateOptions(args);
+    platform::HttpClient client;
+    const platform::ProxyFields proxy{platform::qs(settingString(context.settings, "ProxyHostEdit")),
+                                      platform::qs(settingString(context.settings, "ProxyPortEdit"))};
+    QString folderError;
+    if (!platform::ensureDirectory(platform::qs(context.home), &folderError))
+        throw IoError(platform::ss(folderError));
+
+    // The draw-data server when its address is set, else the results feed when that is.
+    const bool server = !trim(settingString(context.settings, "DrawServer")).empty();
+    const bool feed = !trim(settingString(context.settings, "ResultsFeed")).empty();
+    if (!server && !feed)
+        throw Error(message(context, Msg::NoUpdateSource));
+    if (server)
+        return updateFromServer(context, options, client, proxy);
+    return updateFromFeed(context, options, client, proxy);
 }
 
 } // namespace primitiva::cli

@@ -276,24 +276,34 @@ UpdateResult runDrawUpdate(const DrawFile& file, double pickerDate, int today, c
                       [&](const DrawRecord& record) { file.append({record}); });
 }
 
-UpdateResult rebuildDrawFile(const DrawFile& file, double startDate, int today, const DrawFetch& fetch,
-                             const std::string& backupPath, const UpdateCallbacks& callbacks)
+std::string rebuildBeside(const DrawFile& file, const std::string& backupPath,
+                          const std::function<int(const DrawFile& fresh)>& fill)
 {
-    startDay(startDate); // a start that is no date fails before anything is written
     const DrawFile fresh(file.path() + ".new");
-    UpdateResult result;
     try {
         fresh.rewrite({firstDrawRecord()}, fresh.path() + "~");
-        std::set<int> storedDays = daysOf({firstDrawRecord()});
-        result = fetchDraws(startDate, today, fetch, callbacks, storedDays,
-                            [&](const DrawRecord& record) { fresh.append({record}); });
-        if (result.appended > 0)
-            result.backupPath = file.replaceKeepingBackup(fresh.path(), backupPath);
+        if (fill(fresh) > 0)
+            return file.replaceKeepingBackup(fresh.path(), backupPath);
     } catch (...) {
         std::remove(fresh.path().c_str());
         throw;
     }
     std::remove(fresh.path().c_str()); // nothing stored: the draw file stays as it was
+    return {};
+}
+
+UpdateResult rebuildDrawFile(const DrawFile& file, double startDate, int today, const DrawFetch& fetch,
+                             const std::string& backupPath, const UpdateCallbacks& callbacks)
+{
+    startDay(startDate); // a start that is no date fails before anything is written
+    UpdateResult result;
+    const std::string backup = rebuildBeside(file, backupPath, [&](const DrawFile& fresh) {
+        std::set<int> storedDays = daysOf({firstDrawRecord()});
+        result = fetchDraws(startDate, today, fetch, callbacks, storedDays,
+                            [&](const DrawRecord& record) { fresh.append({record}); });
+        return result.appended;
+    });
+    result.backupPath = backup;
     return result;
 }
 

@@ -126,6 +126,15 @@ struct UpdateResult {
 UpdateResult runDrawUpdate(const DrawFile& file, double pickerDate, int today, const DrawFetch& fetch,
                            const UpdateCallbacks& callbacks = {});
 
+// Builds a new history beside the draw file and puts it in place: `fill` gets the new file
+// (its path + ".new", holding the fixed first record) and returns how many draws it stored.
+// When that is at least one, the new file replaces the draw file in one rename and the
+// former draw file is kept under backupPath (see DrawFile::replaceKeepingBackup); returns
+// the backup's path. When it is none, or `fill` throws, the draw file is left exactly as it
+// was, the new file is removed and "" is returned (or the error thrown on).
+std::string rebuildBeside(const DrawFile& file, const std::string& backupPath,
+                          const std::function<int(const DrawFile& fresh)>& fill);
+
 // The rebuild: builds a new history beside the draw file (its path + ".new"), starting with
 // the fixed first record, from the draws fetched from one draw-day step after startDate up to
 // today, with the same progress and stop as the update. When it ends, finished or stopped,

@@ -20,6 +20,10 @@ enum : std::size_t {
     AnswerLinesIgnored = 65,     // «n» [65] «date»
     NoRequestAnswered = 66,      // the update sent requests and none was answered
     BackupKeptAs = 67,           // [67] «backup»
+    FeedRefused = 68,            // the results feed refused: import results files instead
+    FeedDrawDiffers = 69,        // [69] «date»: a fetched draw differs from the stored one
+    NoUpdateSource = 70,         // neither a draw-data server nor a results feed is set
+    NoPrizeTable = 71,           // [71] «date»: no prize table stored for that draw
 };
 } // namespace Msg
 

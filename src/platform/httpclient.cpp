@@ -277,7 +277,7 @@ HttpReply HttpClient::get(const QUrl& url)
     if (isTransportError(reply->error()) || !status.isValid())
         throw Error(transportErrorText(*reply, url, proxy, m_transferTimeout));
     return {status.toInt(), reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
-            reply->readAll()};
+            reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString()};
 }
 
 void HttpClient::abort()

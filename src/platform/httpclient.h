@@ -51,6 +51,7 @@ struct HttpReply {
     int statusCode = 0;
     QString reasonPhrase;
     QByteArray body;
+    QString contentType; // the Content-Type header, "" when there was none
 };
 
 // GET requests on a QNetworkAccessManager, one at a time. get() waits for the reply in a

@@ -53,7 +53,7 @@ class FaultInjection(unittest.TestCase):
         if fault:
             env["PRIMITIVA_FAULT"] = fault
         result = subprocess.run([program, "--home", home, "--defaults", "--set", f"DrawServer={self.server.base}",
-                                 *args], capture_output=True, text=True, env=env, timeout=120)
+                                 "--set", "ResultsFeed=", *args], capture_output=True, text=True, env=env, timeout=120)
         if check:
             self.assertEqual(result.returncode, 0, result.stderr)
         return result

@@ -120,7 +120,9 @@ class Update(unittest.TestCase):
     def run_cli(self, *args, server=None):
         env = dict(os.environ, PRIMITIVA_HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"))
         server = self.server.base if server is None else server
-        return subprocess.run([CLI, "--home", self.home, "--defaults", "--set", f"DrawServer={server}", *args],
+        # The results feed is off: these tests talk to the draw-data server only.
+        return subprocess.run([CLI, "--home", self.home, "--defaults", "--set", f"DrawServer={server}",
+                               "--set", "ResultsFeed=", *args],
                               capture_output=True, text=True, env=env, timeout=90)
 
     def cli(self, *args, **kwargs):
@@ -319,7 +321,7 @@ class Update(unittest.TestCase):
         self.server.answers[compact(first)] = ("hold", 200, "OK", b"P,11,12,13,14,15,16,17,1;\r\n")
         env = dict(os.environ, PRIMITIVA_HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"))
         update = subprocess.Popen([CLI, "--home", self.home, "--defaults", "--set", f"DrawServer={self.server.base}",
-                                   "update"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
+                                   "--set", "ResultsFeed=", "update"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
         for _ in range(200):
             if self.server.requests:
                 break
@@ -352,7 +354,7 @@ class Update(unittest.TestCase):
 
     def test_without_server_address(self):
         cases = [
-            ("", "No address of the draw-data server (setting DrawServer) is set"),
+            ("", "Weder ein Ziehungsdaten-Server noch ein Ergebnisdienst ist eingetragen"),
             ("http://127.0.0.1:8049/?Datum=1", "must not have a query"),
             ("http://other.example@127.0.0.1/", "must not hold a user name or password"),
             ("file:///etc/", "is not an http:// or https:// address"),

@@ -58,9 +58,12 @@ struct Recorder {
 
     UpdateCallbacks callbacks(std::function<bool()> stop = {})
     {
-        return {[this](const std::string& t) { status.push_back(t); },
-                [this](const std::string& t) { notes.push_back(t); },
-                [this](const DrawRecord& r) { draws.push_back(r); }, std::move(stop)};
+        UpdateCallbacks callbacks;
+        callbacks.status = [this](const std::string& t) { status.push_back(t); };
+        callbacks.note = [this](const std::string& t) { notes.push_back(t); };
+        callbacks.drawReceived = [this](const DrawRecord& r) { draws.push_back(r); };
+        callbacks.stopRequested = std::move(stop);
+        return callbacks;
     }
 };
 

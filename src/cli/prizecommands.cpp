@@ -1,0 +1,148 @@
+// The prize tables and the balance: prizes [DATE], balance [--sheet FILE] [--from DATE]
+// [--to DATE] [--price P].
+
+#include "cli/context.h"
+#include "common/text.h"
+#include "draws/dates.h"
+#include "draws/prizetable.h"
+#include "evaluation/balance.h"
+#include "i18n/messages.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <cmath>
+#include <ostream>
+
+namespace primitiva::cli {
+
+namespace {
+
+std::string prizeFilePath(const Context& context)
+{
+    return context.home + std::string(kPrizeFileName);
+}
+
+void printJson(Context& context, const QJsonDocument& document)
+{
+    context.out << document.toJson(QJsonDocument::Compact).toStdString() << '\n';
+}
+
+QString qtext(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// "1.00", "1,00", "2" and the like, with a trailing euro sign allowed; nullopt otherwise.
+std::optional<std::int64_t> priceCents(std::string text)
+{
+    text = trim(text);
+    for (const std::string sign : {"\xE2\x82\xAC", "EUR"})
+        if (text.size() > sign.size() && text.compare(text.size() - sign.size(), sign.size(), sign) == 0)
+            text = trim(std::string_view(text).substr(0, text.size() - sign.size()));
+    return parseCents(text);
+}
+
+} // namespace
+
+int cmdPrizes(Context& context, const Arguments& args)
+{
+    if (args.size() > 1 || (args.size() == 1 && !parseIsoDate(args[0])))
+        throw UsageError("prizes: expected at most one date YYYY-MM-DD");
+    int day = 0;
+    if (args.empty()) {
+        const DrawSnapshot records = readDraws(context);
+        if (records.empty())
+            throw Error(Context::noDrawFileMessage());
+        day = static_cast<int>(std::floor(records.back().date));
+    } else {
+        day = *parseIsoDate(args[0]);
+    }
+    const PrizeTables tables = readPrizeTables(prizeFilePath(context));
+    const auto table = tables.find(day);
+    if (table == tables.end())
+        throw Error(message(context, Msg::NoPrizeTable) + " " + isoDate(day));
+
+    QJsonArray items;
+    for (const char category : kPrizeCategories) {
+        const auto it = table->second.find(category);
+        if (it == table->second.end())
+            continue;
+        const std::string amount = centsText(it->second.cents);
+        if (context.json)
+            items.append(QJsonObject{{QStringLiteral("category"), QString(QLatin1Char(category))},
+                                     {QStringLiteral("winners"), static_cast<double>(it->second.winners)},
+                                     {QStringLiteral("amount"), qtext(amount)}});
+        else
+            context.out << category << ' ' << it->second.winners << ' ' << amount << '\n';
+    }
+    if (context.json)
+        printJson(context, QJsonDocument(items));
+    return 0;
+}
+
+int cmdBalance(Context& context, const Arguments& args)
+{
+    std::string sheetFile;
+    std::optional<int> from, to;
+    std::optional<std::int64_t> price;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (i + 1 >= args.size() || (a != "--sheet" && a != "--from" && a != "--to" && a != "--price"))
+            throw UsageError("balance: unexpected argument " + quoteInput(a));
+        const std::string& value = args[++i];
+        if (a == "--sheet") {
+            sheetFile = value;
+        } else if (a == "--price") {
+            if (!(price = priceCents(value)))
+                throw UsageError("balance: --price takes an amount such as 1.00 or 1,00, not " + quoteInput(value));
+        } else {
+            auto& date = a == "--from" ? from : to;
+            if (!(date = parseIsoDate(value)))
+                throw UsageError("balance: " + a + " takes a date YYYY-MM-DD");
+        }
+    }
+    if (!price) {
+        const std::string setting = settingString(context.settings, "Einsatz");
+        if (!(price = priceCents(setting)))
+            throw Error("The bet price (setting Einsatz) " + quoteInput(setting) + " is not an amount such as 1,00");
+    }
+
+    const TipSheet sheet = loadSheet(context, sheetFile);
+    const DrawSnapshot draws = readDraws(context);
+    const PrizeTables prizes = readPrizeTables(prizeFilePath(context));
+    const int first = from.value_or(static_cast<int>(std::floor(settingDate(context.settings, "DateTimePicker2"))));
+    const int last = to.value_or(static_cast<int>(std::floor(context.endDate)));
+    const Balance balance = computeBalance(sheet, draws, prizes, first, last, weekdaySwitches(context), *price,
+                                           settingString(context.settings, "Losnummer"));
+
+    if (context.json) {
+        QJsonArray wins;
+        for (const Win& win : balance.wins)
+            wins.append(QJsonObject{{QStringLiteral("date"), qtext(isoDate(win.day))},
+                                    {QStringLiteral("row"), win.row},
+                                    {QStringLiteral("category"), QString(QLatin1Char(win.category))},
+                                    {QStringLiteral("amount"),
+                                     win.cents ? QJsonValue(qtext(centsText(*win.cents))) : QJsonValue()}});
+        printJson(context, QJsonDocument(QJsonObject{{QStringLiteral("wins"), wins},
+                                                     {QStringLiteral("draws"), balance.draws},
+                                                     {QStringLiteral("stake"), qtext(centsText(balance.stake))},
+                                                     {QStringLiteral("won"), qtext(centsText(balance.won))},
+                                                     {QStringLiteral("net"), qtext(centsText(balance.net))},
+                                                     {QStringLiteral("unknown"), balance.unknown}}));
+        return 0;
+    }
+    for (const Win& win : balance.wins)
+        context.out << isoDate(win.day) << " row " << win.row << ' ' << win.category << ' '
+                    << (win.cents ? centsText(*win.cents) : "-") << '\n';
+    context.out << "draws " << balance.draws << '\n'
+                << "stake " << centsText(balance.stake) << '\n'
+                << "won " << centsText(balance.won) << '\n'
+                << "net " << centsText(balance.net) << '\n'
+                << "unknown " << balance.unknown << '\n';
+    return 0;
+}
+
+} // namespace primitiva::cli

@@ -1,0 +1,120 @@
+#include "draws/prizetable.h"
+
+#include "common/error.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "draws/dates.h"
+
+#include <filesystem>
+#include <limits>
+
+namespace primitiva {
+
+namespace {
+
+[[noreturn]] void lineError(std::size_t line, const std::string& what)
+{
+    throw FormatError("line " + std::to_string(line) + ": " + what);
+}
+
+std::optional<std::int64_t> parseCount(std::string_view text)
+{
+    if (text.empty() || text.size() > 15)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<std::int64_t> parseCents(std::string_view text)
+{
+    const auto point = text.find_first_of(".,");
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || fraction.size() > 2 || (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    const auto euros = parseCount(whole);
+    if (!euros || (!fraction.empty() && !parseCount(fraction)))
+        return std::nullopt;
+    std::int64_t cents = fraction.empty() ? 0 : *parseCount(fraction) * (fraction.size() == 1 ? 10 : 1);
+    return *euros * 100 + cents;
+}
+
+std::string centsText(std::int64_t cents)
+{
+    const bool negative = cents < 0;
+    // The magnitude as unsigned, so that the smallest value has one too.
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    std::string fraction = std::to_string(magnitude % 100);
+    if (fraction.size() < 2)
+        fraction.insert(0, "0");
+    return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + fraction;
+}
+
+PrizeTables parsePrizeTables(std::string_view text)
+{
+    PrizeTables tables;
+    std::size_t lineNo = 0;
+    forEachLine(stripUtf8Bom(text), [&](std::string_view line) {
+        ++lineNo;
+        if (trim(line).empty() || (lineNo == 1 && line.rfind("date,", 0) == 0))
+            return;
+        const auto fields = splitFields(line, ',');
+        if (fields.size() != 4)
+            lineError(lineNo, "expected date,category,winners,amount, not " + quoteInput(line));
+        const auto day = parseIsoDate(trim(fields[0]));
+        if (!day)
+            lineError(lineNo, quoteInput(fields[0]) + " is not a date YYYY-MM-DD");
+        const std::string category = trim(fields[1]);
+        if (category.size() != 1 || kPrizeCategories.find(category[0]) == std::string_view::npos)
+            lineError(lineNo, quoteInput(fields[1]) + " is not a prize category (E, 1 to 5, R)");
+        const auto winners = parseCount(trim(fields[2]));
+        const auto cents = parseCount(trim(fields[3]));
+        if (!winners || !cents)
+            lineError(lineNo, "the winners and the amount in cents must be whole numbers from 0 up");
+        if (!tables[*day].emplace(category[0], PrizeCategory{*winners, *cents}).second)
+            lineError(lineNo, "the category " + category + " of " + isoDate(*day) + " occurs twice");
+    });
+    return tables;
+}
+
+std::string prizeTablesText(const PrizeTables& tables)
+{
+    std::string text = "date,category,winners,amount\n";
+    for (const auto& [day, table] : tables)
+        for (const char category : kPrizeCategories)
+            if (const auto it = table.find(category); it != table.end())
+                text += isoDate(day) + "," + category + "," + std::to_string(it->second.winners) + "," +
+                        std::to_string(it->second.cents) + "\n";
+    return text;
+}
+
+PrizeTables readPrizeTables(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return {};
+    try {
+        return parsePrizeTables(readFileBytes(path, kMaxPrizeFileBytes, "prize file"));
+    } catch (const FormatError& e) {
+        throw FormatError(path + ": " + e.what());
+    }
+}
+
+void mergePrizeTables(const std::string& path, const PrizeTables& incoming)
+{
+    if (incoming.empty())
+        return;
+    PrizeTables tables = readPrizeTables(path);
+    for (const auto& [day, table] : incoming)
+        tables[day] = table;
+    writeFileReplacing(path, prizeTablesText(tables));
+}
+
+} // namespace primitiva

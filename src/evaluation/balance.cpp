@@ -1,0 +1,100 @@
+#include "evaluation/balance.h"
+
+#include "common/text.h"
+#include "draws/dates.h"
+#include "stats/statistic.h"
+#include "tips/hitcheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace primitiva {
+
+int firstReintegroDay()
+{
+    return dayNumber(1991, 6, 20);
+}
+
+std::optional<std::array<int, 6>> betOf(const TipRow& row)
+{
+    std::array<int, 6> bet{};
+    for (std::size_t k = 0; k < bet.size(); ++k) {
+        const auto value = parseInt(trim(row[k]));
+        if (!value || *value < 1 || *value > 49)
+            return std::nullopt;
+        bet[k] = *value;
+    }
+    auto sorted = bet;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return std::nullopt;
+    return bet;
+}
+
+std::string winningCategories(const std::array<int, 6>& bet, const DrawRecord& draw, std::string_view slipNumber)
+{
+    int hits = 0;
+    for (const int n : bet)
+        hits += static_cast<int>(std::count(draw.numbers.begin(), draw.numbers.end(), n));
+    const bool complementario = std::find(bet.begin(), bet.end(), int(draw.complementario)) != bet.end();
+    const bool reintegro = draw.date >= firstReintegroDay() && reintegroHit(slipNumber, draw.reintegro);
+    std::string categories;
+    if (hits >= 6 && reintegro)
+        categories += 'E';
+    if (hits >= 6)
+        categories += '1';
+    else if (hits == 5)
+        categories += complementario ? '2' : '3';
+    else if (hits == 4)
+        categories += '4';
+    else if (hits == 3)
+        categories += '5';
+    if (reintegro)
+        categories += 'R';
+    return categories;
+}
+
+Balance computeBalance(const TipSheet& sheet, const DrawSnapshot& draws, const PrizeTables& prizes, int from, int to,
+                       WeekdaySwitches switches, std::int64_t priceCents, std::string_view slipNumber)
+{
+    Balance balance;
+    std::vector<std::pair<int, std::array<int, 6>>> bets;
+    for (int r = 0; r < kTipRows; ++r)
+        if (const auto bet = betOf(sheet[static_cast<std::size_t>(r)]))
+            bets.emplace_back(r + 1, *bet);
+    balance.bets = static_cast<int>(bets.size());
+
+    for (const auto& draw : draws) {
+        const int day = static_cast<int>(std::floor(draw.date));
+        if (day < from || day > to || !weekdayRuleA(draw.date, switches))
+            continue;
+        ++balance.draws;
+        balance.stake += priceCents * balance.bets;
+        const auto table = prizes.find(day);
+        for (const auto& [row, bet] : bets) {
+            for (const char category : winningCategories(bet, draw, slipNumber)) {
+                Win win{day, row, category, std::nullopt};
+                if (table != prizes.end()) {
+                    const auto prize = table->second.find(category);
+                    if (prize == table->second.end())
+                        continue; // not won where the table lacks the category
+                    win.cents = prize->second.cents;
+                }
+                const auto index = kPrizeCategories.find(category);
+                ++balance.countByCategory[index];
+                if (win.cents) {
+                    balance.won += *win.cents;
+                    balance.wonByCategory[index] += *win.cents;
+                } else {
+                    ++balance.unknown;
+                }
+                balance.wins.push_back(win);
+            }
+        }
+        balance.course.push_back({day, balance.won - balance.stake});
+    }
+    balance.net = balance.won - balance.stake;
+    return balance;
+}
+
+} // namespace primitiva

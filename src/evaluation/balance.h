@@ -1,0 +1,69 @@
+#pragma once
+
+#include "draws/drawrecord.h"
+#include "draws/drawview.h"
+#include "draws/prizetable.h"
+#include "tips/tipsheet.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace primitiva {
+
+// What the sheet's rows win at past draws with the prize tables the operator published, and
+// what they cost: the balance a player would have had.
+
+// The first draw with a reintegro: 20 June 1991. Earlier draws never give one.
+int firstReintegroDay();
+
+// A row is a bet when its six fields are six different numbers from 1 to 49; other rows are
+// not played and cost nothing.
+std::optional<std::array<int, 6>> betOf(const TipRow& row);
+
+// The categories a bet wins at a draw, in the order E 1 2 3 4 5 R: 6 hits give 1, 5 hits and
+// the complementario 2, 5 hits 3, 4 hits 4, 3 hits 5; the slip number's reintegro (its
+// seventh character a digit equal to the draw's reintegro, never before firstReintegroDay())
+// gives R in addition to any other, and E in addition to 1.
+std::string winningCategories(const std::array<int, 6>& bet, const DrawRecord& draw, std::string_view slipNumber);
+
+// One category won by one row at one draw.
+struct Win {
+    int day = 0;
+    int row = 0; // 1..12
+    char category = '1';
+    // The stored amount of the category; nullopt when the draw has no stored table. A category
+    // absent from a stored table is not won and gives no Win.
+    std::optional<std::int64_t> cents;
+    friend bool operator==(const Win&, const Win&) = default;
+};
+
+struct BalancePoint {
+    int day = 0;
+    std::int64_t net = 0; // cumulative net in cents after this draw
+    friend bool operator==(const BalancePoint&, const BalancePoint&) = default;
+};
+
+struct Balance {
+    std::vector<Win> wins; // in date, then row, then E 1 2 3 4 5 R order
+    int draws = 0;         // draws played
+    int bets = 0;          // bets on the sheet
+    std::int64_t stake = 0;
+    std::int64_t won = 0; // sum of the known amounts
+    std::int64_t net = 0; // won - stake
+    int unknown = 0;      // wins without an amount (no stored table)
+    std::vector<BalancePoint> course; // one point per draw played
+    // Won in each category, E 1 2 3 4 5 R (known amounts only), and how often it was won.
+    std::array<std::int64_t, 7> wonByCategory{};
+    std::array<int, 7> countByCategory{};
+};
+
+// The balance of the sheet's bets played on every draw with from <= date <= to (whole days)
+// that passes weekday rule A, at `priceCents` per bet and draw. Money is summed in cents.
+Balance computeBalance(const TipSheet& sheet, const DrawSnapshot& draws, const PrizeTables& prizes, int from, int to,
+                       WeekdaySwitches switches, std::int64_t priceCents, std::string_view slipNumber);
+
+} // namespace primitiva
