@@ -11,6 +11,8 @@
 #include "generator/parameteranalysis.h"
 #include "generator/repeatanalysis.h"
 
+#include "benchhistory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,21 +25,7 @@ using namespace primitiva;
 
 namespace {
 
-const DrawSnapshot& history()
-{
-    static const DrawSnapshot draws = [] {
-        const char* env = std::getenv("PRIMITIVA_HISTORY_CSV");
-        const std::string path = env ? env : PRIMITIVA_DEFAULT_HISTORY_CSV;
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            throw std::runtime_error("cannot read the draw history " + path);
-        DrawSnapshot records = parseResultsCsv(std::string(std::istreambuf_iterator<char>(in), {}));
-        std::sort(records.begin(), records.end(),
-                  [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
-        return records;
-    }();
-    return draws;
-}
+using bench::history;
 
 ParameterAnalysisSetup firstDrawSetup()
 {

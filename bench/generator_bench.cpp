@@ -15,6 +15,8 @@
 #include "generator/historymasks.h"
 #include "generator/randomsource.h"
 
+#include "benchhistory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,21 +30,7 @@ using namespace primitiva;
 
 namespace {
 
-const DrawSnapshot& history()
-{
-    static const DrawSnapshot draws = [] {
-        const char* env = std::getenv("PRIMITIVA_HISTORY_CSV");
-        const std::string path = env ? env : PRIMITIVA_DEFAULT_HISTORY_CSV;
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            throw std::runtime_error("cannot read the draw history " + path);
-        DrawSnapshot records = parseResultsCsv(std::string(std::istreambuf_iterator<char>(in), {}));
-        std::sort(records.begin(), records.end(),
-                  [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
-        return records;
-    }();
-    return draws;
-}
+using bench::history;
 
 constexpr WeekdaySwitches bothOn{true, true};
 

@@ -81,6 +81,26 @@ void syncFile(const FileHandle& file, const std::string& path)
         throwIoError("Cannot write", path, errno);
 }
 
+void replaceFile(const std::string& path, std::string_view bytes, const std::string& tempPath)
+{
+    try {
+        FileHandle file = openForWriting(tempPath, O_WRONLY | O_CREAT | O_TRUNC);
+        writeAll(file, bytes, tempPath);
+        syncFile(file, tempPath);
+        file.close(tempPath);
+    } catch (const IoError&) {
+        fileOperations().unlink(tempPath.c_str());
+        throw;
+    }
+    errno = 0;
+    if (fileOperations().rename(tempPath.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        fileOperations().unlink(tempPath.c_str());
+        throwIoError("Cannot replace", path, error);
+    }
+    syncFolderOf(path);
+}
+
 void syncFolderOf(const std::string& path)
 {
     std::string folder = std::filesystem::path(path).parent_path().string();

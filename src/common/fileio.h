@@ -64,6 +64,12 @@ void syncFile(const FileHandle& file, const std::string& path);
 // that cannot sync folders is not an error.
 void syncFolderOf(const std::string& path);
 
+// Replaces the file at `path` by `bytes`: they go to `tempPath` (in the same folder), which is
+// synced and closed, then renamed over the file, and the folder is synced. Afterwards the
+// file either is as it was or holds all of the bytes, also after a crash. Throws IoError with
+// the system's text; the temporary file is removed then.
+void replaceFile(const std::string& path, std::string_view bytes, const std::string& tempPath);
+
 // Throws IoError with the text "<what> "<path>": <system error text>".
 [[noreturn]] void throwIoError(std::string_view what, const std::string& path, int error);
 

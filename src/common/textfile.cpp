@@ -64,23 +64,7 @@ std::string readFileBytes(const std::string& path, std::size_t maxBytes, std::st
 
 void writeFileReplacing(const std::string& path, std::string_view bytes)
 {
-    const std::string temp = path + "~";
-    try {
-        FileHandle file = openForWriting(temp, O_WRONLY | O_CREAT | O_TRUNC);
-        writeAll(file, bytes, temp);
-        syncFile(file, temp);
-        file.close(temp);
-    } catch (const IoError&) {
-        fileOperations().unlink(temp.c_str());
-        throw;
-    }
-    errno = 0;
-    if (fileOperations().rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        fileOperations().unlink(temp.c_str());
-        fail("Cannot write", path, error);
-    }
-    syncFolderOf(path);
+    replaceFile(path, bytes, path + "~");
 }
 
 } // namespace primitiva

@@ -215,19 +215,7 @@ void DrawFile::append(const DrawSnapshot& records) const
 
 void DrawFile::rewrite(const DrawSnapshot& records, const std::string& tempPath) const
 {
-    try {
-        writeNewFile(tempPath, encodeAll(records));
-    } catch (...) {
-        fileOperations().unlink(tempPath.c_str());
-        throw;
-    }
-    errno = 0;
-    if (fileOperations().rename(tempPath.c_str(), m_path.c_str()) != 0) {
-        const int error = errno;
-        fileOperations().unlink(tempPath.c_str());
-        throwIoError("Cannot replace", m_path, error);
-    }
-    syncFolderOf(m_path);
+    replaceFile(m_path, encodeAll(records), tempPath);
 }
 
 std::string DrawFile::replaceKeepingBackup(const std::string& newPath, const std::string& backupPath) const

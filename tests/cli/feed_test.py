@@ -14,6 +14,8 @@ import time
 import unittest
 import urllib.parse
 
+from clitest import free_port, start_tinyproxy
+
 CLI = os.environ["PRIMITIVA_CLI"]
 FEED_PATH = "/servicios/buscadorSorteos"
 
@@ -34,12 +36,6 @@ def draw(day, combination, table=TABLE):
     if table is not None:
         entry["escrutinio"] = table
     return entry
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 class FeedServer:
@@ -292,24 +288,7 @@ class Feed(unittest.TestCase):
         self.assertEqual(self.run_cli("balance", "--price", "abc").returncode, 2)
 
     def test_update_through_a_proxy(self):
-        proxy_port = free_port()
-        folder = tempfile.mkdtemp(prefix="primitiva-proxy-")
-        self.addCleanup(shutil.rmtree, folder, True)
-        log = os.path.join(folder, "tinyproxy.log")
-        config = os.path.join(folder, "tinyproxy.conf")
-        with open(config, "w") as f:
-            f.write(f"Port {proxy_port}\nListen 127.0.0.1\nAllow 127.0.0.1\nTimeout 30\nLogLevel Info\n"
-                    f"LogFile \"{log}\"\nPidFile \"{os.path.join(folder, 'tinyproxy.pid')}\"\n")
-        proxy = subprocess.Popen(["tinyproxy", "-d", "-c", config], stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.DEVNULL)
-        self.addCleanup(proxy.wait, 10)
-        self.addCleanup(proxy.terminate)
-        for _ in range(100):
-            try:
-                socket.create_connection(("127.0.0.1", proxy_port), timeout=1).close()
-                break
-            except OSError:
-                time.sleep(0.05)
+        proxy_port, log = start_tinyproxy(self)
         d = self.latest + datetime.timedelta(days=3)
         self.server.answers[f"{self.starts[0]:%Y%m%d}"] = ("json", [draw(d, "1 - 2 - 3 - 4 - 5 - 6 C(7) R(8)")])
         self.cli("--set", "ProxyHostEdit=127.0.0.1", "--set", f"ProxyPortEdit={proxy_port}", "update")

@@ -13,6 +13,8 @@ import time
 import unittest
 import urllib.parse
 
+from clitest import free_port, start_tinyproxy
+
 CLI = os.environ["PRIMITIVA_CLI"]
 DRAW_PATH = "/zahlen/lotto_neu.asp"
 FIRST_MONDAY_DRAW = datetime.date(2022, 7, 11)
@@ -41,12 +43,6 @@ def saturday_before(day, at_least):
     while day.weekday() != 5:
         day -= datetime.timedelta(days=1)
     return day
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 def compact(day):
@@ -203,24 +199,7 @@ class Update(unittest.TestCase):
             for k, day in enumerate(days)])
 
     def test_update_through_a_proxy(self):
-        proxy_port = free_port()
-        folder = tempfile.mkdtemp(prefix="primitiva-proxy-")
-        self.addCleanup(shutil.rmtree, folder, True)
-        log = os.path.join(folder, "tinyproxy.log")
-        config = os.path.join(folder, "tinyproxy.conf")
-        with open(config, "w") as f:
-            f.write(f"Port {proxy_port}\nListen 127.0.0.1\nAllow 127.0.0.1\nTimeout 30\nLogLevel Info\n"
-                    f"LogFile \"{log}\"\nPidFile \"{os.path.join(folder, 'tinyproxy.pid')}\"\n")
-        proxy = subprocess.Popen(["tinyproxy", "-d", "-c", config], stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.DEVNULL)
-        self.addCleanup(proxy.wait, 10)
-        self.addCleanup(proxy.terminate)
-        for _ in range(100):
-            try:
-                socket.create_connection(("127.0.0.1", proxy_port), timeout=1).close()
-                break
-            except OSError:
-                time.sleep(0.05)
+        proxy_port, log = start_tinyproxy(self)
 
         # A new draw file: the update starts one draw day after the date picker.
         start = saturday_before(self.today, 8)
