@@ -6,6 +6,8 @@
 #include <QChart>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace primitiva {
 
 namespace {
@@ -19,6 +21,39 @@ const QColor kSeriesColour(70, 110, 200);
 constexpr int kLabelEveryKeyUpTo = 60;
 
 } // namespace
+
+AxisRange valueAxisRange(const Statistic& statistic)
+{
+    // Frequencies are compared with each other around a large common count: their axis starts
+    // one round step below the smallest, so that the smallest bar stays visible. Every other
+    // statistic counts from nothing, and its axis starts at 0.
+    const bool aroundACommonCount = statistic.kind == StatisticKind::NumberFrequency ||
+                                    statistic.kind == StatisticKind::ReintegroFrequency;
+    int smallest = statistic.min, largest = statistic.max;
+    for (const StatisticValue& v : statistic.values) {
+        smallest = std::min(smallest, v.value);
+        largest = std::max(largest, v.value);
+    }
+    smallest = std::max(smallest, 0);
+    largest = std::max(largest, smallest + 1);
+    const int span = aroundACommonCount ? largest - smallest : largest;
+    // A round step (1, 2 or 5 times a power of ten) that gives at most eight intervals.
+    int step = 1;
+    for (int magnitude = 1; span > 8 * step; magnitude *= 10) {
+        for (const int factor : {1, 2, 5}) {
+            step = factor * magnitude;
+            if (span <= 8 * step)
+                break;
+        }
+    }
+    AxisRange range;
+    range.step = step;
+    range.low = 0;
+    if (aroundACommonCount)
+        range.low = std::max(smallest - step, 0) / step * step;
+    range.high = (largest + step - 1) / step * step;
+    return range;
+}
 
 BarChart::BarChart(QWidget* parent) : QChartView(parent)
 {
@@ -85,25 +120,11 @@ void BarChart::showStatistic(const Statistic& statistic, const QString& title)
 
     m_left = new QValueAxis;
     m_left->setLabelFormat(QStringLiteral("%d"));
-    // The value axis spans min..max as the statistic gives it (0 and the largest count for
-    // quadruples and row sums), exactly what the generator takes; an empty range is widened by
-    // one so that the axis stays valid.
-    const int low = statistic.min;
-    const int high = statistic.max > statistic.min ? statistic.max : statistic.min + 1;
-    m_left->setRange(low, high);
-    // Whole-number ticks at a round step, anchored at the lowest value.
-    const int range = high - low;
-    int step = 1;
-    for (int magnitude = 1; range / step > 8; magnitude *= 10) {
-        for (int factor : {1, 2, 5}) {
-            step = factor * magnitude;
-            if (range / step <= 8)
-                break;
-        }
-    }
+    const AxisRange range = valueAxisRange(statistic);
+    m_left->setRange(range.low, range.high);
     m_left->setTickType(QValueAxis::TicksDynamic);
-    m_left->setTickAnchor(low);
-    m_left->setTickInterval(step);
+    m_left->setTickAnchor(range.low);
+    m_left->setTickInterval(range.step);
     c->addAxis(m_left, Qt::AlignLeft);
     m_series->attachAxis(m_left);
 }

@@ -11,6 +11,17 @@ class QValueAxis;
 
 namespace primitiva {
 
+// The value axis of a statistic's diagram: from `low` to `high` with a tick every `step`, all
+// round numbers. Counts start at 0; frequencies, which differ little around a large count,
+// one step below their smallest value, so that every bar, the smallest too, shows.
+struct AxisRange {
+    int low = 0;
+    int high = 1;
+    int step = 1;
+    friend bool operator==(const AxisRange&, const AxisRange&) = default;
+};
+AxisRange valueAxisRange(const Statistic& statistic);
+
 // `Chart1`: one bar per key of a statistic. Number diagrams colour the primes red and the
 // other numbers green; the others use the series colour.
 class BarChart : public QChartView {
@@ -18,8 +29,8 @@ class BarChart : public QChartView {
 public:
     explicit BarChart(QWidget* parent = nullptr);
 
-    // Replaces the bars with the statistic's, sets the value axis (fixed to min..max where
-    // the statistic asks for it, else fitted to the bars) and the bottom-axis title.
+    // Replaces the bars with the statistic's, sets the value axis (valueAxisRange) and the
+    // bottom-axis title.
     void showStatistic(const Statistic& statistic, const QString& title);
 
     // What the chart shows now, for tests and for reading the diagram back.

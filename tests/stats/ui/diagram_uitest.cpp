@@ -10,6 +10,9 @@
 #include "platform/qtconvert.h"
 #include "uitestsupport.h"
 #include "platform/sound.h"
+#include "stats/ui/barchart.h"
+
+#include <algorithm>
 #include "platform/userdialogs.h"
 #include "common/settingsstore.h"
 #include "stats/ui/barchart.h"
@@ -148,6 +151,44 @@ private slots:
         QCOMPARE(chart().values()[7], 1.0);
         QCOMPARE(chart().values()[0], 0.0);
         QCOMPARE(chart().valueMax(), 2.0);
+    }
+
+    // Round ticks; counts from 0; frequencies from a step below their smallest value, so that
+    // the smallest bar always shows.
+    void valueAxisLeavesRoomForTheSmallestBar()
+    {
+        const auto statistic = [](StatisticKind kind, std::vector<int> values) {
+            Statistic s;
+            s.kind = kind;
+            for (std::size_t i = 0; i < values.size(); ++i)
+                s.values.push_back({static_cast<int>(i + 1), values[i]});
+            s.min = *std::min_element(values.begin(), values.end());
+            s.max = *std::max_element(values.begin(), values.end());
+            return s;
+        };
+        const struct {
+            const char* name;
+            Statistic statistic;
+            AxisRange range;
+        } cases[] = {
+            {"frequencies around 500", statistic(StatisticKind::NumberFrequency, {481, 560, 519}), {470, 560, 10}},
+            {"a frequency on a tick", statistic(StatisticKind::NumberFrequency, {480, 560}), {470, 560, 10}},
+            {"frequencies from nothing", statistic(StatisticKind::NumberFrequency, {0, 2, 1}), {0, 2, 1}},
+            {"reintegro frequencies", statistic(StatisticKind::ReintegroFrequency, {1, 19, 7}), {0, 20, 5}},
+            {"overdue", statistic(StatisticKind::NumberOverdue, {3, 27}), {0, 30, 5}},
+            {"odd numbers per draw", statistic(StatisticKind::Odd, {3, 1500, 50}), {0, 1600, 200}},
+            {"all zero", statistic(StatisticKind::Primes, {0, 0}), {0, 1, 1}},
+        };
+        for (const auto& c : cases) {
+            const AxisRange range = valueAxisRange(c.statistic);
+            QVERIFY2(range == c.range, qPrintable(QStringLiteral("%1: %2..%3 step %4")
+                                                      .arg(QLatin1String(c.name))
+                                                      .arg(range.low)
+                                                      .arg(range.high)
+                                                      .arg(range.step)));
+            for (const auto& v : c.statistic.values)
+                QVERIFY(v.value == 0 || v.value > range.low);
+        }
     }
 
     void missingDrawFileIsAnError()
