@@ -12,6 +12,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Qt's own file, print and font dialogs follow the program's language; the desktop's
+    // would follow the desktop's.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvanes Lotto"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
@@ -28,6 +31,7 @@ int main(int argc, char* argv[])
     primitiva::Localizer localizer(primitiva::platform::dataSearchPath(primitiva::platform::homeDirectory()));
     try {
         localizer.loadMessages(primitiva::languages[0].code);
+        localizer.installQtTranslation(primitiva::languages[0].code);
     } catch (const std::exception& e) {
         dialogs.error(QString::fromUtf8(e.what()));
     }

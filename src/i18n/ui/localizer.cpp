@@ -1,5 +1,8 @@
 #include "i18n/ui/localizer.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
 #include "common/error.h"
 #include "common/ui/controls.h"
 #include "i18n/captionlookup.h"
@@ -208,8 +211,33 @@ QString Localizer::findLandFile(const std::string& name) const
     return {};
 }
 
+QString Localizer::qtLanguageCode(std::string_view code)
+{
+    if (code == "sp")
+        return QStringLiteral("es");
+    if (code == "cz")
+        return QStringLiteral("cs");
+    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+}
+
+bool Localizer::installQtTranslation(std::string_view code)
+{
+    if (m_qtTranslation) {
+        QCoreApplication::removeTranslator(m_qtTranslation.get());
+        m_qtTranslation.reset();
+    }
+    auto translation = std::make_unique<QTranslator>();
+    if (!translation->load(QStringLiteral("qtbase_") + qtLanguageCode(code),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translation.get());
+    m_qtTranslation = std::move(translation);
+    return true;
+}
+
 void Localizer::applyLanguage(const Language& language)
 {
+    installQtTranslation(language.code);
     const QString labelFile = findLandFile(labelListFileName());
     if (labelFile.isEmpty())
         return;

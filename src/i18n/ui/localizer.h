@@ -5,9 +5,12 @@
 
 #include <QList>
 #include <QPointer>
+#include <QTranslator>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 namespace primitiva {
 
@@ -32,6 +35,12 @@ public:
     // the message table stays when the language has none. Throws IoError when a file that
     // exists cannot be read.
     void applyLanguage(const Language& language);
+
+    // Installs Qt's own translation of the language (standard buttons, file, print and font
+    // dialogs, Qt's error texts) in place of the one installed before; false when Qt has none
+    // for it (English needs none). The program's codes "sp" and "cz" are Qt's "es" and "cs".
+    bool installQtTranslation(std::string_view code);
+    static QString qtLanguageCode(std::string_view code);
 
     // Loads the message table of a language; false (and the table unchanged) when it has none.
     bool loadMessages(std::string_view code);
@@ -64,6 +73,7 @@ private:
     QStringList m_searchPath;
     QList<QPointer<QWidget>> m_windows;
     MessageTable m_messages;
+    std::unique_ptr<QTranslator> m_qtTranslation;
 };
 
 } // namespace primitiva

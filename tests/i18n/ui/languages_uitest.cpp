@@ -145,6 +145,26 @@ private slots:
         QCOMPARE(form.message(12), QStringLiteral("Losnummer"));
     }
 
+    // Qt's own texts (standard buttons, file and print dialogs) follow the language too.
+    void qtTextsFollowTheLanguage()
+    {
+        Localizer localizer{{sourceData()}};
+        const struct {
+            std::string_view code;
+            const char* yes;
+        } cases[] = {{"de", "&Ja"}, {"sp", "&S\xC3\xAD"}, {"cz", "&Ano"}, {"ru", "&\xD0\x94\xD0\xB0"},
+                     {"en", "&Yes"}, {"de", "&Ja"}};
+        for (const auto& c : cases) {
+            localizer.installQtTranslation(c.code);
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.yes));
+        }
+        QVERIFY(localizer.installQtTranslation("de"));
+        QVERIFY(!localizer.installQtTranslation("xx"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+        QCOMPARE(Localizer::qtLanguageCode("sp"), QStringLiteral("es"));
+        QCOMPARE(Localizer::qtLanguageCode("cz"), QStringLiteral("cs"));
+    }
+
     void missingFilesChangeNothing()
     {
         // A data folder with a message table only: the switch keeps every caption, and a
