@@ -14,11 +14,12 @@
 #include "stats/statistic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -44,12 +45,21 @@ public:
 
     const std::string& path() const { return m_path; }
 
+    // Rewritten in place and cut to size: truncating a file to nothing and filling it again
+    // makes some file systems flush it on close, which would slow the fuzzer to a crawl.
     void write(const std::uint8_t* data, std::size_t size) const
     {
-        std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.close();
-        if (!out) {
+        const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        bool ok = fd >= 0;
+        for (std::size_t done = 0; ok && done < size;) {
+            const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+            ok = n > 0;
+            done += ok ? static_cast<std::size_t>(n) : 0;
+        }
+        ok = ok && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+        if (fd >= 0)
+            ok = ::close(fd) == 0 && ok;
+        if (!ok) {
             std::perror(m_path.c_str());
             std::abort();
         }
@@ -96,9 +106,16 @@ void statistics(const DrawSnapshot& records, WeekdaySwitches switches)
 }
 
 // The update asks a server that has no draws yet (status 500) and is stopped after a few
-// requests; what matters is the start it derives from the stored dates.
-void updateStart(const DrawFile& file)
+// requests; what matters is the start it derives from the stored dates. "Today" is a few
+// weeks after the latest stored calendar day, so that the plan stays short.
+void updateStart(const DrawFile& file, const DrawSnapshot& records)
 {
+    double latest = kFirstDrawDay;
+    for (const auto& record : records)
+        if (civilDate(record.date) && record.date > latest)
+            latest = record.date;
+    const int today = static_cast<int>(std::min(std::floor(latest) + 20, double(kLastDay)));
+
     int requests = 0;
     UpdateCallbacks callbacks;
     callbacks.stopRequested = [&requests] { return requests >= 3; };
@@ -106,7 +123,7 @@ void updateStart(const DrawFile& file)
         ++requests;
         return DrawReply{500, "Internal Server Error", {}};
     };
-    const UpdateResult result = runDrawUpdate(file, kFirstDrawDay, kLastDay, fetch, callbacks);
+    const UpdateResult result = runDrawUpdate(file, kFirstDrawDay, today, fetch, callbacks);
     FUZZ_CHECK(result.appended == 0 && result.requests <= 3);
 }
 
@@ -128,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const WeekdaySwitches switches{size % 2 == 0, size % 3 != 0};
         showAndStep(records, switches);
         statistics(records, switches);
-        updateStart(file);
+        updateStart(file, records);
     } catch (const Error&) {
         // A damaged file may be refused with the program's own error; anything else surfaces.
     }

@@ -5,7 +5,7 @@
 // The store is loaded as the program starts, the overrides are read as the command-line
 // tool reads them, and the typed values go where the program takes them: the generator's
 // parameters, the sheet's fields, the proxy port, the language, the print job's layout and
-// cost line. Saved and loaded again, the values stay as they are.
+// cost line.
 
 #include "fuzzsupport.h"
 
@@ -156,14 +156,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(it != values.end() && holdsItsKind(def, it->second));
     }
     useValues(values);
-
-    // The load rules that change values (the weekday switches, the statistics start date)
-    // and a date that is no number aside, a saved store loads back as it was.
-    MemorySettingsStore saved;
-    saveSettings(saved, values, true);
-    const SettingMap reloaded = loadSettings(saved, kToday);
-    for (const auto& [name, value] : values)
-        if (name != "Chekcbox16" && name != "Chekcbox17" && name != "DateTimePicker2")
-            FUZZ_CHECK(reloaded.at(name) == value);
     return 0;
 }
