@@ -135,13 +135,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scratch.write(data, size);
     const DrawFile file(scratch.path());
     try {
-        const DrawSnapshot records = file.read();
-        // Every whole record, each as its bytes hold it; a partial trailing record is left.
-        FUZZ_CHECK(records.size() == size / DrawRecord::kSize);
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            const auto bytes = encodeRecord(records[i]);
+        const DrawFileContents contents = file.readContents();
+        const DrawSnapshot& records = contents.records;
+        // Every whole record is either usable or damaged, each as its bytes hold it, at its
+        // place; a partial trailing record is left.
+        const DrawSnapshot all = contents.all();
+        FUZZ_CHECK(all.size() == size / DrawRecord::kSize);
+        FUZZ_CHECK(records.size() == contents.fileIndex.size() && contents.damaged.size() == contents.damagedRecords.size());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const auto bytes = encodeRecord(all[i]);
             FUZZ_CHECK(std::memcmp(bytes.data(), data + i * DrawRecord::kSize, DrawRecord::kSize) == 0);
         }
+        for (const auto& record : records)
+            FUZZ_CHECK(!isDamagedRecord(record));
+        for (const auto& record : contents.damagedRecords)
+            FUZZ_CHECK(isDamagedRecord(record));
+        FUZZ_CHECK(file.read() == records);
         const WeekdaySwitches switches{size % 2 == 0, size % 3 != 0};
         showAndStep(records, switches);
         statistics(records, switches);
