@@ -71,20 +71,23 @@ QString installedDataDirectory(const QString& programDir)
         QDir::cleanPath(withSeparator(programDir) + QStringLiteral(PRIMITIVA_RELATIVE_DATADIR)));
 }
 
-bool isInstalledProgram(const QString& programDir)
-{
-    return isSystemFolder(programDir) || QFileInfo(installedDataDirectory(programDir)).isDir();
-}
-
 bool runsFromBuildTree(const QString& programDir)
 {
+    if (programDir.isEmpty() || QFileInfo(installedDataDirectory(programDir)).isDir())
+        return false;
 #ifdef PRIMITIVA_BUILD_TREE
-    return !isInstalledProgram(programDir) &&
-           isWithin(resolved(programDir), resolved(QStringLiteral(PRIMITIVA_BUILD_TREE)));
+    return isWithin(resolved(programDir), resolved(QStringLiteral(PRIMITIVA_BUILD_TREE)));
 #else
-    Q_UNUSED(programDir);
     return false;
 #endif
+}
+
+bool isInstalledProgram(const QString& programDir)
+{
+    // A build tree may itself lie below /usr or /opt; its programs are not installed ones.
+    if (QFileInfo(installedDataDirectory(programDir)).isDir())
+        return true;
+    return isSystemFolder(programDir) && !runsFromBuildTree(programDir);
 }
 
 QString homeDirectoryFor(const QString& programDir)

@@ -33,12 +33,13 @@ std::vector<std::string> dataSearchFolders(const QString& home);
 // Where an installed program in programDir finds its read-only data, ending with '/':
 // "../share/primitiva" from it (as the install rules lay it out), whether it exists or not.
 QString installedDataDirectory(const QString& programDir);
-// Whether the program in programDir is an installed one: it lies in a system folder (/usr,
-// /opt, ...) or has its installed data directory beside it. Such a program's folder is never
-// `Home`, even for a user who may write to it.
+// Whether the program in programDir is an installed one: it has its installed data directory
+// beside it, or lies in a system folder (/usr, /opt, ...) outside its build tree. Such a
+// program's folder is never `Home`, even for a user who may write to it.
 bool isInstalledProgram(const QString& programDir);
-// Whether the program in programDir is one the build made and has not been installed: only
-// such a program reads data from the source and build trees.
+// Whether the program in programDir is one the build made and has not been installed (it lies
+// in the build tree, without an installed data directory beside it): only such a program
+// reads data from the source and build trees.
 bool runsFromBuildTree(const QString& programDir);
 
 // Creates a folder (and its parents); false with the reason in *error when it fails.

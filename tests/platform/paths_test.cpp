@@ -107,6 +107,7 @@ TEST(Paths, InstalledProgramsAreThoseInSystemFoldersOrBesideTheirData)
         {"unpacked package", q(unpacked.bin), true},
         {"portable folder", q(dir.path() / "portable"), false},
         {"bin without data", q(dir.path() / "bare" / "usr" / "bin"), false},
+        {"build tree", testProgramFolder(), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::isInstalledProgram(c.programDir), c.installed) << c.name;
