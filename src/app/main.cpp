@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Korvanes Lotto"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
     QApplication::setApplicationVersion(QStringLiteral(PRIMITIVA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("primitiva"));
+    QApplication::setDesktopFileName(QStringLiteral("com.korvane.primitiva"));
 
     primitiva::platform::SystemClock clock;
     primitiva::platform::QtDesktopOpener opener;
