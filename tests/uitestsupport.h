@@ -2,7 +2,7 @@
 
 // The fakes a window test runs the program's windows with.
 
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "common/settingsstore.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"

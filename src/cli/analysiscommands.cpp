@@ -1,6 +1,7 @@
 // The history commands: search and analyse (params, repeats).
 
 #include "cli/context.h"
+#include "i18n/messages.h"
 #include "common/text.h"
 #include "draws/drawfile.h"
 #include "evaluation/historysearch.h"
@@ -104,7 +105,7 @@ int cmdAnalyse(Context& context, const Arguments& args)
         ParameterAnalysisSetup setup;
         setup.params = generatorParamsFromSettings(context.settings);
         setup.params.showList = false;
-        setup.CheckBox31 = settingBool(context.settings, "Chekcbox31");
+        setup.recomputeAfterWinOnly = settingBool(context.settings, "Chekcbox31");
         setup.startDate = context.endDate;
         setup.windowStart = settingDate(context.settings, "DateTimePicker2");
         setup.switches = weekdaySwitches(context);
@@ -116,7 +117,7 @@ int cmdAnalyse(Context& context, const Arguments& args)
         if (context.json)
             context.out << parameterAnalysisJson(result) << '\n';
         else
-            context.out << parameterReportText(parameterReportLines(result, table.message(33), table.message(1)));
+            context.out << parameterReportText(parameterReportLines(result, table.message(Msg::ParameterAnalysisTitle), table.message(Msg::Draws)));
         return 0;
     }
 
@@ -131,8 +132,8 @@ int cmdAnalyse(Context& context, const Arguments& args)
         context.out << repeatAnalysisJson(result) << '\n';
         return 0;
     }
-    for (const auto& line : repeatReportLines(result, {table.message(40), table.message(41), table.message(42),
-                                                        table.message(43)}))
+    for (const auto& line : repeatReportLines(result, {table.message(Msg::RepeatEarlierDraws), table.message(Msg::RepeatNextDraw), table.message(Msg::RepeatSecondNextDraw),
+                                                        table.message(Msg::RepeatThirdNextDraw)}))
         context.out << line << '\n';
     return 0;
 }

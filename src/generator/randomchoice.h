@@ -26,7 +26,7 @@ enum class RandomChoiceClick {
     Stopped, // the timer stops, the caption is "Zufall" again; the boxes keep the last choice
 };
 
-// A click on `BitBtn4` (`BitBtn4Click`) with `MaxTipp` numbers to pick. Never throws.
+// A click on the random-choice button `BitBtn4` (`NumberPickerDialog::toggleRandomChoice`) with `MaxTipp` numbers to pick. Never throws.
 RandomChoiceClick randomChoiceClick(RandomChoice& choice, int MaxTipp);
 
 // One timer tick (`Timer1Timer`): keeps the numbers of the fixed positions and draws each
@@ -36,7 +36,7 @@ RandomChoiceClick randomChoiceClick(RandomChoice& choice, int MaxTipp);
 // caption shows `Losgeht` followed by " Stopp". Throws Error when `MaxTipp` is not 1 to 26.
 std::array<bool, 49> randomChoiceStep(RandomChoice& choice, int MaxTipp, RandomSource& random);
 
-// Closing the dialog (`FormClose`): the timer stops and the next start begins afresh.
+// Closing the dialog (`writeSettings`): the timer stops and the next start begins afresh.
 // Never throws.
 void stopRandomChoice(RandomChoice& choice);
 

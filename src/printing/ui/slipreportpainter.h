@@ -2,7 +2,7 @@
 
 // The slip report page drawn with QPainter in report units (1/96 inch from the page's
 // top-left corner): the slip picture and the crosses "x" at their places, in the cross font.
-// Shared by the window's report (TForm4) and the command-line tool's "slip --pdf"; it needs Qt
+// Shared by the window's report (SlipPreviewWindow) and the command-line tool's "slip --pdf"; it needs Qt
 // GUI only, no widgets, and is kept in this header because the tool links no widget library.
 
 #include "common/error.h"

@@ -1,6 +1,7 @@
 // The settings load at start and the save on close, with the window's controls.
 
 #include "app/programwindows.h"
+#include "i18n/messages.h"
 #include "draws/drawfile.h"
 #include "app/internetpage.h"
 #include "draws/ui/drawstrip.h"
@@ -33,7 +34,7 @@ const QDate kToday(2026, 12, 13);
 
 // One run of the program on the user's settings store, started.
 struct UserStoreRun {
-    UserStoreRun() { windows.form1().FormShow(); }
+    UserStoreRun() { windows.mainWindow().runStartSequence(); }
     TestServices t{kToday};
     bool messages = t.localizer.loadMessages("de");
     platform::QtSettingsStore store;
@@ -85,19 +86,19 @@ private slots:
         t.settings.writeInt("width", 600);
         t.localizer.loadMessages("de");
         ProgramWindows windows(t.services(), {QStringLiteral("X")});
-        TForm1& form = windows.form1();
-        form.FormShow();
+        MainWindow& form = windows.mainWindow();
+        form.runStartSequence();
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
 
         QVERIFY(form.drawStrip->CheckBox16->isChecked() && form.drawStrip->CheckBox17->isChecked());
         // Loaded while the check was off, checked against the latest draw at the end.
         QCOMPARE(form.sheet->fields[0][0]->text(), QStringLiteral("1"));
         QCOMPARE(form.sheet->hitLabels[0]->text(), QStringLiteral("3 + S"));
-        QCOMPARE(form.Sprache, 1);
-        QCOMPARE(form.message(12), QStringLiteral("Slip number")); // the English table
-        QCOMPARE(form.drawStrip->Losnummer->text(), form.message(12) + QStringLiteral(": 1234566"));
+        QCOMPARE(form.languageIndex, 1);
+        QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Slip number")); // the English table
+        QCOMPARE(form.drawStrip->Losnummer->text(), form.message(Msg::SlipNumber) + QStringLiteral(": 1234566"));
         QCOMPARE(form.diagrammPage->DateTimePicker2->date(), QDate(2001, 2, 3));
-        QCOMPARE(form.TippTop, 50);
+        QCOMPARE(settingInt(form.collectSettings(), "TippTop"), 50);
         QCOMPARE(form.PageControl1->tabText(0), QStringLiteral("Lottery tips"));
         // A stored height other than the designed one scales the pages to it.
         QCOMPARE(form.height(), 760);
@@ -110,11 +111,11 @@ private slots:
         t.localizer.loadMessages("de");
         {
             ProgramWindows windows(t.services(), {QStringLiteral("X")});
-            TForm1& form = windows.form1();
-            form.FormShow();
+            MainWindow& form = windows.mainWindow();
+            form.runStartSequence();
             form.sheet->fields[11][5]->setText(QStringLiteral("49"));
             form.drawStrip->CheckBox17->setChecked(false);
-            form.LosNr = QStringLiteral("7654321");
+            form.slipNumber = QStringLiteral("7654321");
             form.close();
         }
         QCOMPARE(*t.settings.readString("Edit79"), std::string("49"));
@@ -127,8 +128,8 @@ private slots:
         FailingStore failing;
         platform::FixedClock clock(kToday);
         ProgramWindows windows({clock, t.dialogs, t.opener, t.localizer, t.sound, failing}, {QStringLiteral("X")});
-        windows.form1().FormShow();
-        windows.form1().close();
+        windows.mainWindow().runStartSequence();
+        windows.mainWindow().close();
         QCOMPARE(t.dialogs.errors.size(), 1);
         QVERIFY(t.dialogs.errors.first().contains(QStringLiteral("Read-only file system")));
     }
@@ -140,10 +141,10 @@ private slots:
         t.settings.writeInt("height", 600);
         t.settings.writeInt("width", 640);
         ProgramWindows windows(t.services(), {QStringLiteral("X")});
-        windows.form1().FormShow();
-        windows.form1().showMaximized();
-        QTRY_VERIFY(windows.form1().isMaximized());
-        windows.form1().close();
+        windows.mainWindow().runStartSequence();
+        windows.mainWindow().showMaximized();
+        QTRY_VERIFY(windows.mainWindow().isMaximized());
+        windows.mainWindow().close();
         QCOMPARE(*t.settings.readInt("height"), 600);
         QCOMPARE(*t.settings.readInt("width"), 640);
     }
@@ -174,7 +175,7 @@ private slots:
             QSKIP("a half of roundTripThroughTheUserStore");
         UserStoreRun run;
         TestServices& t = run.t;
-        TForm1& form = run.windows.form1();
+        MainWindow& form = run.windows.mainWindow();
         form.languageActions[2]->trigger();
         const QStringList row{"3", "13", "23", "33", "43", "49"};
         for (int k = 0; k < 6; ++k)
@@ -186,7 +187,7 @@ private slots:
         form.diagrammPage->DateTimePicker2->setDate(QDate(2010, 5, 6));
         form.internetPage->ProxyHostEdit->setText(QStringLiteral("proxy.example"));
         form.internetPage->DrawServer->setText(QStringLiteral("http://draws.example/"));
-        form.LosNr = QStringLiteral("2468135");
+        form.slipNumber = QStringLiteral("2468135");
         form.close();
         QVERIFY(t.dialogs.errors.isEmpty());
     }
@@ -197,9 +198,9 @@ private slots:
             QSKIP("a half of roundTripThroughTheUserStore");
         UserStoreRun run;
         TestServices& t = run.t;
-        TForm1& form = run.windows.form1();
+        MainWindow& form = run.windows.mainWindow();
         QVERIFY(t.dialogs.errors.isEmpty());
-        QCOMPARE(form.Sprache, 2);
+        QCOMPARE(form.languageIndex, 2);
         QVERIFY(form.languageActions[2]->isChecked());
         QCOMPARE(form.sheet->fields[11][5]->text(), QStringLiteral("49"));
         QVERIFY(!form.drawStrip->CheckBox16->isChecked());
@@ -209,7 +210,7 @@ private slots:
         QCOMPARE(form.diagrammPage->DateTimePicker2->date(), QDate(2010, 5, 6));
         QCOMPARE(form.internetPage->ProxyHostEdit->text(), QStringLiteral("proxy.example"));
         QCOMPARE(form.internetPage->DrawServer->text(), QStringLiteral("http://draws.example/"));
-        QCOMPARE(form.LosNr, QStringLiteral("2468135"));
+        QCOMPARE(form.slipNumber, QStringLiteral("2468135"));
     }
 
     // The window writes the store file; the command-line tool, another process, reads it.
@@ -224,12 +225,12 @@ private slots:
             t.localizer.loadMessages("de");
             platform::QtSettingsStore store(file);
             ProgramWindows windows({t.clock, t.dialogs, t.opener, t.localizer, t.sound, store}, {QStringLiteral("X")});
-            TForm1& form = windows.form1();
-            form.FormShow();
+            MainWindow& form = windows.mainWindow();
+            form.runStartSequence();
             const QStringList row{"47", "41", "33", "19", "12", "5"};
             for (int k = 0; k < 6; ++k)
                 form.sheet->fields[2][k]->setText(row[k]);
-            form.LosNr = QStringLiteral("0000006");
+            form.slipNumber = QStringLiteral("0000006");
             form.diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 20));
             form.close();
             QVERIFY(t.dialogs.errors.isEmpty());

@@ -2,12 +2,13 @@
 // loopback, its stop, the rebuild, manual entry, deletion and the import.
 
 #include "app/programwindows.h"
+#include "i18n/messages.h"
 #include "app/internetpage.h"
 #include "draws/dates.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
-#include "draws/ui/tform3.h"
+#include "draws/ui/drawentrydialog.h"
 #include "platform/qtconvert.h"
 #include "uitestsupport.h"
 
@@ -80,7 +81,7 @@ private:
     std::unique_ptr<TestServices> m_t;
     std::unique_ptr<ProgramWindows> m_windows;
 
-    TForm1& form() { return m_windows->form1(); }
+    MainWindow& form() { return m_windows->mainWindow(); }
     DrawFile file() const { return DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()); }
     QStringList dates() const
     {
@@ -96,7 +97,7 @@ private:
         m_t->settings.writeString("DrawServer", server.toStdString());
         // No argument: the start runs the update.
         m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{});
-        form().FormShow();
+        form().runStartSequence();
     }
 
 private slots:
@@ -131,14 +132,14 @@ private slots:
                  QString::fromUtf8("1 weitere Zeilen der Antwort wurden nicht gespeichert: 27.08.2026"));
         QVERIFY(form().datenbankPage->SpeedButton8->isHidden());
         QVERIFY(form().datenbankPage->BitBtn1->isEnabled() && form().drawStrip->SpeedButton10->isEnabled());
-        QCOMPARE(form().Position, 3);
+        QCOMPARE(form().shownPosition, 3);
         QVERIFY(form().drawStrip->Label35->text().endsWith(QStringLiteral("  5  12  19  33  41  47 C:22 R:6")));
 
         // Up to date (the latest draw is today's): nothing more is asked.
         server.requested.clear();
         form().datenbankPage->BitBtn1->click();
         QCOMPARE(server.requested, QStringList());
-        QCOMPARE(form().Position, 3);
+        QCOMPARE(form().shownPosition, 3);
     }
 
     void aServerThatCannotBeReachedLeavesTheHistory()
@@ -157,9 +158,9 @@ private slots:
         m_windows.reset();
         start(QDate(2026, 8, 27));
         QVERIFY(m_t->dialogs.errors.isEmpty());
-        QCOMPARE(form().statusPanel1->text(), form().message(59));
+        QCOMPARE(form().statusPanel1->text(), form().message(Msg::NoDrawServer));
         form().datenbankPage->BitBtn1->click();
-        QCOMPARE(m_t->dialogs.errors, QStringList{form().message(59)});
+        QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::NoDrawServer)});
     }
 
     void stopAndRebuild()
@@ -214,7 +215,7 @@ private slots:
         form().datenbankPage->BitBtn6->click();
         QCOMPARE(file().read(), before);
         QVERIFY(!m_t->dialogs.errors.isEmpty());
-        QVERIFY(m_t->dialogs.errors.last().startsWith(form().message(62)));
+        QVERIFY(m_t->dialogs.errors.last().startsWith(form().message(Msg::HistoryBusy)));
         QVERIFY(!form().longOperationRunning());
         other.unlock();
         form().datenbankPage->BitBtn6->click();
@@ -229,15 +230,15 @@ private slots:
         file().rewrite({record(QDate(2026, 8, 13), {21, 27, 33, 41, 48, 49}, 11, 2), damaged,
                         record(QDate(2026, 8, 15), {8, 13, 17, 23, 33, 47}, 11, 9)});
         start(QDate(2026, 8, 15));
-        QCOMPARE(form().statusPanel0->text(), QStringLiteral("1 ") + form().message(63) + QStringLiteral(" 1"));
-        QCOMPARE(form().Position, 1); // the Saturday draw, second usable record
+        QCOMPARE(form().statusPanel0->text(), QStringLiteral("1 ") + form().message(Msg::DamagedRecordsSkipped) + QStringLiteral(" 1"));
+        QCOMPARE(form().shownPosition, 1); // the Saturday draw, second usable record
         QVERIFY(form().drawStrip->Label35->text().endsWith(QStringLiteral("  8  13  17  23  33  47 C:11 R:9")));
     }
 
     void manualEntryAndDeletion()
     {
         start(QDate(2026, 8, 27));
-        TForm3& dialog = m_windows->form3();
+        DrawEntryDialog& dialog = m_windows->drawEntry();
         // Picker on a day without a draw: the dialog shows the latest draw; a later date is added.
         form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 16));
         QTimer::singleShot(0, &dialog, [&] {
@@ -278,7 +279,7 @@ private slots:
         out.close();
         m_t->dialogs.files = {csv};
         form().datenbankPage->BitBtn20->click();
-        QCOMPARE(m_t->dialogs.messages.last(), form().message(56) + QStringLiteral(" 2, ") + form().message(57) + " 1");
+        QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::ImportAddedPrefix) + QStringLiteral(" 2, ") + form().message(Msg::ImportKeptPrefix) + " 1");
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-17", "2026-08-20"}));
 
         // A malformed file names its line and changes nothing.

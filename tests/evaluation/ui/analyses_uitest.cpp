@@ -1,6 +1,7 @@
 // The history search and the two analyses from the window.
 
 #include "app/programwindows.h"
+#include "i18n/messages.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
@@ -32,7 +33,7 @@ private:
     QTemporaryDir m_home;
     std::unique_ptr<TestServices> m_t;
     std::unique_ptr<ProgramWindows> m_windows;
-    TForm1& form() { return m_windows->form1(); }
+    MainWindow& form() { return m_windows->mainWindow(); }
 
 private slots:
     void initTestCase()
@@ -53,7 +54,7 @@ private slots:
         m_t->localizer.loadMessages("de");
         m_t->settings.writeDate("DateTimePicker2", platform::toDayNumber(QDate(2026, 8, 1)));
         m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{QStringLiteral("X")});
-        form().FormShow();
+        form().runStartSequence();
         const QStringList row{"1", "2", "3", "4", "5", "6"};
         for (int k = 0; k < 6; ++k)
             form().sheet->fields[0][k]->setText(row[k]);
@@ -104,7 +105,7 @@ private slots:
         QFile report(path);
         QVERIFY(report.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(report.readAll()).split(QStringLiteral("\r\n"));
-        QCOMPARE(lines[0], form().message(33));
+        QCOMPARE(lines[0], form().message(Msg::ParameterAnalysisTitle));
         QVERIFY(lines[1].startsWith(QStringLiteral("0x\t=>\t")));
         QVERIFY(!form().progress->isVisible());
         QVERIFY(!form().longOperationRunning());
@@ -113,7 +114,7 @@ private slots:
         m_t->opener.opened.clear();
         m_t->dialogs.texts = {QStringLiteral("x")};
         form().datenbankPage->BitBtn9->click();
-        QCOMPARE(m_t->dialogs.messages.last(), form().message(34));
+        QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::AnalysisAborted));
         QVERIFY(m_t->opener.opened.isEmpty());
     }
 

@@ -2,13 +2,14 @@
 // lucky number; and the command-line tool computing the same sheet.
 
 #include "app/programwindows.h"
+#include "i18n/messages.h"
 #include "draws/csvimport.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
 #include <QDateEdit>
 #include "generator/randomsource.h"
 #include "generator/ui/berechnungpage.h"
-#include "generator/ui/tform6.h"
+#include "generator/ui/numberpickerdialog.h"
 #include "platform/qtconvert.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
@@ -38,7 +39,7 @@ private:
     std::unique_ptr<TestServices> m_t;
     std::unique_ptr<ProgramWindows> m_windows;
 
-    TForm1& form() { return m_windows->form1(); }
+    MainWindow& form() { return m_windows->mainWindow(); }
     BerechnungPage& page() { return *form().berechnungPage; }
     QStringList rows()
     {
@@ -67,7 +68,7 @@ private slots:
         m_t = std::make_unique<TestServices>(QDate(2026, 9, 1));
         m_t->localizer.loadMessages("de");
         m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{QStringLiteral("X")});
-        form().FormShow();
+        form().runStartSequence();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
     }
 
@@ -105,10 +106,10 @@ private slots:
         form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
         m_t->dialogs.texts = {QStringLiteral("4711")};
         form().lottotippPage->SpeedButton13->click();
-        QCOMPARE(form().statusPanel1->text(), form().message(32) + QStringLiteral(" 4711"));
+        QCOMPARE(form().statusPanel1->text(), form().message(Msg::LuckyNumberSet) + QStringLiteral(" 4711"));
         form().lottotippPage->BitBtn4->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
-        QCOMPARE(form().statusPanel1->text(), form().message(26));
+        QCOMPARE(form().statusPanel1->text(), form().message(Msg::ComputationDone));
         QCOMPARE(form().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
         QCOMPARE(form().PageControl1->currentWidget(), form().lottotippPage);
         const QStringList computed = rows();
@@ -190,14 +191,14 @@ private slots:
         QTimer::singleShot(50, this, [this] {
             QVERIFY(form().longOperationRunning());
             QVERIFY(!form().berechnungPage->PageControl2->isEnabled());
-            QCOMPARE(form().lottotippPage->BitBtn4->text(), form().message(16));
+            QCOMPARE(form().lottotippPage->BitBtn4->text(), form().message(Msg::StopCaption));
             form().lottotippPage->BitBtn4->click();
         });
         form().lottotippPage->BitBtn4->click();
         QVERIFY(!form().longOperationRunning());
         QVERIFY(form().berechnungPage->PageControl2->isEnabled());
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
-        QCOMPARE(form().statusPanel1->text(), form().message(26));
+        QCOMPARE(form().statusPanel1->text(), form().message(Msg::ComputationDone));
         QCOMPARE(form().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
 
         // Closing the window during a run stops the run first, then closes.
@@ -215,9 +216,9 @@ private slots:
         page().checkBox("CheckBox10")->setChecked(false);
         page().checkBox("CheckBox14")->setChecked(false);
         form().lottotippPage->BitBtn4->click();
-        QCOMPARE(m_t->dialogs.errors, QStringList{form().message(27)});
+        QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::PoolTooSmall)});
         QCOMPARE(form().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
-        QVERIFY(form().sortieren);
+        QVERIFY(form().checkEnabled);
         QVERIFY(!form().longOperationRunning());
 
         // A locked row that is not six numbers: a message naming the row, nothing computed.
@@ -232,10 +233,10 @@ private slots:
         QVERIFY(!form().longOperationRunning());
     }
 
-    void listWindowCancelAndRechnen()
+    void listWindowCancelAndRecompute()
     {
         page().checkBox("CheckBox20")->setChecked(true);
-        TForm6& dialog = m_windows->form6();
+        NumberPickerDialog& dialog = m_windows->numberPicker();
         int shownWithPool = 0;
         QTimer::singleShot(0, &dialog, [&] {
             for (QCheckBox* box : dialog.boxes)

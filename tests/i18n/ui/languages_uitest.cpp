@@ -1,5 +1,6 @@
 // Language switching over the real windows, and the shipped label list kept honest.
 
+#include "i18n/messages.h"
 #include "app/programwindows.h"
 #include "i18n/labellist.h"
 #include "i18n/languages.h"
@@ -99,14 +100,14 @@ private slots:
     {
         Localizer localizer{{sourceData()}};
         ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
-        TForm1& form = windows.form1();
+        MainWindow& form = windows.mainWindow();
         QVERIFY(localizer.loadMessages("de"));
         const auto designed = snapshot(localizer);
         const auto labels = parseLabelList(readTextFileUtf8(sourceData() + QStringLiteral("land/bezeich.txt")));
 
         for (const Language& language : languages) {
             form.languageActions[language.index]->trigger();
-            QCOMPARE(form.Sprache, language.index);
+            QCOMPARE(form.languageIndex, language.index);
             for (int i = 0; i < form.languageActions.size(); ++i)
                 QCOMPARE(form.languageActions[i]->isChecked(), i == language.index);
             if (language.index == 0)
@@ -136,13 +137,13 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2 pixels wide").arg(QString::fromLatin1(language.code.data()))
                                     .arg(form.PageControl1->minimumSizeHint().width())));
             // The message table follows the language.
-            QVERIFY(form.message(12) != QStringLiteral("Losnummer"));
+            QVERIFY(form.message(Msg::SlipNumber) != QStringLiteral("Losnummer"));
         }
 
         // Back to German: every designed text is there again.
         form.languageActions[0]->trigger();
         QCOMPARE(snapshot(localizer), designed);
-        QCOMPARE(form.message(12), QStringLiteral("Losnummer"));
+        QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Losnummer"));
     }
 
     void missingFilesChangeNothing()
@@ -157,13 +158,13 @@ private slots:
         ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
         QVERIFY(localizer.loadMessages("de"));
         const auto designed = snapshot(localizer);
-        windows.form1().languageActions[1]->trigger();
-        QCOMPARE(windows.form1().Sprache, 1);
+        windows.mainWindow().languageActions[1]->trigger();
+        QCOMPARE(windows.mainWindow().languageIndex, 1);
         QCOMPARE(snapshot(localizer), designed);
-        QCOMPARE(windows.form1().message(12), QStringLiteral("Losnummer"));
+        QCOMPARE(windows.mainWindow().message(Msg::SlipNumber), QStringLiteral("Losnummer"));
         // A line the table does not have is an error naming the file and the line.
         try {
-            windows.form1().message(999);
+            windows.mainWindow().message(999);
             QFAIL("no error");
         } catch (const std::exception& e) {
             QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("meldungen.txt.de: no message line 999"));
@@ -179,7 +180,7 @@ private slots:
             QSKIP("PRIMITIVA_SCREENSHOTS not set");
         Localizer localizer{{sourceData()}};
         ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
-        TForm1& form = windows.form1();
+        MainWindow& form = windows.mainWindow();
         localizer.loadMessages("de");
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -1,9 +1,10 @@
 // The slip print job and the portal hand-over from the main window, and the print-only start.
 
 #include "app/internetpage.h"
+#include "i18n/messages.h"
 #include "app/programwindows.h"
 #include "draws/drawfile.h"
-#include "printing/ui/tform5.h"
+#include "printing/ui/printsettingsdialog.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
@@ -62,19 +63,19 @@ void endDialogs(int form5Result)
             timer->deleteLater();
             return;
         }
-        auto* form5 = qobject_cast<TForm5*>(QApplication::activeModalWidget());
-        if (!form5)
+        auto* printSettings = qobject_cast<PrintSettingsDialog*>(QApplication::activeModalWidget());
+        if (!printSettings)
             return;
         timer->deleteLater();
-        if (form5Result != TForm5::Print) {
-            form5->done(form5Result);
+        if (form5Result != PrintSettingsDialog::Print) {
+            printSettings->done(form5Result);
             return;
         }
-        form5->BitBtn2->click();
+        printSettings->BitBtn2->click();
         auto* preview = new QTimer(qApp);
         QObject::connect(preview, &QTimer::timeout, qApp, [preview] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal && !qobject_cast<TForm5*>(modal)) {
+            if (modal && !qobject_cast<PrintSettingsDialog*>(modal)) {
                 modal->close();
                 preview->deleteLater();
             }
@@ -110,10 +111,10 @@ private slots:
         TestServices t(QDate(2026, 8, 25));
         t.localizer.loadMessages("de");
         ProgramWindows windows(t.services(), {QStringLiteral("D"), sheetFile});
-        endDialogs(TForm5::Print);
-        windows.form1().show();
-        QTRY_VERIFY(windows.form1().startSequenceDone());
-        QTRY_VERIFY_WITH_TIMEOUT(!windows.form1().isVisible(), 10000);
+        endDialogs(PrintSettingsDialog::Print);
+        windows.mainWindow().show();
+        QTRY_VERIFY(windows.mainWindow().startSequenceDone());
+        QTRY_VERIFY_WITH_TIMEOUT(!windows.mainWindow().isVisible(), 10000);
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
         // The job stored the slip number at print time, and the close stored the rest.
         QVERIFY(t.settings.readString("Losnummer").has_value());
@@ -127,13 +128,13 @@ private slots:
         TestServices t(QDate(2026, 8, 25));
         t.localizer.loadMessages("de");
         ProgramWindows windows(t.services(), {QStringLiteral("X")});
-        TForm1& form = windows.form1();
-        form.FormShow();
+        MainWindow& form = windows.mainWindow();
+        form.runStartSequence();
         form.internetPage->GatewayServer->setText(gateway.base());
         const QStringList row{"3", "11", "13", "15", "34", "35"};
         for (int k = 0; k < 6; ++k)
             form.sheet->fields[1][k]->setText(row[k]);
-        endDialogs(TForm5::Cancel);
+        endDialogs(PrintSettingsDialog::Cancel);
         form.lottotippPage->SpeedButton12->click();
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
         QCOMPARE(gateway.requests, QStringList{"GET /lotto/lotto.asp?Spiel=Primitiva&Wo=Lottoland&Tipps=8 HTTP/1.1"});
@@ -146,7 +147,7 @@ private slots:
         Gateway notice(503, "<html>Mitteilung: Wartung</html>");
         form.internetPage->GatewayServer->setText(notice.base());
         t.opener.opened.clear();
-        form.SpeedButton17Click();
+        form.handOverToPortal();
         QVERIFY(t.opener.opened.isEmpty());
         QCOMPARE(t.dialogs.pages, QStringList{QStringLiteral("Meldung.htm|<html>Mitteilung: Wartung</html>")});
         QVERIFY(QFile::exists(m_home.filePath(QStringLiteral("Meldung.htm"))));
@@ -154,7 +155,7 @@ private slots:
         // An error status without notice: the unavailability message.
         Gateway down(500, "Internal error");
         form.internetPage->GatewayServer->setText(down.base());
-        form.SpeedButton17Click();
+        form.handOverToPortal();
         QVERIFY(t.dialogs.messages.last().startsWith(QString::fromUtf8("Abgabe-Service steht momentan nicht zur Verfügung.")));
 
         // Failures: nothing is opened, each ends with a clear message.
@@ -169,13 +170,13 @@ private slots:
         } failures[] = {
             {notAnAddress.base(), QStringLiteral("web address")},
             {refused, QStringLiteral("127.0.0.1")},
-            {QString(), form.message(61)},
+            {QString(), form.message(Msg::NoGateway)},
         };
         for (const auto& failure : failures) {
             form.internetPage->GatewayServer->setText(failure.base);
             t.opener.opened.clear();
             t.dialogs.errors.clear();
-            endDialogs(TForm5::Cancel);
+            endDialogs(PrintSettingsDialog::Cancel);
             form.lottotippPage->SpeedButton12->click();
             QCOMPARE(t.dialogs.errors.size(), 1);
             QVERIFY2(t.dialogs.errors.first().contains(failure.says), qPrintable(t.dialogs.errors.first()));

@@ -1,6 +1,7 @@
 // The diagrams on the "Diagramm" page, started from the buttons of every page.
 
 #include "app/programwindows.h"
+#include "i18n/messages.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
@@ -42,7 +43,7 @@ private:
     Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
     std::unique_ptr<ProgramWindows> m_windows;
 
-    TForm1& form() { return m_windows->form1(); }
+    MainWindow& form() { return m_windows->mainWindow(); }
     BarChart& chart() { return *form().diagrammPage->Chart1; }
 
 private slots:
@@ -65,7 +66,7 @@ private slots:
         m_windows = std::make_unique<ProgramWindows>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
                                                      QStringList{QStringLiteral("X")});
         form().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 1));
-        form().FormShow();
+        form().runStartSequence();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
     }
 
@@ -82,9 +83,9 @@ private slots:
         // Primes red, the other numbers green.
         QVERIFY(chart().redBars()[1] && chart().redBars()[46] && !chart().redBars()[0] && !chart().redBars()[48]);
         const QString title = chart().bottomTitle();
-        QVERIFY2(title.startsWith(form().message(0) + QStringLiteral("     ") + form().message(1) + QStringLiteral(": 4    ")),
+        QVERIFY2(title.startsWith(form().message(Msg::FrequencyTitle) + QStringLiteral("     ") + form().message(Msg::Draws) + QStringLiteral(": 4    ")),
                  qPrintable(title));
-        QVERIFY(title.endsWith(form().message(2) + QStringLiteral(": 94"))); // (75 + 100 + 21 + 182) / 4 = 94.5, halves to even
+        QVERIFY(title.endsWith(form().message(Msg::MeanRowSum) + QStringLiteral(": 94"))); // (75 + 100 + 21 + 182) / 4 = 94.5, halves to even
         QCOMPARE(form().PageControl1->currentWidget(), form().lottotippPage);
     }
 
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(chart().values()[9], 1.0);  // 10-11 from 6 August
         QCOMPARE(chart().values()[0], 0.0);  // 1-2 only on the Monday
         QCOMPARE(chart().values()[20], 1.0); // 21-22
-        QVERIFY(chart().bottomTitle().startsWith(form().message(1) + QStringLiteral(": 2")));
+        QVERIFY(chart().bottomTitle().startsWith(form().message(Msg::Draws) + QStringLiteral(": 2")));
 
         // The start date is exclusive for the groups: from 6 August on, that draw is out.
         form().drawStrip->CheckBox16->setChecked(true);

@@ -1,9 +1,10 @@
 // The tip sheet on the "Lottotipp" page and the number-selection dialog, offscreen.
 
 #include "app/programwindows.h"
+#include "i18n/messages.h"
 #include "draws/drawfile.h"
 #include "generator/randomsource.h"
-#include "generator/ui/tform6.h"
+#include "generator/ui/numberpickerdialog.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -65,7 +66,7 @@ private:
     Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
     std::unique_ptr<ProgramWindows> m_windows;
 
-    TForm1& form() { return m_windows->form1(); }
+    MainWindow& form() { return m_windows->mainWindow(); }
     TipSheetWidget& sheet() { return *form().sheet; }
 
 private slots:
@@ -85,7 +86,7 @@ private slots:
                       record(QDate(2026, 8, 20), {5, 12, 19, 33, 41, 47}, 22, 6)}); // a Thursday
         m_windows = std::make_unique<ProgramWindows>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
                                                      QStringList{QStringLiteral("X")});
-        form().FormShow();
+        form().runStartSequence();
     }
 
     void cleanup() { m_windows.reset(); }
@@ -117,8 +118,8 @@ private slots:
         typeRow(sheet(), 0, {"48", "33", "22", "12", "5", "1"});
         typeRow(sheet(), 1, {"40", "3", "17", "9", "22", "1"});
         typeRow(sheet(), 2, {"1", "2", "", "4", "5", "6"}); // incomplete: not checked
-        form().LosNr = QStringLiteral("1234566");
-        QCOMPARE(form().Komplettcheck(), 3);
+        form().slipNumber = QStringLiteral("1234566");
+        QCOMPARE(form().checkSheet(), 3);
 
         QCOMPARE(rowTexts(sheet(), 0), (QStringList{"1", "5", "12", "22", "33", "48"}));
         QCOMPARE(sheet().sumLabels[0]->text(), QStringLiteral("121"));
@@ -136,13 +137,13 @@ private slots:
         QCOMPARE(sheet().hitLabels[1]->text(), QStringLiteral("0 + Z + S"));
         QCOMPARE(sheet().hitLabels[1]->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(sheet().sumLabels[2]->text(), QString());
-        QCOMPARE(form().Statistik[3].b, 1);
-        QCOMPARE(form().Statistik[0].b, 1);
+        QCOMPARE(form().hitCounts[3].b, 1);
+        QCOMPARE(form().hitCounts[0].b, 1);
         QCOMPARE(m_sound.played.size(), 1);
         QVERIFY(m_sound.played.first().endsWith(QStringLiteral("yippee.wav")));
 
         // A slip number of six characters never gives " + S"; leaving a field checks again.
-        form().LosNr = QStringLiteral("123456");
+        form().slipNumber = QStringLiteral("123456");
         sheet().fields[5][0]->setFocus();
         emit sheet().fieldLeft();
         QCOMPARE(sheet().hitLabels[0]->text(), QStringLiteral("3 + Z"));
@@ -152,7 +153,7 @@ private slots:
     {
         for (int row = 0; row < 6; ++row)
             typeRow(sheet(), row, {"1", "2", "3", "4", "5", QString::number(10 + row)});
-        form().Komplettcheck();
+        form().checkSheet();
         QTest::mouseClick(sheet().lockLabels[1], Qt::LeftButton);
         QTest::mouseClick(sheet().lockLabels[4], Qt::LeftButton);
         QVERIFY(sheet().isLocked(1) && sheet().isLocked(4) && !sheet().isLocked(0));
@@ -163,7 +164,7 @@ private slots:
 
         m_dialogs.answers = {true};
         form().lottotippPage->SpeedButton11->click();
-        QCOMPARE(m_dialogs.questions.last(), form().message(51) + QLatin1Char('|') + form().message(50));
+        QCOMPARE(m_dialogs.questions.last(), form().message(Msg::ClearTipsTitle) + QLatin1Char('|') + form().message(Msg::ClearTipsQuestion));
         for (int row = 0; row < 6; ++row) {
             const bool kept = row == 1 || row == 4;
             QCOMPARE(rowTexts(sheet(), row).join(','), kept ? QStringLiteral("1,2,3,4,5,%1").arg(10 + row) : ",,,,,");
@@ -230,7 +231,7 @@ private slots:
     void editRowThroughTheDialog()
     {
         typeRow(sheet(), 2, {"4", "9", "", "", "", ""});
-        TForm6& dialog = m_windows->form6();
+        NumberPickerDialog& dialog = m_windows->numberPicker();
         QStringList seen;
         QTimer::singleShot(0, &dialog, [&] {
             for (int n = 1; n <= 49; ++n)
@@ -242,17 +243,17 @@ private slots:
                 dialog.boxes[n - 1]->click();
             dialog.BitBtn1->click();
         });
-        form().TippEdit(2);
-        QCOMPARE(seen, (QStringList{"4", "9", QStringLiteral("3. ") + form().message(24), "Zufall shown"}));
+        form().editTipRow(2);
+        QCOMPARE(seen, (QStringList{"4", "9", QStringLiteral("3. ") + form().message(Msg::Tip), "Zufall shown"}));
         // Checked boxes in ascending order fill the row from its first field.
         QCOMPARE(rowTexts(sheet(), 2).join(','), QStringLiteral("2,4,9,11,30,45"));
-        QCOMPARE(dialog.windowTitle(), form().message(36));
+        QCOMPARE(dialog.windowTitle(), form().message(Msg::NumberChoiceTitle));
         QVERIFY(dialog.BitBtn4->isHidden() && !dialog.BitBtn3->isHidden());
     }
 
     void dialogWeightsAndRandomChoice()
     {
-        TForm6& dialog = m_windows->form6();
+        NumberPickerDialog& dialog = m_windows->numberPicker();
         QCheckBox* seven = dialog.boxes[6];
         QVERIFY(seven->isChecked());
         seven->click(); // a fresh box: unchecked with weight 0
@@ -283,12 +284,12 @@ private slots:
 
         // The random choice: five clicks fix five positions, the sixth stops it.
         programRandom().setSeed(12345);
-        dialog.MaxTipp = 6;
-        dialog.BitBtn4Click();
+        dialog.maxNumbers = 6;
+        dialog.toggleRandomChoice();
         QVERIFY(dialog.Timer1->isActive());
         for (int click = 0; click < 6; ++click) {
-            dialog.Timer1Timer();
-            dialog.BitBtn4Click();
+            dialog.showRandomChoiceStep();
+            dialog.toggleRandomChoice();
         }
         QVERIFY(!dialog.Timer1->isActive());
         QCOMPARE(dialog.BitBtn4->text(), QStringLiteral("Zufall"));
@@ -309,13 +310,13 @@ private slots:
         typeRow(sheet(), 2, {"3", "9", "17", "22", "40", "1"});
         typeRow(sheet(), 4, {"7", "14", "21", "28", "35", "42"});
         QTest::mouseClick(sheet().lockLabels[4], Qt::LeftButton);
-        form().LosNr = QStringLiteral("1234566");
+        form().slipNumber = QStringLiteral("1234566");
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        form().Komplettcheck();
+        form().checkSheet();
         QTest::qWait(50);
         form().grab().save(dir + QStringLiteral("/sheet.png"));
-        TForm6& dialog = m_windows->form6();
+        NumberPickerDialog& dialog = m_windows->numberPicker();
         dialog.show();
         QTest::qWait(50);
         dialog.grab().save(dir + QStringLiteral("/form6.png"));

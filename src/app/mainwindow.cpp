@@ -1,4 +1,4 @@
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 
 #include "app/internetpage.h"
 #include "app/links.h"
@@ -16,15 +16,15 @@
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
 #include "draws/manualentry.h"
-#include "draws/ui/tform3.h"
+#include "draws/ui/drawentrydialog.h"
 #include "online/portalhandover.h"
 #include "i18n/messages.h"
 #include "platform/historylock.h"
 #include "platform/httpclient.h"
 #include "printing/ui/printjob.h"
-#include "printing/ui/tform4.h"
-#include "printing/ui/tform5.h"
-#include "printing/ui/tform8.h"
+#include "printing/ui/slippreviewwindow.h"
+#include "printing/ui/printsettingsdialog.h"
+#include "printing/ui/slippositioningdialog.h"
 #include "draws/drawview.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
@@ -46,7 +46,7 @@
 #include "tips/tiptext.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
-#include "generator/ui/tform6.h"
+#include "generator/ui/numberpickerdialog.h"
 #include "platform/sound.h"
 
 #include <QActionGroup>
@@ -86,7 +86,7 @@ const QSize kDesignClientSize(580, 475);
 
 } // namespace
 
-TForm1::TForm1(AppServices services, QStringList arguments, QWidget* parent)
+MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* parent)
     : QMainWindow(parent), m_services(services), m_arguments(std::move(arguments))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -124,12 +124,12 @@ TForm1::TForm1(AppServices services, QStringList arguments, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
 }
 
-void TForm1::buildMenu()
+void MainWindow::buildMenu()
 {
     Aktualisieren1 = menuBar()->addAction(QStringLiteral("&Aktualisieren"));
     Aktualisieren1->setObjectName(QStringLiteral("Aktualisieren1"));
@@ -154,13 +154,13 @@ void TForm1::buildMenu()
     Schlieen1 = menuBar()->addAction(QString::fromUtf8("S&chließen"));
     Schlieen1->setObjectName(QStringLiteral("Schlieen1"));
 
-    connect(Aktualisieren1, &QAction::triggered, this, [this] { guarded([this] { ZiehwerkClick(); }); });
-    connect(Berechnen1, &QAction::triggered, this, &TForm1::Berechnen1Click);
-    connect(Dokumentationanzeigen1, &QAction::triggered, this, &TForm1::Dokumentationanzeigen1Click);
-    connect(Schlieen1, &QAction::triggered, this, &TForm1::Schlieen1Click);
+    connect(Aktualisieren1, &QAction::triggered, this, [this] { guarded([this] { updateDraws(); }); });
+    connect(Berechnen1, &QAction::triggered, this, &MainWindow::toggleGeneration);
+    connect(Dokumentationanzeigen1, &QAction::triggered, this, &MainWindow::showManual);
+    connect(Schlieen1, &QAction::triggered, this, &MainWindow::closeProgram);
 }
 
-void TForm1::buildStatusBar()
+void MainWindow::buildStatusBar()
 {
     statusPanel0 = new QLabel(this);
     statusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
@@ -182,35 +182,35 @@ void TForm1::buildStatusBar()
     statusBar()->setSizeGripEnabled(true);
 }
 
-void TForm1::connectPages()
+void MainWindow::connectPages()
 {
-    connect(datenbankPage->SpeedButton5, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton5Click(); }); });
-    connect(drawStrip->SpeedButton6, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton6Click(); }); });
-    connect(drawStrip->SpeedButton7, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton7Click(); }); });
-    connect(drawStrip->SpeedButton10, &QToolButton::clicked, this, [this] { guarded([this] { ZiehwerkClick(); }); });
-    connect(datenbankPage->BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { ZiehwerkClick(); }); });
-    connect(datenbankPage->SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
-    connect(datenbankPage->BitBtn2, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn2Click(); }); });
-    connect(datenbankPage->BitBtn8, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn8Click(); }); });
-    connect(datenbankPage->BitBtn6, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn4Click(); }); });
-    connect(datenbankPage->BitBtn20, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn20Click(); }); });
-    connect(lottotippPage->SpeedButton4, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton4Click(); }); });
-    connect(datenbankPage->BitBtn9, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn9Click(); }); });
-    connect(datenbankPage->BitBtn19, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn19Click(); }); });
+    connect(datenbankPage->SpeedButton5, &QToolButton::clicked, this, [this] { guarded([this] { showDrawAtPickerDate(); }); });
+    connect(drawStrip->SpeedButton6, &QToolButton::clicked, this, [this] { guarded([this] { showPreviousDraw(); }); });
+    connect(drawStrip->SpeedButton7, &QToolButton::clicked, this, [this] { guarded([this] { showNextDraw(); }); });
+    connect(drawStrip->SpeedButton10, &QToolButton::clicked, this, [this] { guarded([this] { updateDraws(); }); });
+    connect(datenbankPage->BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { updateDraws(); }); });
+    connect(datenbankPage->SpeedButton8, &QToolButton::clicked, this, &MainWindow::stopUpdate);
+    connect(datenbankPage->BitBtn2, &QPushButton::clicked, this, [this] { guarded([this] { rebuildHistory(); }); });
+    connect(datenbankPage->BitBtn8, &QPushButton::clicked, this, [this] { guarded([this] { enterDraw(); }); });
+    connect(datenbankPage->BitBtn6, &QPushButton::clicked, this, [this] { guarded([this] { deleteShownDraw(); }); });
+    connect(datenbankPage->BitBtn20, &QPushButton::clicked, this, [this] { guarded([this] { importDrawResults(); }); });
+    connect(lottotippPage->SpeedButton4, &QToolButton::clicked, this, [this] { guarded([this] { searchTipsInHistory(); }); });
+    connect(datenbankPage->BitBtn9, &QPushButton::clicked, this, [this] { guarded([this] { runParameterAnalysis(); }); });
+    connect(datenbankPage->BitBtn19, &QPushButton::clicked, this, [this] { guarded([this] { runRepeatAnalysis(); }); });
     connect(datenbankPage->SpeedButton40, &QToolButton::clicked, this, [this] { m_analysisStop = true; });
-    connect(drawStrip, &DrawStrip::losnummerClicked, this, &TForm1::LosnummerClick);
-    connect(internetPage, &InternetPage::linkClicked, this, &TForm1::Label52Click);
-    connect(internetPage, &InternetPage::bannerClicked, this, &TForm1::Label43Click);
+    connect(drawStrip, &DrawStrip::losnummerClicked, this, &MainWindow::askSlipNumber);
+    connect(internetPage, &InternetPage::linkClicked, this, &MainWindow::openLink);
+    connect(internetPage, &InternetPage::bannerClicked, this, &MainWindow::openProductPage);
     connect(sheet, &TipSheetWidget::fieldLeft, this, [this] {
-        if (sortieren)
-            guarded([this] { Komplettcheck(); });
+        if (checkEnabled)
+            guarded([this] { checkSheet(); });
     });
-    connect(sheet, &TipSheetWidget::editRow, this, [this](int row) { guarded([this, row] { TippEdit(row); }); });
-    connect(lottotippPage->SpeedButton11, &QToolButton::clicked, this, [this] { guarded([this] { Loeschendertipp(); }); });
-    connect(lottotippPage->SpeedButton15, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton15Click(); }); });
-    connect(lottotippPage->SpeedButton16, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton16Click(); }); });
-    connect(lottotippPage->BitBtn7, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn7Click(); }); });
-    connect(lottotippPage->SpeedButton12, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton12Click(); }); });
+    connect(sheet, &TipSheetWidget::editRow, this, [this](int row) { guarded([this, row] { editTipRow(row); }); });
+    connect(lottotippPage->SpeedButton11, &QToolButton::clicked, this, [this] { guarded([this] { askAndClearSheet(); }); });
+    connect(lottotippPage->SpeedButton15, &QToolButton::clicked, this, [this] { guarded([this] { saveSheet(); }); });
+    connect(lottotippPage->SpeedButton16, &QToolButton::clicked, this, [this] { guarded([this] { openSheet(); }); });
+    connect(lottotippPage->BitBtn7, &QPushButton::clicked, this, [this] { guarded([this] { showTipText(); }); });
+    connect(lottotippPage->SpeedButton12, &QToolButton::clicked, this, [this] { guarded([this] { printSlip(); }); });
 
     // Diagram buttons: which statistic, and whether the button brings the "Diagramm" page
     // to the front (the buttons on the page itself need not).
@@ -254,12 +254,11 @@ void TForm1::connectPages()
                                                                       : StatisticKind::Quadruples;
         guarded([&] { showStatistic(kind, true); });
     });
-    connect(lottotippPage->BitBtn4, &QPushButton::clicked, this, &TForm1::Label28Click);
-    connect(lottotippPage->SpeedButton13, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton13Click(); }); });
-    connect(berechnungPage->spinner("Edit55"), &QSpinBox::valueChanged, this, [this](int value) { LaufMax = value * 1000; });
+    connect(lottotippPage->BitBtn4, &QPushButton::clicked, this, &MainWindow::toggleGeneration);
+    connect(lottotippPage->SpeedButton13, &QToolButton::clicked, this, [this] { guarded([this] { askLuckyNumber(); }); });
 }
 
-bool TForm1::guarded(const std::function<void()>& handler)
+bool MainWindow::guarded(const std::function<void()>& handler)
 {
     try {
         handler();
@@ -270,44 +269,44 @@ bool TForm1::guarded(const std::function<void()>& handler)
     return false;
 }
 
-QString TForm1::message(int n) const
+QString MainWindow::message(int n) const
 {
     return m_services.localizer.message(n);
 }
 
-void TForm1::checkLanguageItem(int index)
+void MainWindow::checkLanguageItem(int index)
 {
     for (int i = 0; i < languageActions.size(); ++i)
         languageActions[i]->setChecked(i == index);
 }
 
-void TForm1::switchLanguage(int index)
+void MainWindow::switchLanguage(int index)
 {
     guarded([&] {
-        Sprache = index;
+        languageIndex = index;
         checkLanguageItem(index);
         if (const Language* language = languageForIndex(index))
             m_services.localizer.applyLanguage(*language);
         // Texts composed from message lines follow the new language.
         if (m_started)
-            updateLosnummerCaption();
+            updateSlipNumberCaption();
     });
 }
 
 // ---------------------------------------------------------------------------------------
 // Start sequence
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_started) {
         m_started = true;
         // Run after the window has been painted once, as a queued call of the event loop.
-        QTimer::singleShot(0, this, &TForm1::FormShow);
+        QTimer::singleShot(0, this, &MainWindow::runStartSequence);
     }
 }
 
-void TForm1::FormShow()
+void MainWindow::runStartSequence()
 {
     m_started = true;
     const auto steps = std::vector<std::function<void()>>{
@@ -315,17 +314,14 @@ void TForm1::FormShow()
             // Program-wide formats: "dd.mm.yyyy" dates, decimal comma, thousands point.
             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         },
-        [this] { groesse = height(); },
-        [this] { dfb = platform::toDayNumber(m_services.clock.today()); },
+        [this] { m_lastHeight = height(); },
         [this] {
-            Home = platform::homeDirectory();
-            m_services.localizer.setSearchPath(platform::dataSearchPath(Home));
+            dataFolder = platform::homeDirectory();
+            m_services.localizer.setSearchPath(platform::dataSearchPath(dataFolder));
         },
         [this] {
-            SoundName = QStringLiteral("yippee.wav");
-            LaufMax = 100000;
-            sortieren = false;
-            Berechnunglaeuft = false;
+            soundName = QStringLiteral("yippee.wav");
+            checkEnabled = false;
         },
         [this] {
             // The settings load, with the steps of the start sequence that sit inside it.
@@ -334,55 +330,54 @@ void TForm1::FormShow()
                 applySettings(values);
                 switch (step) {
                 case LoadStep::Language:
-                    checkLanguageItem(Sprache);
-                    if (const Language* language = languageForIndex(Sprache))
+                    checkLanguageItem(languageIndex);
+                    if (const Language* language = languageForIndex(languageIndex))
                         m_services.localizer.applyLanguage(*language);
                     break;
                 case LoadStep::SlipNumber:
-                    updateLosnummerCaption();
+                    updateSlipNumberCaption();
                     break;
                 case LoadStep::Sorting:
-                    sortieren = true;
+                    checkEnabled = true;
                     break;
                 default:
                     break;
                 }
             });
         },
-        [this] { LaufMax = settingInt(collectSettings(), "UpDown7") * 1000; },
         [this] {
             if (internetPage->ProxyHostEdit->text().isEmpty())
                 internetPage->ProxyPortEdit->setText(QStringLiteral("80"));
         },
         [this] {
-            ZahlenFile = QStringLiteral("primitiva.dat");
+            drawFileName = QStringLiteral("primitiva.dat");
             programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
         },
         [this] {
-            aktDatum = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
+            windowStart = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
             datenbankPage->DateTimePicker1->setDate(m_services.clock.today());
         },
         [this] {
             // A fresh installation starts with the published history shipped with it.
             const DrawFile file(platform::ss(drawFilePath()));
-            const QString shipped = platform::findDataFile(Home, QStringLiteral("primitiva-history.csv"));
+            const QString shipped = platform::findDataFile(dataFolder, QStringLiteral("primitiva-history.csv"));
             if (!file.exists() && QFileInfo(shipped).isFile()) {
                 const auto lock = lockHistory();
                 importResults(file, readResultsFile(platform::ss(shipped)),
                               static_cast<int>(platform::toDayNumber(m_services.clock.today())));
             }
-            SpeedButton5Click();
+            showDrawAtPickerDate();
         },
         [this] { showStatistic(StatisticKind::NumberFrequency, false); },
         [this] {
             if (m_arguments.isEmpty()) {
-                ZiehwerkClick(true);
+                updateDraws(true);
             } else if (m_arguments.first() == QLatin1String("D")) {
                 // Print-only start: load the tip file, print the slip, close.
                 if (m_arguments.size() < 2)
                     throw Error("D: no tip file given");
                 loadSheet(m_arguments.at(1));
-                if (SpeedButton12Click())
+                if (printSlip())
                     QTimer::singleShot(0, this, &QWidget::close);
             }
         },
@@ -406,24 +401,24 @@ void TForm1::FormShow()
 // ---------------------------------------------------------------------------------------
 // Draw view
 
-void TForm1::showRecord(const DrawRecord& record, bool firstRecord)
+void MainWindow::showRecord(const DrawRecord& record, bool firstRecord)
 {
-    Datum1 = record.date;
-    Zahl = record.zahl();
+    shownDrawDate = record.date;
+    shownDraw = record.zahl();
     datenbankPage->Label29->setText(qs(drawText(record, firstRecord, platform::systemWeekdayNames())));
     drawStrip->Label13->setText(qs(rowSumText(record)));
 }
 
-void TForm1::setPickerToShownDraw()
+void MainWindow::setPickerToShownDraw()
 {
     // The picker holds whole days; a date below its lowest one is ignored.
-    const QDate date = platform::toQDate(Datum1);
+    const QDate date = platform::toQDate(shownDrawDate);
     QDateEdit* picker = datenbankPage->DateTimePicker1;
     if (date.isValid() && date >= picker->minimumDate() && date <= picker->maximumDate())
         picker->setDate(date);
 }
 
-void TForm1::SpeedButton5Click()
+void MainWindow::showDrawAtPickerDate()
 {
     const DrawFile file(platform::ss(drawFilePath()));
     if (!file.exists()) {
@@ -432,71 +427,67 @@ void TForm1::SpeedButton5Click()
         return;
     }
     const DrawSnapshot records = file.read();
-    aktDatum = std::nearbyint(platform::toDayNumber(datenbankPage->DateTimePicker1->date()));
-    const ViewResult result = showAtDate(records, aktDatum);
-    Position = result.position;
+    windowStart = std::nearbyint(platform::toDayNumber(datenbankPage->DateTimePicker1->date()));
+    const ViewResult result = showAtDate(records, windowStart);
+    shownPosition = result.position;
     if (result.shown)
         showRecord(records[static_cast<std::size_t>(*result.shown)], result.firstRecord);
     setPickerToShownDraw();
     drawStrip->Label35->setText(datenbankPage->Label29->text());
-    Komplettcheck();
+    checkSheet();
 }
 
-void TForm1::applyStep(bool forward)
+void MainWindow::applyStep(bool forward)
 {
     const DrawFile file(platform::ss(drawFilePath()));
     const DrawSnapshot records = file.read();
-    aktDatum = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
+    windowStart = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
     const WeekdaySwitches switches = weekdaySwitches();
     const ViewResult result =
-        forward ? stepNext(records, Position, switches) : stepPrevious(records, Position, switches);
-    Position = result.position;
+        forward ? stepNext(records, shownPosition, switches) : stepPrevious(records, shownPosition, switches);
+    shownPosition = result.position;
     if (result.shown) {
         showRecord(records[static_cast<std::size_t>(*result.shown)], false);
         drawStrip->Label35->setText(datenbankPage->Label29->text());
         setPickerToShownDraw();
     }
-    Komplettcheck();
+    checkSheet();
 }
 
-void TForm1::SpeedButton6Click() { applyStep(false); }
+void MainWindow::showPreviousDraw() { applyStep(false); }
 
-void TForm1::SpeedButton7Click() { applyStep(true); }
+void MainWindow::showNextDraw() { applyStep(true); }
 
-void TForm1::updateLosnummerCaption()
+void MainWindow::updateSlipNumberCaption()
 {
-    drawStrip->Losnummer->setText(LosNr.isEmpty() ? message(54) : message(12) + QStringLiteral(": ") + LosNr);
+    drawStrip->Losnummer->setText(slipNumber.isEmpty() ? message(Msg::EnterSlipNumber) : message(Msg::SlipNumber) + QStringLiteral(": ") + slipNumber);
 }
 
-void TForm1::LosnummerClick()
+void MainWindow::askSlipNumber()
 {
-    const auto answer = m_services.dialogs.inputText(message(54), message(12) + QStringLiteral(": "), LosNr);
+    const auto answer = m_services.dialogs.inputText(message(Msg::EnterSlipNumber), message(Msg::SlipNumber) + QStringLiteral(": "), slipNumber);
     if (answer)
-        LosNr = *answer;
-    drawStrip->Losnummer->setText(message(12) + QStringLiteral(": ") + LosNr);
+        slipNumber = *answer;
+    drawStrip->Losnummer->setText(message(Msg::SlipNumber) + QStringLiteral(": ") + slipNumber);
 }
 
-int TForm1::Komplettcheck()
+int MainWindow::checkSheet()
 {
     TipSheet texts = sheet->texts();
-    const RowCheck before{Gewinn, Treffer, Zusatz, Super, true};
-    const SheetCheck check = primitiva::Komplettcheck(texts, Zahl, LosNr.toStdString(), sortieren, before);
-    Statistik = check.Statistik;
+    const SheetCheck check = primitiva::checkSheet(texts, shownDraw, slipNumber.toStdString(), checkEnabled, lastRowCheck);
+    hitCounts = check.Statistik;
     if (!check.ran)
         return 0;
     sheet->setTexts(texts); // the checked rows come back sorted
     sheet->showCheck(check);
-    Gewinn = check.last.Gewinn;
-    Treffer = check.last.Treffer;
-    Zusatz = check.last.Zusatz;
-    Super = check.last.Super;
+    lastRowCheck = check.last;
     for (const SheetRowCheck& row : check.rows)
         if (row.checked && row.Gewinn >= 3)
-            m_services.sound.play(platform::findDataFile(Home, SoundName));
+            m_services.sound.play(platform::findDataFile(dataFolder, soundName));
     return check.maximum;
 }
 
-void TForm1::SpeedButton11Click()
+void MainWindow::clearSheet()
 {
     TipSheet texts = sheet->texts();
     const RowLocks locks = sheet->locks();
@@ -505,27 +496,27 @@ void TForm1::SpeedButton11Click()
     for (int row = 0; row < kTipRows; ++row)
         if (!locks[row])
             sheet->clearRowResults(row);
-    const bool wasSorting = sortieren;
-    sortieren = true;
-    Komplettcheck();
-    sortieren = wasSorting;
+    const bool wasSorting = checkEnabled;
+    checkEnabled = true;
+    checkSheet();
+    checkEnabled = wasSorting;
 }
 
-void TForm1::Loeschendertipp()
+void MainWindow::askAndClearSheet()
 {
-    if (m_services.dialogs.question(message(51), message(50)))
-        SpeedButton11Click();
+    if (m_services.dialogs.question(message(Msg::ClearTipsTitle), message(Msg::ClearTipsQuestion)))
+        clearSheet();
 }
 
-void TForm1::TippEdit(int row)
+void MainWindow::editTipRow(int row)
 {
-    if (!form6)
+    if (!numberPicker)
         return;
-    TForm6& dialog = *form6;
-    dialog.setWindowTitle(QStringLiteral("%1. ").arg(row + 1) + message(24));
+    NumberPickerDialog& dialog = *numberPicker;
+    dialog.setWindowTitle(QStringLiteral("%1. ").arg(row + 1) + message(Msg::Tip));
     dialog.BitBtn3->hide();
     dialog.BitBtn4->show();
-    dialog.MaxTipp = 6;
+    dialog.maxNumbers = 6;
     const TipSheet texts = sheet->texts();
     const NumberBoxes marked = rowSelection(texts[row]);
     dialog.resetBoxColours();
@@ -537,7 +528,7 @@ void TForm1::TippEdit(int row)
             dialog.setBoxColour(n, QColor(255, 255, 0));
     }
     const int result = dialog.exec();
-    if (result == TForm6::Ok) {
+    if (result == NumberPickerDialog::Ok) {
         NumberBoxes checked{};
         for (int n = 1; n <= 49; ++n)
             checked[n - 1] = dialog.boxes[n - 1]->isChecked();
@@ -546,61 +537,60 @@ void TForm1::TippEdit(int row)
     dialog.BitBtn3->show();
     dialog.BitBtn4->hide();
     dialog.resetBoxColours();
-    dialog.setWindowTitle(message(36));
+    dialog.setWindowTitle(message(Msg::NumberChoiceTitle));
 }
 
-void TForm1::SpeedButton15Click()
+void MainWindow::saveSheet()
 {
     const QString proposal = QString::fromStdString(proposedTipFileName(
         platform::toDayNumber(datenbankPage->DateTimePicker1->date()), platform::toDayNumber(m_services.clock.today())));
-    const auto path = m_services.dialogs.saveFileName(Home + proposal, QStringLiteral("Tippdatei (*.kzt)"),
+    const auto path = m_services.dialogs.saveFileName(dataFolder + proposal, QStringLiteral("Tippdatei (*.kzt)"),
                                                       QStringLiteral("kzt"));
     if (path)
         writeTipFile(path->toStdString(), sheet->texts());
 }
 
-void TForm1::loadSheet(const QString& path)
+void MainWindow::loadSheet(const QString& path)
 {
     const TipSheet loaded = readTipFile(path.toStdString());
-    SpeedButton11Click();
+    clearSheet();
     sheet->setTexts(loaded);
 }
 
-void TForm1::SpeedButton16Click()
+void MainWindow::openSheet()
 {
-    const auto path = m_services.dialogs.openFileName(Home, QStringLiteral("Tippdatei (*.kzt)"));
+    const auto path = m_services.dialogs.openFileName(dataFolder, QStringLiteral("Tippdatei (*.kzt)"));
     if (!path)
         return;
     loadSheet(*path);
-    SpeedButton5Click();
+    showDrawAtPickerDate();
 }
 
-void TForm1::BitBtn7Click()
+void MainWindow::showTipText()
 {
     TipTextSetup setup;
-    setup.tipDate = tipDate(Datum1, drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked());
-    setup.tipWord = message(24).toStdString();
+    setup.tipDate = tipDate(shownDrawDate, drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked());
+    setup.tipWord = message(Msg::Tip).toStdString();
     setup.productPage = links::productPage.toStdString();
     const std::string text = tipText(sheet->texts(), setup);
-    const QString path = Home + QString::fromLatin1(kTipTextFileName);
+    const QString path = dataFolder + QString::fromLatin1(kTipTextFileName);
     writeTipText(path.toStdString(), text);
     m_services.opener.open(QUrl::fromLocalFile(path));
 }
 
-WeekdaySwitches TForm1::weekdaySwitches() const
+WeekdaySwitches MainWindow::weekdaySwitches() const
 {
     return {drawStrip->CheckBox16->isChecked(), drawStrip->CheckBox17->isChecked()};
 }
 
-DateWindow TForm1::statisticsWindow()
+DateWindow MainWindow::statisticsWindow()
 {
-    aktDatum = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
+    windowStart = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
     const QDate end = datenbankPage->DateTimePicker1->date();
-    dfb = platform::toDayNumber(end.isValid() ? end : m_services.clock.today());
-    return {aktDatum, dfb};
+    return {windowStart, platform::toDayNumber(end.isValid() ? end : m_services.clock.today())};
 }
 
-Statistic TForm1::showStatistic(StatisticKind kind, bool bringToFront)
+Statistic MainWindow::showStatistic(StatisticKind kind, bool bringToFront)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
@@ -620,14 +610,14 @@ Statistic TForm1::showStatistic(StatisticKind kind, bool bringToFront)
     return statistic;
 }
 
-GeneratorParams TForm1::generatorParams() const
+GeneratorParams MainWindow::generatorParams() const
 {
     GeneratorParams params = berechnungPage->params(GeneratorParams{});
     params.tipCount = lottotippPage->Edit80->value();
     return params;
 }
 
-void TForm1::setLongOperation(bool running, QWidget* stopControl)
+void MainWindow::setLongOperation(bool running, QWidget* stopControl)
 {
     m_longOperation = running;
     // Everything that would change the draw file, the sheet or the operation's inputs, and
@@ -646,38 +636,36 @@ void TForm1::setLongOperation(bool running, QWidget* stopControl)
     Sprache1->setEnabled(!running);
 }
 
-void TForm1::Label28Click()
+void MainWindow::toggleGeneration()
 {
     QPushButton* command = lottotippPage->BitBtn4;
     if (m_longOperation) {
         // The command while a run is going on asks it to stop.
-        if (command->text() == message(16)) {
+        if (command->text() == message(Msg::StopCaption)) {
             command->setText(QString());
             m_stopRequested = true;
         }
         return;
     }
     const QString caption = command->text();
-    command->setText(message(16));
+    command->setText(message(Msg::StopCaption));
     m_stopRequested = false;
-    sortieren = false;
+    checkEnabled = false;
     const GeneratorParams params = generatorParams();
-    LaufMax = params.runsThousands * 1000;
     setLongOperation(true, command);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool pageShown = false;
     const auto showSheetPage = [&] {
         if (!pageShown) {
             pageShown = true;
-            statusPanel1->setText(message(23));
+            statusPanel1->setText(message(Msg::TipsBeingComputed));
             PageControl1->setCurrentWidget(lottotippPage);
         }
     };
     const auto finish = qScopeGuard([&] {
         QApplication::restoreOverrideCursor();
         command->setText(caption);
-        sortieren = true;
-        Berechnunglaeuft = false;
+        checkEnabled = true;
         setLongOperation(false);
         if (m_closeRequested)
             QTimer::singleShot(0, this, &QWidget::close);
@@ -685,7 +673,7 @@ void TForm1::Label28Click()
 
     guarded([&] {
         const DrawSnapshot records = DrawFile(platform::ss(drawFilePath())).read();
-        SpeedButton11Click(); // clear the unlocked rows
+        clearSheet(); // clear the unlocked rows
         const SheetInput input = sheetInput(sheet->texts(), sheet->locks());
 
         GeneratorRunCallbacks callbacks;
@@ -702,9 +690,8 @@ void TForm1::Label28Click()
         };
         callbacks.candidateDrawn = [&](const CandidateReport& report) {
             showSheetPage();
-            Berechnunglaeuft = true;
             statusPanel1->setText(QString::fromStdString(
-                candidateHintText(report.row, report.numbers, report.rowSum, message(24).toStdString())));
+                candidateHintText(report.row, report.numbers, report.rowSum, message(Msg::Tip).toStdString())));
         };
         callbacks.rowHandled = [&](int row, const GeneratedRow& result) {
             showSheetPage();
@@ -722,11 +709,11 @@ void TForm1::Label28Click()
             lottotippPage->Edit80->setValue(changed.tipCount);
         };
         callbacks.poolStep = [&](const PoolStepReport& report) {
-            static const std::map<PoolStep, int> statisticMessage = {
-                {PoolStep::Pairs, 18},  {PoolStep::RarePairs, 18}, {PoolStep::Triples, 19}, {PoolStep::RareTriples, 19},
-                {PoolStep::Quadruples, 20}, {PoolStep::RareQuadruples, 20}, {PoolStep::Frequent, 0}, {PoolStep::Rare, 0},
-                {PoolStep::Overdue, 21},    {PoolStep::Neighbours, 22}};
-            statusPanel1->setText(message(17) + QLatin1Char(' ') + message(statisticMessage.at(report.step)));
+            static const std::map<PoolStep, std::size_t> statisticMessage = {
+                {PoolStep::Pairs, Msg::PoolPairs},  {PoolStep::RarePairs, Msg::PoolPairs}, {PoolStep::Triples, Msg::PoolTriples}, {PoolStep::RareTriples, Msg::PoolTriples},
+                {PoolStep::Quadruples, Msg::PoolQuadruples}, {PoolStep::RareQuadruples, Msg::PoolQuadruples}, {PoolStep::Frequent, Msg::FrequencyTitle}, {PoolStep::Rare, Msg::FrequencyTitle},
+                {PoolStep::Overdue, Msg::PoolOverdue},    {PoolStep::Neighbours, Msg::PoolNeighbours}};
+            statusPanel1->setText(message(Msg::NumberPool) + QLatin1Char(' ') + message(statisticMessage.at(report.step)));
             if (report.statistic && report.statisticRun) {
                 const QString title = QString::fromStdString(
                     axisTitle(*report.statistic, [this](int line) { return message(line).toStdString(); }));
@@ -741,18 +728,18 @@ void TForm1::Label28Click()
         };
         callbacks.listWindow = [&](const NumberPool& pool) {
             ListWindowAnswer answer;
-            if (!form6)
+            if (!numberPicker)
                 return answer;
-            form6->setWeights(poolWeights(pool));
-            form6->BitBtn3->show();
-            form6->BitBtn4->hide();
+            numberPicker->setWeights(poolWeights(pool));
+            numberPicker->BitBtn3->show();
+            numberPicker->BitBtn4->hide();
             QApplication::setOverrideCursor(Qt::ArrowCursor);
-            const int result = form6->exec();
+            const int result = numberPicker->exec();
             QApplication::restoreOverrideCursor();
-            answer.end = result == TForm6::Ok      ? ListWindowEnd::Ok
-                         : result == TForm6::Retry ? ListWindowEnd::Rechnen
+            answer.end = result == NumberPickerDialog::Ok      ? ListWindowEnd::Ok
+                         : result == NumberPickerDialog::Retry ? ListWindowEnd::Recompute
                                                    : ListWindowEnd::Cancel;
-            answer.weights = form6->weights();
+            answer.weights = numberPicker->weights();
             return answer;
         };
 
@@ -761,37 +748,37 @@ void TForm1::Label28Click()
         try {
             result = runGenerator(params, records, statisticsWindow(), switches, input, programRandom(), callbacks);
         } catch (const PoolTooSmall&) {
-            throw Error(message(27).toStdString());
+            throw Error(message(Msg::PoolTooSmall).toStdString());
         }
         berechnungPage->showParams(result.params);
         if (result.cancelled)
             return;
-        statusPanel1->setText(message(result.budgetExhausted ? 25 : 26));
-        sortieren = true;
-        SpeedButton5Click(); // show the draw at the end date and check the new sheet
+        statusPanel1->setText(message(result.budgetExhausted ? Msg::NotAllTipsComputed : Msg::ComputationDone));
+        checkEnabled = true;
+        showDrawAtPickerDate(); // show the draw at the end date and check the new sheet
     });
 }
 
-void TForm1::SpeedButton13Click()
+void MainWindow::askLuckyNumber()
 {
     const int proposal = static_cast<int>(programRandom().next(99999));
-    const auto answer = m_services.dialogs.inputText(message(30) + QStringLiteral(" (1-99999999)?"), message(31),
+    const auto answer = m_services.dialogs.inputText(message(Msg::LuckyNumber) + QStringLiteral(" (1-99999999)?"), message(Msg::LuckyNumberQuestion),
                                                      QString::number(proposal));
     const auto number = answer ? parseInt(answer->trimmed().toStdString()) : std::nullopt;
     if (number) {
         programRandom().setSeed(*number);
-        statusPanel1->setText(message(32) + QLatin1Char(' ') + QString::number(*number));
+        statusPanel1->setText(message(Msg::LuckyNumberSet) + QLatin1Char(' ') + QString::number(*number));
     } else {
         programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     }
 }
 
-void TForm1::showSearchState(const DrawSnapshot& draws, const SearchState& state)
+void MainWindow::showSearchState(const DrawSnapshot& draws, const SearchState& state)
 {
     if (state.shown) {
         const DrawRecord& record = draws[static_cast<std::size_t>(*state.shown)];
-        Datum1 = record.date;
-        Zahl = record.zahl();
+        shownDrawDate = record.date;
+        shownDraw = record.zahl();
         datenbankPage->Label29->setText(qs(searchDrawText(record, platform::systemWeekdayNames(true))));
         drawStrip->Label35->setText(datenbankPage->Label29->text());
         drawStrip->Label13->setText(qs(rowSumText(record)));
@@ -807,23 +794,23 @@ void TForm1::showSearchState(const DrawSnapshot& draws, const SearchState& state
     }
 }
 
-void TForm1::SpeedButton4Click()
+void MainWindow::searchTipsInHistory()
 {
-    const auto answer = m_services.dialogs.inputText(message(4), message(5), QString::number(kDefaultMinimumHits));
+    const auto answer = m_services.dialogs.inputText(message(Msg::SearchTitle), message(Msg::MinimumHitsQuestion), QString::number(kDefaultMinimumHits));
     const int minimum = answer ? minimumHitsFromText(answer->toStdString()) : kDefaultMinimumHits;
     const DrawSnapshot draws = DrawFile(platform::ss(drawFilePath())).read();
     const WeekdaySwitches switches = weekdaySwitches();
     const SearchResult result = searchTips(
-        draws, sheet->texts(), LosNr.toStdString(), statisticsWindow(), switches, minimum,
+        draws, sheet->texts(), slipNumber.toStdString(), statisticsWindow(), switches, minimum,
         [&](const SearchQuestion& question, const SearchState& state) {
             showSearchState(draws, state);
             return m_services.dialogs.question(
-                message(8), qs(searchQuestionText(question.date, message(6).toStdString(), message(7).toStdString())));
+                message(Msg::HitFound), qs(searchQuestionText(question.date, message(Msg::HitInDrawOf).toStdString(), message(Msg::SearchOnQuestion).toStdString())));
         });
     showSearchState(draws, result.state);
 }
 
-void TForm1::runAnalysis(const std::function<void()>& analysis)
+void MainWindow::runAnalysis(const std::function<void()>& analysis)
 {
     m_analysisStop = false;
     datenbankPage->SpeedButton40->show();
@@ -840,27 +827,27 @@ void TForm1::runAnalysis(const std::function<void()>& analysis)
     analysis();
 }
 
-void TForm1::BitBtn9Click()
+void MainWindow::runParameterAnalysis()
 {
     if (m_longOperation)
         return;
-    SpeedButton5Click();
+    showDrawAtPickerDate();
     const double start = platform::toDayNumber(datenbankPage->DateTimePicker1->date());
-    const auto answer = m_services.dialogs.inputText(message(30) + QStringLiteral(" (1-99999999)?"), message(31),
+    const auto answer = m_services.dialogs.inputText(message(Msg::LuckyNumber) + QStringLiteral(" (1-99999999)?"), message(Msg::LuckyNumberQuestion),
                                                      qs(luckyNumberPreset(programRandom().seed())));
     const auto lucky = answer ? luckyNumberFromText(answer->toStdString()) : std::nullopt;
     if (!lucky) {
-        m_services.dialogs.information(message(34));
+        m_services.dialogs.information(message(Msg::AnalysisAborted));
         return;
     }
     programRandom().setSeed(static_cast<std::int64_t>(*lucky));
-    statusPanel1->setText(qs(luckyNumberHint(message(31).toStdString(), *lucky)));
+    statusPanel1->setText(qs(luckyNumberHint(message(Msg::LuckyNumberQuestion).toStdString(), *lucky)));
 
     const DrawSnapshot draws = DrawFile(platform::ss(drawFilePath())).read();
     ParameterAnalysisSetup setup;
     setup.params = generatorParams();
     setup.params.showList = false; // no list window during the analysis
-    setup.CheckBox31 = datenbankPage->CheckBox31->isChecked();
+    setup.recomputeAfterWinOnly = datenbankPage->CheckBox31->isChecked();
     setup.startDate = start;
     setup.windowStart = platform::toDayNumber(diagrammPage->DateTimePicker2->date());
     setup.switches = weekdaySwitches();
@@ -886,29 +873,29 @@ void TForm1::BitBtn9Click()
         try {
             result = analyseParameters(setup, draws, programRandom(), callbacks);
         } catch (const std::exception& e) {
-            throw Error(message(34).toStdString() + "\n" + e.what());
+            throw Error(message(Msg::AnalysisAborted).toStdString() + "\n" + e.what());
         }
     });
     sheet->setTexts(result.sheet);
     const QDate picker = platform::toQDate(result.picker);
     if (picker.isValid())
         datenbankPage->DateTimePicker1->setDate(picker);
-    SpeedButton5Click();
+    showDrawAtPickerDate();
     if (result.stopped)
         return; // no report of a walk that did not end
-    const QString path = Home + QStringLiteral("Test.txt");
+    const QString path = dataFolder + QStringLiteral("Test.txt");
     writeFileReplacing(path.toStdString(),
-                       parameterReportText(parameterReportLines(result, message(33).toStdString(), message(1).toStdString())));
+                       parameterReportText(parameterReportLines(result, message(Msg::ParameterAnalysisTitle).toStdString(), message(Msg::Draws).toStdString())));
     m_services.opener.open(QUrl::fromLocalFile(path));
 }
 
-void TForm1::BitBtn19Click()
+void MainWindow::runRepeatAnalysis()
 {
     if (m_longOperation)
         return;
-    SpeedButton5Click();
+    showDrawAtPickerDate();
     PageControl1->setCurrentWidget(lottotippPage);
-    const auto answer = m_services.dialogs.inputText(message(4), message(39), QString::number(kDefaultRepeatThreshold));
+    const auto answer = m_services.dialogs.inputText(message(Msg::SearchTitle), message(Msg::RepeatThresholdQuestion), QString::number(kDefaultRepeatThreshold));
     const int threshold = answer ? repeatThresholdFromText(answer->toStdString()) : kDefaultRepeatThreshold;
 
     const DrawSnapshot draws = DrawFile(platform::ss(drawFilePath())).read();
@@ -924,7 +911,7 @@ void TForm1::BitBtn19Click()
     RepeatAnalysisCallbacks callbacks;
     callbacks.question = [&](const RepeatQuestion& question) {
         return m_services.dialogs.question(
-            message(8), qs(repeatQuestionText(question.date, message(6).toStdString(), message(7).toStdString())));
+            message(Msg::HitFound), qs(repeatQuestionText(question.date, message(Msg::HitInDrawOf).toStdString(), message(Msg::SearchOnQuestion).toStdString())));
     };
     callbacks.round = [&](const RepeatRound& round) {
         statusPanel0->setText(QString::fromStdString(displayDate(round.latestDate)));
@@ -943,48 +930,43 @@ void TForm1::BitBtn19Click()
     const QDate picker = platform::toQDate(result.picker);
     if (picker.isValid())
         datenbankPage->DateTimePicker1->setDate(picker);
-    SpeedButton5Click();
+    showDrawAtPickerDate();
     if (result.aborted || result.stopped)
         return;
-    const RepeatReportMessages messages{message(40).toStdString(), message(41).toStdString(), message(42).toStdString(),
-                                        message(43).toStdString()};
-    const QString path = Home + QStringLiteral("Test.rtf");
+    const RepeatReportMessages messages{message(Msg::RepeatEarlierDraws).toStdString(), message(Msg::RepeatNextDraw).toStdString(), message(Msg::RepeatSecondNextDraw).toStdString(),
+                                        message(Msg::RepeatThirdNextDraw).toStdString()};
+    const QString path = dataFolder + QStringLiteral("Test.rtf");
     writeFileReplacing(path.toStdString(), repeatReportRtf(repeatReportLines(result, messages)));
     m_services.opener.open(QUrl::fromLocalFile(path));
 }
 
-bool TForm1::SpeedButton12Click()
+bool MainWindow::printSlip()
 {
-    if (!form5 || !form8 || !form4)
+    if (!printSettings || !slipPositioning || !slipPreview)
         return false;
     PrintJobInput input;
     input.sheet = sheet->texts();
     input.settings = collectSettings();
-    input.Home = Home;
-    input.ZahlenFile = ZahlenFile;
+    input.dataFolder = dataFolder;
+    input.drawFileName = drawFileName;
     input.today = platform::toDayNumber(m_services.clock.today());
     const PrintJobResult result =
-        runSlipPrintJob({*form5, *form8, *form4}, input, m_services.settings, m_services.dialogs, programRandom());
-    neuerSchein = settingInt(result.settings, "NeuerSchein");
-    TippTop = settingInt(result.settings, "TippTop");
-    TippLeft = settingInt(result.settings, "TippLeft");
-    SPiel77Ja = settingInt(result.settings, "Spiel77Ja");
-    Super6Ja = settingInt(result.settings, "Super6Ja");
-    GlueckJa = settingInt(result.settings, "GlueckJa");
-    LosNr = QString::fromStdString(settingString(result.settings, "Losnummer"));
-    updateLosnummerCaption();
-    EINPREIS = result.EINPREIS;
-    ZWEIPREIS = result.ZWEIPREIS;
+        runSlipPrintJob({*printSettings, *slipPositioning, *slipPreview}, input, m_services.settings, m_services.dialogs, programRandom());
+    for (const char* name : {"NeuerSchein", "TippTop", "TippLeft", "Spiel77Ja", "Super6Ja", "GlueckJa"})
+        if (const auto it = result.settings.find(name); it != result.settings.end())
+            m_settingValues[name] = it->second;
+    slipNumber = QString::fromStdString(settingString(result.settings, "Losnummer"));
+    updateSlipNumberCaption();
     PageControl1->setCurrentWidget(lottotippPage);
     if (result.end == PrintJobEnd::HandOver)
-        guarded([this] { SpeedButton17Click(); });
+        guarded([this] { handOverToPortal(); });
     return result.end != PrintJobEnd::Failed;
 }
 
-void TForm1::SpeedButton17Click()
+void MainWindow::handOverToPortal()
 {
     if (internetPage->GatewayServer->text().trimmed().isEmpty())
-        throw Error(message(61).toStdString());
+        throw Error(message(Msg::NoGateway).toStdString());
     const QUrl base = platform::baseAddress(internetPage->GatewayServer->text(), platform::kGatewayServer);
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>();
@@ -997,12 +979,12 @@ void TForm1::SpeedButton17Click()
     case HandOver::Step::Notice: {
         // The gateway's notice is kept as it came, but shown inside the program: a page from
         // the network is not handed to the browser as a local file.
-        writeHandOverFile((Home + QString::fromLatin1(kNoticeFileName)).toStdString(), step.text);
+        writeHandOverFile((dataFolder + QString::fromLatin1(kNoticeFileName)).toStdString(), step.text);
         m_services.dialogs.showPage(QString::fromLatin1(kNoticeFileName), qs(step.text));
         break;
     }
     case HandOver::Step::OpenLinkPage: {
-        const QString path = Home + QString::fromLatin1(kLinkPageFileName);
+        const QString path = dataFolder + QString::fromLatin1(kLinkPageFileName);
         writeHandOverFile(path.toStdString(), step.text);
         m_services.opener.open(QUrl::fromLocalFile(path));
         break;
@@ -1017,28 +999,28 @@ void TForm1::SpeedButton17Click()
     }
 }
 
-void TForm1::ZiehwerkClick(bool fromStart)
+void MainWindow::updateDraws(bool fromStart)
 {
     if (m_longOperation)
         return;
     if (internetPage->DrawServer->text().trimmed().isEmpty()) {
         // Without a server address there is nothing to ask; at start that is no error.
         if (fromStart) {
-            statusPanel1->setText(message(59));
+            statusPanel1->setText(message(Msg::NoDrawServer));
             return;
         }
-        throw Error(message(59).toStdString());
+        throw Error(message(Msg::NoDrawServer).toStdString());
     }
     runUpdate(false, fromStart);
 }
 
-void TForm1::SpeedButton8Click()
+void MainWindow::stopUpdate()
 {
     m_updateStop = true;
     datenbankPage->SpeedButton8->hide();
 }
 
-void TForm1::BitBtn2Click()
+void MainWindow::rebuildHistory()
 {
     if (m_longOperation)
         return;
@@ -1050,13 +1032,13 @@ void TForm1::BitBtn2Click()
                                                            ss(QFileInfo(plannedBackupPath()).fileName())))))
         return;
     if (internetPage->DrawServer->text().trimmed().isEmpty())
-        throw Error(message(59).toStdString());
+        throw Error(message(Msg::NoDrawServer).toStdString());
     runUpdate(true);
 }
 
-std::unique_ptr<platform::HistoryLock> TForm1::lockHistory()
+std::unique_ptr<platform::HistoryLock> MainWindow::lockHistory()
 {
-    auto lock = std::make_unique<platform::HistoryLock>(Home);
+    auto lock = std::make_unique<platform::HistoryLock>(dataFolder);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool wasRunning = m_longOperation;
     if (!wasRunning)
@@ -1071,13 +1053,13 @@ std::unique_ptr<platform::HistoryLock> TForm1::lockHistory()
     return lock;
 }
 
-QString TForm1::plannedBackupPath() const
+QString MainWindow::plannedBackupPath() const
 {
     return qs(drawFileBackupPath(ss(drawFilePath()),
                                  ss(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))));
 }
 
-void TForm1::runUpdate(bool rebuild, bool fromStart)
+void MainWindow::runUpdate(bool rebuild, bool fromStart)
 {
     std::unique_ptr<platform::HistoryLock> lock;
     try {
@@ -1147,42 +1129,42 @@ void TForm1::runUpdate(bool rebuild, bool fromStart)
     const QDate end = platform::toQDate(result.pickerDate);
     if (end.isValid())
         datenbankPage->DateTimePicker1->setDate(end);
-    SpeedButton5Click();
+    showDrawAtPickerDate();
 }
 
-void TForm1::BitBtn8Click()
+void MainWindow::enterDraw()
 {
-    if (!form3)
+    if (!drawEntry)
         return;
     const DrawFile file(platform::ss(drawFilePath()));
     const double picker = platform::toDayNumber(datenbankPage->DateTimePicker1->date());
     const ReferenceDraw reference = findReferenceDraw(file.read(), picker);
-    aktDatum = reference.record.date;
-    form3->setValues(entryValues(reference.record));
+    windowStart = reference.record.date;
+    drawEntry->setValues(entryValues(reference.record));
     const auto showReference = qScopeGuard([this] {
-        const QDate date = platform::toQDate(aktDatum);
+        const QDate date = platform::toQDate(windowStart);
         if (date.isValid())
             datenbankPage->DateTimePicker1->setDate(date);
-        SpeedButton5Click();
+        showDrawAtPickerDate();
     });
-    if (form3->exec() == QDialog::Accepted) {
+    if (drawEntry->exec() == QDialog::Accepted) {
         const auto lock = lockHistory();
-        saveManualEntry(file, picker, form3->values(), static_cast<int>(platform::toDayNumber(m_services.clock.today())));
+        saveManualEntry(file, picker, drawEntry->values(), static_cast<int>(platform::toDayNumber(m_services.clock.today())));
     }
 }
 
-void TForm1::BitBtn4Click()
+void MainWindow::deleteShownDraw()
 {
     const auto lock = lockHistory();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    deleteShownDraw(DrawFile(platform::ss(drawFilePath())), Datum1);
-    SpeedButton5Click();
+    primitiva::deleteShownDraw(DrawFile(platform::ss(drawFilePath())), shownDrawDate);
+    showDrawAtPickerDate();
 }
 
-void TForm1::BitBtn20Click()
+void MainWindow::importDrawResults()
 {
-    const auto path = m_services.dialogs.openFileName(Home, message(58) + QStringLiteral(" (*.csv *.txt)"));
+    const auto path = m_services.dialogs.openFileName(dataFolder, message(Msg::ResultsFileType) + QStringLiteral(" (*.csv *.txt)"));
     if (!path)
         return;
     const std::string content = readResultsFile(ss(*path));
@@ -1194,24 +1176,24 @@ void TForm1::BitBtn20Click()
     } catch (const FormatError& e) {
         throw FormatError(path->toStdString() + ": " + e.what());
     }
-    m_services.dialogs.information(message(56) + QStringLiteral(" %1, ").arg(merged.added) + message(57) +
+    m_services.dialogs.information(message(Msg::ImportAddedPrefix) + QStringLiteral(" %1, ").arg(merged.added) + message(Msg::ImportKeptPrefix) +
                                    QStringLiteral(" %1").arg(merged.kept));
-    SpeedButton5Click();
+    showDrawAtPickerDate();
 }
 
 // ---------------------------------------------------------------------------------------
 // Menu, links, hints
 
-void TForm1::Schlieen1Click() { close(); }
+void MainWindow::closeProgram() { close(); }
 
-void TForm1::Dokumentationanzeigen1Click()
+void MainWindow::showManual()
 {
-    m_services.opener.open(QUrl::fromLocalFile(platform::findDataFile(Home, QStringLiteral("Ziehwerk.pdf"))));
+    m_services.opener.open(QUrl::fromLocalFile(platform::findDataFile(dataFolder, QStringLiteral("Ziehwerk.pdf"))));
 }
 
-void TForm1::Label43Click() { m_services.opener.open(QUrl(links::productPage)); }
+void MainWindow::openProductPage() { m_services.opener.open(QUrl(links::productPage)); }
 
-void TForm1::Label52Click(QLabel* label)
+void MainWindow::openLink(QLabel* label)
 {
     const QString caption = label->text().trimmed();
     if (caption.contains(links::partnerMarker)) {
@@ -1226,7 +1208,7 @@ void TForm1::Label52Click(QLabel* label)
         m_services.opener.open(url);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -1239,28 +1221,28 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 // ---------------------------------------------------------------------------------------
 // Size and close
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    scaleToHeight();
 }
 
-void TForm1::FormResize()
+void MainWindow::scaleToHeight()
 {
-    if (groesse <= 0 || height() == groesse)
+    if (m_lastHeight <= 0 || height() == m_lastHeight)
         return;
     if (m_baseFontSize <= 0)
         m_baseFontSize = PageControl1->font().pointSizeF();
     // Scale the pages' fonts with the height; the layouts follow. Kept within sane bounds
     // so that an extreme stored height cannot make the pages unusable.
-    m_scale = std::clamp(m_scale * height() / groesse, 0.5, 3.0);
-    groesse = height();
+    m_scale = std::clamp(m_scale * height() / m_lastHeight, 0.5, 3.0);
+    m_lastHeight = height();
     QFont font = PageControl1->font();
     font.setPointSizeF(m_baseFontSize * m_scale);
     PageControl1->setFont(font);
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_longOperation) {
         // Stop the running operation first; it closes the window when it has ended.
@@ -1274,11 +1256,11 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    FormClose();
+    writeSettings();
     event->accept();
 }
 
-void TForm1::FormClose()
+void MainWindow::writeSettings()
 {
     try {
         saveSettings(m_services.settings, collectSettings(), !isMaximized() && !isMinimized());
@@ -1302,7 +1284,7 @@ QList<QWidget*> boundControls(QWidget* pages)
 
 } // namespace
 
-void TForm1::applySettings(const SettingMap& values)
+void MainWindow::applySettings(const SettingMap& values)
 {
     m_settingValues = values;
     for (QWidget* widget : boundControls(PageControl1)) {
@@ -1319,27 +1301,20 @@ void TForm1::applySettings(const SettingMap& values)
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             edit->setText(QString::fromStdString(std::get<std::string>(it->second)));
     }
-    neuerSchein = settingInt(values, "NeuerSchein");
-    TippTop = settingInt(values, "TippTop");
-    TippLeft = settingInt(values, "TippLeft");
-    Land = settingInt(values, "Land");
-    SPiel77Ja = settingInt(values, "Spiel77Ja");
-    Super6Ja = settingInt(values, "Super6Ja");
-    GlueckJa = settingInt(values, "GlueckJa");
-    Sprache = settingInt(values, "Sprache");
-    LosNr = QString::fromStdString(settingString(values, "Losnummer"));
-    if (form8)
-        form8->loadSettings(values);
-    if (form5)
-        form5->loadSettings(values);
+    languageIndex = settingInt(values, "Sprache");
+    slipNumber = QString::fromStdString(settingString(values, "Losnummer"));
+    if (slipPositioning)
+        slipPositioning->loadSettings(values);
+    if (printSettings)
+        printSettings->loadSettings(values);
     const int storedHeight = settingInt(values, "height"), storedWidth = settingInt(values, "width");
     if (storedHeight > 0 && storedWidth > 0 && (storedHeight != height() || storedWidth != width())) {
         resize(storedWidth, storedHeight);
-        FormResize(); // a hidden window gets its resize event only when it is shown
+        scaleToHeight(); // a hidden window gets its resize event only when it is shown
     }
 }
 
-SettingMap TForm1::collectSettings() const
+SettingMap MainWindow::collectSettings() const
 {
     SettingMap values = m_settingValues;
     for (QWidget* widget : boundControls(PageControl1)) {
@@ -1353,21 +1328,14 @@ SettingMap TForm1::collectSettings() const
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             values[name] = edit->text().toStdString();
     }
-    values["NeuerSchein"] = neuerSchein;
-    values["TippTop"] = TippTop;
-    values["TippLeft"] = TippLeft;
-    values["Land"] = Land;
-    values["Spiel77Ja"] = SPiel77Ja;
-    values["Super6Ja"] = Super6Ja;
-    values["GlueckJa"] = GlueckJa;
-    values["Sprache"] = Sprache;
-    values["Losnummer"] = LosNr.toStdString();
+    values["Sprache"] = languageIndex;
+    values["Losnummer"] = slipNumber.toStdString();
     values["height"] = height();
     values["width"] = width();
-    if (form8)
-        form8->saveSettings(values);
-    if (form5)
-        form5->saveSettings(values);
+    if (slipPositioning)
+        slipPositioning->saveSettings(values);
+    if (printSettings)
+        printSettings->saveSettings(values);
     return values;
 }
 

@@ -1,8 +1,9 @@
 // The main window offscreen: start sequence, draw view, steps, links, hints, scaling.
 
 #include "app/internetpage.h"
+#include "i18n/messages.h"
 #include "app/links.h"
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "i18n/ui/localizer.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
@@ -40,7 +41,7 @@ const DrawSnapshot kDraws = {
 
 } // namespace
 
-class TForm1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
@@ -52,15 +53,15 @@ private:
     MemorySettingsStore m_settings;
     Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
 
-    std::unique_ptr<TForm1> startWindow(const QStringList& arguments = {QStringLiteral("X")})
+    std::unique_ptr<MainWindow> startWindow(const QStringList& arguments = {QStringLiteral("X")})
     {
-        auto window = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings}, arguments);
-        window->FormShow();
+        auto window = std::make_unique<MainWindow>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings}, arguments);
+        window->runStartSequence();
         return window;
     }
     QString drawFile() const { return m_home.filePath(QStringLiteral("primitiva.dat")); }
     void writeDraws(const DrawSnapshot& draws) { DrawFile(drawFile().toStdString()).rewrite(draws); }
-    static QString shownDate(TForm1& w) { return w.datenbankPage->DateTimePicker1->date().toString(Qt::ISODate); }
+    static QString shownDate(MainWindow& w) { return w.datenbankPage->DateTimePicker1->date().toString(Qt::ISODate); }
 
 private slots:
     void initTestCase()
@@ -79,15 +80,15 @@ private slots:
     void startShowsTheLatestDraw()
     {
         auto w = startWindow();
-        QCOMPARE(w->Home, m_home.path() + QLatin1Char('/'));
-        QCOMPARE(w->Position, 5);
+        QCOMPARE(w->dataFolder, m_home.path() + QLatin1Char('/'));
+        QCOMPARE(w->shownPosition, 5);
         const QString text = w->datenbankPage->Label29->text();
         QVERIFY2(text.endsWith(QStringLiteral(" 21.07.22    5  12  19  33  41  47 C:22 R:6")), qPrintable(text));
         QCOMPARE(w->drawStrip->Label35->text(), text);
         QCOMPARE(w->drawStrip->Label13->text(), QStringLiteral("QS: 157"));
         QCOMPARE(shownDate(*w), QStringLiteral("2022-07-21"));
-        QCOMPARE(w->Zahl[7], 22);
-        QCOMPARE(w->Zahl[8], 6);
+        QCOMPARE(w->shownDraw[7], 22);
+        QCOMPARE(w->shownDraw[8], 6);
         QVERIFY(m_dialogs.errors.isEmpty());
         QVERIFY(m_dialogs.messages.isEmpty());
     }
@@ -128,12 +129,12 @@ private slots:
         w->datenbankPage->DateTimePicker1->setDate(QDate(2022, 7, 12));
         w->datenbankPage->SpeedButton5->click();
         QCOMPARE(shownDate(*w), QStringLiteral("2022-07-14"));
-        QCOMPARE(w->Position, 3);
+        QCOMPARE(w->shownPosition, 3);
 
         // Before the first draw: the first record, with three blanks after its date.
         w->datenbankPage->DateTimePicker1->setDate(QDate(1990, 1, 1));
         w->datenbankPage->SpeedButton5->click();
-        QCOMPARE(w->Position, 0);
+        QCOMPARE(w->shownPosition, 0);
         QVERIFY(w->datenbankPage->Label29->text().contains(QStringLiteral("07.07.22     1  2")));
     }
 
@@ -148,7 +149,7 @@ private slots:
             auto w = startWindow();
             QVERIFY(m_dialogs.messages.isEmpty());
             QCOMPARE(QFileInfo(drawFile()).size(), 4176 * 32);
-            QVERIFY(w->Position > 3000);
+            QVERIFY(w->shownPosition > 3000);
             QVERIFY(!w->drawStrip->Label35->text().isEmpty());
         }
         // Without it (or when the file goes later): the message, and an empty file.
@@ -183,13 +184,13 @@ private slots:
     void slipNumberEntry()
     {
         auto w = startWindow();
-        QCOMPARE(w->drawStrip->Losnummer->text(), w->message(54));
+        QCOMPARE(w->drawStrip->Losnummer->text(), w->message(Msg::EnterSlipNumber));
         m_dialogs.texts = {QStringLiteral("1234567"), std::nullopt};
-        w->LosnummerClick();
-        QCOMPARE(w->LosNr, QStringLiteral("1234567"));
-        QCOMPARE(w->drawStrip->Losnummer->text(), w->message(12) + QStringLiteral(": 1234567"));
-        w->LosnummerClick(); // cancelled: the number stays
-        QCOMPARE(w->LosNr, QStringLiteral("1234567"));
+        w->askSlipNumber();
+        QCOMPARE(w->slipNumber, QStringLiteral("1234567"));
+        QCOMPARE(w->drawStrip->Losnummer->text(), w->message(Msg::SlipNumber) + QStringLiteral(": 1234567"));
+        w->askSlipNumber(); // cancelled: the number stays
+        QCOMPARE(w->slipNumber, QStringLiteral("1234567"));
         QVERIFY(m_dialogs.inputs.last().endsWith(QStringLiteral("|1234567")));
     }
 
@@ -239,7 +240,7 @@ private slots:
 
         const int height = w->height();
         const double scale = w->pageScale();
-        w->groesse = height;
+        w->setScaleHeight(height);
         w->resize(w->width() + 100, height); // width alone scales nothing
         QTest::qWait(20);
         QCOMPARE(w->pageScale(), scale);
@@ -271,7 +272,7 @@ private slots:
     {
         const QString sheetFile = m_home.filePath(QStringLiteral("x.kzt"));
         // A tip file that cannot be read: the error is shown and the window stays open.
-        auto broken = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
+        auto broken = std::make_unique<MainWindow>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
                                                QStringList{QStringLiteral("D"), sheetFile + QStringLiteral(".missing")});
         broken->show();
         QTRY_VERIFY(broken->startSequenceDone());
@@ -281,5 +282,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TForm1Test)
-#include "tform1_uitest.moc"
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_uitest.moc"

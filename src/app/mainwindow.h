@@ -37,11 +37,11 @@ class InternetPage;
 class LottotippPage;
 class Localizer;
 class SettingsStore;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
-class TForm8;
+class DrawEntryDialog;
+class SlipPreviewWindow;
+class PrintSettingsDialog;
+class NumberPickerDialog;
+class SlipPositioningDialog;
 namespace platform {
 class HttpClient;
 }
@@ -61,39 +61,29 @@ struct AppServices {
 
 // The main window. Its public fields are the program's shared working state; the pages
 // hold the controls, the window connects them and runs the handlers.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // arguments: the command-line arguments after the program name.
-    TForm1(AppServices services, QStringList arguments, QWidget* parent = nullptr);
-    ~TForm1() override;
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
+    MainWindow(AppServices services, QStringList arguments, QWidget* parent = nullptr);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
 
     // Shared state.
-    QString Home;       // data directory, ends with '/'
-    QString ZahlenFile; // draw file name inside Home
-    QString SoundName;
-    double dfb = 0;      // end date of statistics scans
-    double aktDatum = 0; // working date
-    double Datum1 = 0;   // date of the shown draw
-    std::array<int, 9> Zahl{}; // the shown draw, elements 1..8
-    int Position = 0;          // record index of the shown draw
-    QString LosNr;             // slip number
-    int Sprache = 0;
-    bool sortieren = false;
-    bool Berechnunglaeuft = false;
-    int LaufMax = 100000;
+    QString dataFolder;             // data directory, ends with '/'
+    QString drawFileName;           // draw file name inside dataFolder
+    QString soundName;              // the sound of a row with three hits or more
+    double windowStart = 0;         // start of the date window; the reference draw's date of a manual entry
+    double shownDrawDate = 0;       // date of the shown draw
+    std::array<int, 9> shownDraw{}; // the shown draw, elements 1..8
+    int shownPosition = 0;          // record index of the shown draw
+    QString slipNumber;
+    int languageIndex = 0;
+    bool checkEnabled = false;      // whether the sheet check runs when a field is left
     // Results of the last row hit check and counters of the last sheet check.
-    int Gewinn = 0;
-    std::array<int, 9> Treffer{};
-    bool Zusatz = false;
-    bool Super = false;
-    std::array<HitPair, 7> Statistik{};
-    int groesse = 0;
-    int neuerSchein = 0, TippTop = 39, TippLeft = 47, Land = 1;
-    int SPiel77Ja = 0, Super6Ja = 0, GlueckJa = 0;
-    double EINPREIS = 0.5, ZWEIPREIS = 1.0; // handling fees for one and for both draw days
+    RowCheck lastRowCheck;
+    std::array<HitPair, 7> hitCounts{};
 
     // Pages and controls other windows and tests reach.
     QTabWidget* PageControl1;
@@ -104,11 +94,11 @@ public:
     InternetPage* internetPage;
     DrawStrip* drawStrip;
     TipSheetWidget* sheet;
-    TForm6* form6 = nullptr; // the number-selection dialog, set once it exists
-    TForm3* form3 = nullptr; // the manual-entry dialog
-    TForm5* form5 = nullptr; // the print settings
-    TForm8* form8 = nullptr; // the slip positioning
-    TForm4* form4 = nullptr; // the slip report
+    NumberPickerDialog* numberPicker = nullptr; // the number-selection dialog, set once it exists
+    DrawEntryDialog* drawEntry = nullptr; // the manual-entry dialog
+    PrintSettingsDialog* printSettings = nullptr; // the print settings
+    SlipPositioningDialog* slipPositioning = nullptr; // the slip positioning
+    SlipPreviewWindow* slipPreview = nullptr; // the slip report
     QLabel* statusPanel0;
     QLabel* statusPanel1;
     QProgressBar* progress; // the progress of an analysis, in the status bar
@@ -120,49 +110,49 @@ public:
     QAction* Schlieen1;
 
     // The start sequence; runs once, when the window is first shown.
-    void FormShow();
+    void runStartSequence();
     bool startSequenceDone() const { return m_started; }
 
     // Handlers.
-    void SpeedButton5Click(); // show the draw at the date of DateTimePicker1
-    void SpeedButton6Click(); // previous draw
-    void SpeedButton7Click(); // next draw
-    void LosnummerClick();
-    void Schlieen1Click();
-    void Dokumentationanzeigen1Click();
-    void Label43Click();
-    void Label52Click(QLabel* label);
+    void showDrawAtPickerDate(); // show the draw at the date of DateTimePicker1
+    void showPreviousDraw(); // previous draw
+    void showNextDraw(); // next draw
+    void askSlipNumber();
+    void closeProgram();
+    void showManual();
+    void openProductPage();
+    void openLink(QLabel* label);
     // The draw update from the draw-data server. At start (fromStart) a missing server
     // address only leaves a note; otherwise it is an error.
-    void ZiehwerkClick(bool fromStart = false);
-    void SpeedButton8Click(); // stop the update before its next request
-    void BitBtn2Click();      // rebuild the history from the date of DateTimePicker1
-    void BitBtn8Click();      // enter or correct a draw by hand
-    void BitBtn4Click();      // delete the shown draw (the "Löschen" button BitBtn6)
-    void BitBtn20Click();     // import a results file
+    void updateDraws(bool fromStart = false);
+    void stopUpdate(); // stop the update before its next request
+    void rebuildHistory();      // rebuild the history from the date of DateTimePicker1
+    void enterDraw();      // enter or correct a draw by hand
+    void deleteShownDraw();      // delete the shown draw (the "Löschen" button BitBtn6)
+    void importDrawResults();     // import a results file
 
     // The history search of the sheet's rows ("Tipps in DB suchen").
-    void SpeedButton4Click();
+    void searchTipsInHistory();
     // The historical analyses; each writes a report and opens it.
-    void BitBtn9Click();  // parameter analysis ("Test.txt")
-    void BitBtn19Click(); // draw-repeat analysis ("Test.rtf")
+    void runParameterAnalysis();  // parameter analysis ("Test.txt")
+    void runRepeatAnalysis(); // draw-repeat analysis ("Test.rtf")
 
     // The slip print job ("Schein drucken"); returns false when it failed.
-    bool SpeedButton12Click();
+    bool printSlip();
     // The portal hand-over: the rows to the online portal through the submission gateway.
-    void SpeedButton17Click();
+    void handOverToPortal();
     // A language menu item: apply the language, store its index, move the check mark.
     void switchLanguage(int index);
-    int Komplettcheck();  // sheet check against the shown draw; the highest hit count
-    void SpeedButton11Click(); // clear every unlocked row, then check the sheet
-    void Loeschendertipp();    // ask, then clear
-    void TippEdit(int row);    // edit a row (0-based) through the number-selection dialog
-    void SpeedButton15Click(); // save the sheet to a tip file
-    void SpeedButton16Click(); // load a tip file, then show the draw at the end date
+    int checkSheet();  // sheet check against the shown draw; the highest hit count
+    void clearSheet(); // clear every unlocked row, then check the sheet
+    void askAndClearSheet();    // ask, then clear
+    void editTipRow(int row);    // edit a row (0-based) through the number-selection dialog
+    void saveSheet(); // save the sheet to a tip file
+    void openSheet(); // load a tip file, then show the draw at the end date
     // Fills the sheet from a tip file (all twelve rows, locked ones too). The file is read
     // first: a file that cannot be read leaves the sheet as it was. Throws on errors.
     void loadSheet(const QString& path);
-    void BitBtn7Click();       // write and open the tip text
+    void showTipText();       // write and open the tip text
 
     // Computes a statistic over the date window (DateTimePicker2 to DateTimePicker1) and the
     // weekday switches, shows it as the diagram and, when asked, brings the "Diagramm" page
@@ -175,9 +165,8 @@ public:
 
     // The tip generator: "Tipps &berechnen" (BitBtn4, menu "&Berechnen"). Used while a run is
     // going on, it asks the run to stop.
-    void Label28Click();
-    void Berechnen1Click() { Label28Click(); }
-    void SpeedButton13Click(); // the lucky number
+    void toggleGeneration();
+    void askLuckyNumber(); // the lucky number
     // The generator's parameters as the controls show them.
     GeneratorParams generatorParams() const;
     // While a long operation runs, the commands that would change its inputs are disabled.
@@ -189,14 +178,16 @@ public:
     // settings whose controls the window does not have, kept so that a save keeps them.
     void applySettings(const SettingMap& values);
     SettingMap collectSettings() const;
-    void FormClose(); // writes every setting
+    void writeSettings(); // writes every setting
 
     // Text of message-table line n; throws an Error naming the file and line when missing.
     QString message(int n) const;
     // The draw file's full path.
-    QString drawFilePath() const { return Home + ZahlenFile; }
+    QString drawFilePath() const { return dataFolder + drawFileName; }
     // The current font scale of the pages (1 at the designed height).
     double pageScale() const { return m_scale; }
+    // The height the next resize scales the page fonts from (by the ratio of the heights).
+    void setScaleHeight(int height) { m_lastHeight = height; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -208,13 +199,13 @@ private:
     void buildMenu();
     void buildStatusBar();
     void connectPages();
-    void FormResize();
+    void scaleToHeight();
     // Runs a handler; an error ends it and is shown in a message box.
     bool guarded(const std::function<void()>& handler);
     void showRecord(const DrawRecord& record, bool firstRecord);
     void setPickerToShownDraw();
     void applyStep(bool forward);
-    void updateLosnummerCaption();
+    void updateSlipNumberCaption();
     void checkLanguageItem(int index);
 
     AppServices m_services;
@@ -237,6 +228,7 @@ private:
     QStringList m_arguments;
     bool m_started = false;
     double m_scale = 1.0;
+    int m_lastHeight = 0; // the height the page fonts were last scaled for
     double m_baseFontSize = 0;
 };
 
