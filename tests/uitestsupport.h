@@ -2,7 +2,12 @@
 
 // The fakes a window test runs the program's windows with.
 
+#include "app/drawhistorycontroller.h"
+#include "app/generatorcontroller.h"
 #include "app/mainwindow.h"
+#include "app/printingcontroller.h"
+#include "app/programstate.h"
+#include "app/tipsheetcontroller.h"
 #include "common/settingsstore.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"

@@ -27,16 +27,13 @@ ProgramWindows::ProgramWindows(AppServices services, QStringList arguments)
     localizer.addWindow(m_slipPositioning);
     m_printSettings->setPositioningWindow(m_slipPositioning);
 
-    m_mainWindow->drawEntry = m_drawEntry;
-    m_mainWindow->numberPicker = m_numberPicker;
-    m_mainWindow->printSettings = m_printSettings;
-    m_mainWindow->slipPositioning = m_slipPositioning;
-    m_mainWindow->slipPreview = m_slipPreview.get();
+    m_mainWindow->setDialogs({m_numberPicker, m_drawEntry, m_printSettings, m_slipPositioning, m_slipPreview.get()});
 }
 
 ProgramWindows::~ProgramWindows()
 {
-    m_mainWindow->slipPreview = nullptr;
+    // The preview window goes before the main window.
+    m_mainWindow->setDialogs({m_numberPicker, m_drawEntry, m_printSettings, m_slipPositioning, nullptr});
 }
 
 } // namespace primitiva

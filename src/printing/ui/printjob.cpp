@@ -28,10 +28,9 @@ ExtraGame openingState(const SettingMap& settings, const char* name)
 void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& input, RandomSource& random, PrintJobResult& result)
 {
     printSettings.setSlipNumberVisible(true);
-    printSettings.reintegroDigit = randomDigit(random);
-    printSettings.digits[6]->setValue(printSettings.reintegroDigit);
-    printSettings.drawFileName = input.drawFileName;
-    printSettings.dataFolder = input.dataFolder;
+    printSettings.setReintegroDigit(randomDigit(random));
+    printSettings.digits[6]->setValue(printSettings.reintegroDigit());
+    printSettings.setDrawFile(input.dataFolder + input.drawFileName);
 
     const SettingMap& s = input.settings;
     printSettings.setGames({openingState(s, "Spiel77Ja"), openingState(s, "Super6Ja"), openingState(s, "GlueckJa")});
@@ -39,8 +38,7 @@ void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& inpu
     // The one-day fee field is kept as "ZWEIPREIS", the two-day one as "EINPREIS".
     result.oneDayFee = feeFromText(settingString(s, "ZWEIPREIS"), kDefaultOneDayFee);
     result.bothDaysFee = feeFromText(settingString(s, "EINPREIS"), kDefaultBothDaysFee);
-    printSettings.oneDayFee = result.oneDayFee;
-    printSettings.bothDaysFee = result.bothDaysFee;
+    printSettings.setFees(result.oneDayFee, result.bothDaysFee);
 
     const int neuerSchein = settingInt(s, "NeuerSchein");
     if (printSettings.preset() != neuerSchein) {
@@ -52,7 +50,7 @@ void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& inpu
     printSettings.Edit2->setValue(settingInt(s, "TippLeft"));
 
     printSettings.setDays(printJobDrawDays(settingBool(s, "Chekcbox32"), input.today));
-    printSettings.rowCount = playedRows(input.sheet);
+    printSettings.setRowCount(playedRows(input.sheet));
     printSettings.updateCostLine();
 }
 
@@ -100,7 +98,7 @@ PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInp
         return result;
     }
 
-    result.settings["Losnummer"] = printSettings.slipNumber.toStdString();
+    result.settings["Losnummer"] = printSettings.slipNumber().toStdString();
     storeAtOnce(store, result);
     const SlipRequest request = printSettings.request();
     result.settings["NeuerSchein"] = request.preset;

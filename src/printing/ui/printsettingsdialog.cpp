@@ -291,8 +291,8 @@ SlipRequest PrintSettingsDialog::request() const
     request.games = games();
     request.paper = ComboBox1->currentIndex();
     request.showPicture = CheckBox5->isChecked();
-    request.einPreis = oneDayFee;
-    request.zweiPreis = bothDaysFee;
+    request.einPreis = m_oneDayFee;
+    request.zweiPreis = m_bothDaysFee;
     return request;
 }
 
@@ -325,9 +325,15 @@ void PrintSettingsDialog::saveSettings(SettingMap& settings) const
     settings["TippAbgabe"] = lottoland->isChecked() ? 0 : -1;
 }
 
+void PrintSettingsDialog::setFees(double oneDay, double bothDays)
+{
+    m_oneDayFee = oneDay;
+    m_bothDaysFee = bothDays;
+}
+
 void PrintSettingsDialog::updateCostLine()
 {
-    const double cost = slipCost(rowCount, games(), days(), oneDayFee, bothDaysFee);
+    const double cost = slipCost(m_rowCount, games(), days(), m_oneDayFee, m_bothDaysFee);
     Label4->setText(QString::fromStdString(currencyText(cost)));
 }
 
@@ -362,13 +368,13 @@ void PrintSettingsDialog::chooseFont()
 
 void PrintSettingsDialog::drawNewSlipNumber()
 {
-    setSlipDigits(newSlipNumber(m_random, reintegroDigit));
+    setSlipDigits(newSlipNumber(m_random, m_reintegroDigit));
 }
 
 void PrintSettingsDialog::lookUpSlipNumber()
 {
     try {
-        const DrawFile file((dataFolder + drawFileName).toStdString());
+        const DrawFile file(m_drawFile.toStdString());
         m_dialogs.information(QString::fromStdString(searchSlipNumber(file, slipDigits()).message));
     } catch (const std::exception& e) {
         m_dialogs.error(QString::fromUtf8(e.what()));
@@ -377,12 +383,12 @@ void PrintSettingsDialog::lookUpSlipNumber()
 
 void PrintSettingsDialog::reintegroDigitChanged()
 {
-    reintegroDigit = digits[6]->value();
+    m_reintegroDigit = digits[6]->value();
 }
 
 void PrintSettingsDialog::acceptPrint()
 {
-    slipNumber = QString::fromStdString(slipNumberText(slipDigits()));
+    m_slipNumber = QString::fromStdString(slipNumberText(slipDigits()));
     done(Print);
 }
 

@@ -69,13 +69,16 @@ public:
     QPushButton* BitBtn1; // abort
     QPushButton* BitBtn2; // "Drucken"
 
-    QString slipNumber; // composed from the seven digits by "Drucken"
-    int reintegroDigit = 0;    // the seventh digit (reintegro)
-    int rowCount = 0;  // rows to be played
-    double oneDayFee = kDefaultOneDayFee;
-    double bothDaysFee = kDefaultBothDaysFee;
-    QString dataFolder;       // data directory, ends with '/'
-    QString drawFileName; // draw file name inside dataFolder
+    // The job's inputs: the reintegro digit (the seventh, "ss"), the rows to be played, the
+    // handling fees for one and for both draw days, the draw file the slip-number search reads.
+    int reintegroDigit() const { return m_reintegroDigit; }
+    void setReintegroDigit(int digit) { m_reintegroDigit = digit; }
+    int rowCount() const { return m_rowCount; }
+    void setRowCount(int rows) { m_rowCount = rows; }
+    void setFees(double oneDay, double bothDays);
+    void setDrawFile(const QString& path) { m_drawFile = path; }
+    // The slip number "Drucken" composed from the seven digits.
+    const QString& slipNumber() const { return m_slipNumber; }
 
     FontDialog fontDialog;
 
@@ -127,6 +130,12 @@ private:
     QButtonGroup* m_presets;
     QList<QWidget*> m_slipNumberWidgets; // caption and buttons of the digits
     CrossFont m_font;
+    QString m_slipNumber;
+    int m_reintegroDigit = 0;
+    int m_rowCount = 0;
+    double m_oneDayFee = kDefaultOneDayFee;
+    double m_bothDaysFee = kDefaultBothDaysFee;
+    QString m_drawFile;
 };
 
 // The program's font dialog: font, style and size, and the colour the dialog of the

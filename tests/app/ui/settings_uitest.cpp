@@ -90,16 +90,16 @@ private slots:
         form.runStartSequence();
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
 
-        QVERIFY(form.drawStrip->CheckBox16->isChecked() && form.drawStrip->CheckBox17->isChecked());
+        QVERIFY(form.pages().drawStrip->saturdayDraws() && form.pages().drawStrip->thursdayDraws());
         // Loaded while the check was off, checked against the latest draw at the end.
-        QCOMPARE(form.sheet->fields[0][0]->text(), QStringLiteral("1"));
-        QCOMPARE(form.sheet->hitLabels[0]->text(), QStringLiteral("3 + S"));
-        QCOMPARE(form.languageIndex, 1);
+        QCOMPARE(form.pages().sheet->fields[0][0]->text(), QStringLiteral("1"));
+        QCOMPARE(form.pages().sheet->hitLabels[0]->text(), QStringLiteral("3 + S"));
+        QCOMPARE(form.state().languageIndex(), 1);
         QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Slip number")); // the English table
-        QCOMPARE(form.drawStrip->Losnummer->text(), form.message(Msg::SlipNumber) + QStringLiteral(": 1234566"));
-        QCOMPARE(form.diagrammPage->DateTimePicker2->date(), QDate(2001, 2, 3));
+        QCOMPARE(form.pages().drawStrip->slipNumberCaption(), form.message(Msg::SlipNumber) + QStringLiteral(": 1234566"));
+        QCOMPARE(form.pages().diagrammPage->DateTimePicker2->date(), QDate(2001, 2, 3));
         QCOMPARE(settingInt(form.collectSettings(), "TippTop"), 50);
-        QCOMPARE(form.PageControl1->tabText(0), QStringLiteral("Lottery tips"));
+        QCOMPARE(form.pages().PageControl1->tabText(0), QStringLiteral("Lottery tips"));
         // A stored height other than the designed one scales the pages to it.
         QCOMPARE(form.height(), 760);
         QVERIFY(form.pageScale() > 1.4);
@@ -113,9 +113,9 @@ private slots:
             ProgramWindows windows(t.services(), {QStringLiteral("X")});
             MainWindow& form = windows.mainWindow();
             form.runStartSequence();
-            form.sheet->fields[11][5]->setText(QStringLiteral("49"));
-            form.drawStrip->CheckBox17->setChecked(false);
-            form.slipNumber = QStringLiteral("7654321");
+            form.pages().sheet->fields[11][5]->setText(QStringLiteral("49"));
+            form.pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox17"))->setChecked(false);
+            form.state().setSlipNumber(QStringLiteral("7654321"));
             form.close();
         }
         QCOMPARE(*t.settings.readString("Edit79"), std::string("49"));
@@ -176,18 +176,18 @@ private slots:
         UserStoreRun run;
         TestServices& t = run.t;
         MainWindow& form = run.windows.mainWindow();
-        form.languageActions[2]->trigger();
+        form.languageActions()[2]->trigger();
         const QStringList row{"3", "13", "23", "33", "43", "49"};
         for (int k = 0; k < 6; ++k)
-            form.sheet->fields[11][k]->setText(row[k]);
-        form.drawStrip->CheckBox16->setChecked(false);
-        form.berechnungPage->checkBox("CheckBox8")->setChecked(true);
-        form.berechnungPage->spinner("Edit37")->setValue(111);
-        form.lottotippPage->Edit80->setValue(4);
-        form.diagrammPage->DateTimePicker2->setDate(QDate(2010, 5, 6));
-        form.internetPage->ProxyHostEdit->setText(QStringLiteral("proxy.example"));
-        form.internetPage->DrawServer->setText(QStringLiteral("http://draws.example/"));
-        form.slipNumber = QStringLiteral("2468135");
+            form.pages().sheet->fields[11][k]->setText(row[k]);
+        form.pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(false);
+        form.pages().berechnungPage->checkBox("CheckBox8")->setChecked(true);
+        form.pages().berechnungPage->spinner("Edit37")->setValue(111);
+        form.pages().lottotippPage->Edit80->setValue(4);
+        form.pages().diagrammPage->DateTimePicker2->setDate(QDate(2010, 5, 6));
+        form.pages().internetPage->ProxyHostEdit->setText(QStringLiteral("proxy.example"));
+        form.pages().internetPage->DrawServer->setText(QStringLiteral("http://draws.example/"));
+        form.state().setSlipNumber(QStringLiteral("2468135"));
         form.close();
         QVERIFY(t.dialogs.errors.isEmpty());
     }
@@ -200,17 +200,17 @@ private slots:
         TestServices& t = run.t;
         MainWindow& form = run.windows.mainWindow();
         QVERIFY(t.dialogs.errors.isEmpty());
-        QCOMPARE(form.languageIndex, 2);
-        QVERIFY(form.languageActions[2]->isChecked());
-        QCOMPARE(form.sheet->fields[11][5]->text(), QStringLiteral("49"));
-        QVERIFY(!form.drawStrip->CheckBox16->isChecked());
-        QVERIFY(form.berechnungPage->checkBox("CheckBox8")->isChecked());
-        QCOMPARE(form.berechnungPage->spinner("Edit37")->value(), 111);
-        QCOMPARE(form.lottotippPage->Edit80->value(), 4);
-        QCOMPARE(form.diagrammPage->DateTimePicker2->date(), QDate(2010, 5, 6));
-        QCOMPARE(form.internetPage->ProxyHostEdit->text(), QStringLiteral("proxy.example"));
-        QCOMPARE(form.internetPage->DrawServer->text(), QStringLiteral("http://draws.example/"));
-        QCOMPARE(form.slipNumber, QStringLiteral("2468135"));
+        QCOMPARE(form.state().languageIndex(), 2);
+        QVERIFY(form.languageActions()[2]->isChecked());
+        QCOMPARE(form.pages().sheet->fields[11][5]->text(), QStringLiteral("49"));
+        QVERIFY(!form.pages().drawStrip->saturdayDraws());
+        QVERIFY(form.pages().berechnungPage->checkBox("CheckBox8")->isChecked());
+        QCOMPARE(form.pages().berechnungPage->spinner("Edit37")->value(), 111);
+        QCOMPARE(form.pages().lottotippPage->Edit80->value(), 4);
+        QCOMPARE(form.pages().diagrammPage->DateTimePicker2->date(), QDate(2010, 5, 6));
+        QCOMPARE(form.pages().internetPage->ProxyHostEdit->text(), QStringLiteral("proxy.example"));
+        QCOMPARE(form.pages().internetPage->DrawServer->text(), QStringLiteral("http://draws.example/"));
+        QCOMPARE(form.state().slipNumber(), QStringLiteral("2468135"));
     }
 
     // The window writes the store file; the command-line tool, another process, reads it.
@@ -229,9 +229,9 @@ private slots:
             form.runStartSequence();
             const QStringList row{"47", "41", "33", "19", "12", "5"};
             for (int k = 0; k < 6; ++k)
-                form.sheet->fields[2][k]->setText(row[k]);
-            form.slipNumber = QStringLiteral("0000006");
-            form.diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 20));
+                form.pages().sheet->fields[2][k]->setText(row[k]);
+            form.state().setSlipNumber(QStringLiteral("0000006"));
+            form.pages().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 20));
             form.close();
             QVERIFY(t.dialogs.errors.isEmpty());
         }

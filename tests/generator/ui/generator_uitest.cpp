@@ -40,11 +40,11 @@ private:
     std::unique_ptr<ProgramWindows> m_windows;
 
     MainWindow& form() { return m_windows->mainWindow(); }
-    BerechnungPage& page() { return *form().berechnungPage; }
+    BerechnungPage& page() { return *form().pages().berechnungPage; }
     QStringList rows()
     {
         QStringList list;
-        for (const TipRow& row : form().sheet->texts()) {
+        for (const TipRow& row : form().pages().sheet->texts()) {
             QStringList fields;
             for (const std::string& field : row)
                 fields.append(QString::fromStdString(field));
@@ -80,11 +80,11 @@ private slots:
 
     void parametersFollowTheControls()
     {
-        QCOMPARE(form().generatorParams(), GeneratorParams{});
+        QCOMPARE(form().generator().generatorParams(), GeneratorParams{});
         page().checkBox("CheckBox8")->setChecked(true);
         page().spinner("Edit37")->setValue(100);
-        form().lottotippPage->Edit80->setValue(3);
-        const GeneratorParams params = form().generatorParams();
+        form().pages().lottotippPage->Edit80->setValue(3);
+        const GeneratorParams params = form().generator().generatorParams();
         QVERIFY(params.forcePair);
         QCOMPARE(params.sumMin, 100);
         QCOMPARE(params.tipCount, 3);
@@ -103,19 +103,19 @@ private slots:
         const QString cli = qEnvironmentVariable("PRIMITIVA_CLI");
         if (cli.isEmpty())
             QSKIP("PRIMITIVA_CLI not set");
-        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
+        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
         m_t->dialogs.texts = {QStringLiteral("4711")};
-        form().lottotippPage->SpeedButton13->click();
-        QCOMPARE(form().statusPanel1->text(), form().message(Msg::LuckyNumberSet) + QStringLiteral(" 4711"));
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->SpeedButton13->click();
+        QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::LuckyNumberSet) + QStringLiteral(" 4711"));
+        form().pages().lottotippPage->BitBtn4->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
-        QCOMPARE(form().statusPanel1->text(), form().message(Msg::ComputationDone));
-        QCOMPARE(form().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
-        QCOMPARE(form().PageControl1->currentWidget(), form().lottotippPage);
+        QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::ComputationDone));
+        QCOMPARE(form().pages().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().lottotippPage);
         const QStringList computed = rows();
         QVERIFY(!computed[7].startsWith(','));
         QCOMPARE(computed[8], QStringLiteral(",,,,,"));
-        QVERIFY(!form().sheet->sumLabels[0]->text().isEmpty());
+        QVERIFY(!form().pages().sheet->sumLabels[0]->text().isEmpty());
 
         QProcess process;
         process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"), QStringLiteral("--set"),
@@ -137,14 +137,14 @@ private slots:
         const QStringList row2{"44", "3", "17", "9", "28", "36"};
         const QStringList row5{"21", "5", "47", "31", "13", "2"};
         for (int k = 0; k < 6; ++k) {
-            form().sheet->fields[1][k]->setText(row2[k]);
-            form().sheet->fields[4][k]->setText(row5[k]);
+            form().pages().sheet->fields[1][k]->setText(row2[k]);
+            form().pages().sheet->fields[4][k]->setText(row5[k]);
         }
-        QTest::mouseClick(form().sheet->lockLabels[1], Qt::LeftButton);
-        QTest::mouseClick(form().sheet->lockLabels[4], Qt::LeftButton);
-        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
+        QTest::mouseClick(form().pages().sheet->lockLabels[1], Qt::LeftButton);
+        QTest::mouseClick(form().pages().sheet->lockLabels[4], Qt::LeftButton);
+        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
         programRandom().setSeed(7);
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QStringList shown = rows();
         QCOMPARE(shown[1], QStringLiteral("3,9,17,28,36,44"));
@@ -169,11 +169,11 @@ private slots:
     {
         const QStringList locked{"1", "2", "3", "4", "5", "6"};
         for (int k = 0; k < 6; ++k)
-            form().sheet->fields[4][k]->setText(locked[k]);
-        QTest::mouseClick(form().sheet->lockLabels[4], Qt::LeftButton);
-        form().lottotippPage->Edit80->setValue(3);
+            form().pages().sheet->fields[4][k]->setText(locked[k]);
+        QTest::mouseClick(form().pages().sheet->lockLabels[4], Qt::LeftButton);
+        form().pages().lottotippPage->Edit80->setValue(3);
         programRandom().setSeed(1);
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         const QStringList sheet = rows();
         for (int row : {0, 1, 2})
             QVERIFY2(!sheet[row].startsWith(','), qPrintable(sheet.join(' ')));
@@ -190,21 +190,21 @@ private slots:
         page().spinner("Edit55")->setValue(30000);
         QTimer::singleShot(50, this, [this] {
             QVERIFY(form().longOperationRunning());
-            QVERIFY(!form().berechnungPage->PageControl2->isEnabled());
-            QCOMPARE(form().lottotippPage->BitBtn4->text(), form().message(Msg::StopCaption));
-            form().lottotippPage->BitBtn4->click();
+            QVERIFY(!form().pages().berechnungPage->PageControl2->isEnabled());
+            QCOMPARE(form().pages().lottotippPage->BitBtn4->text(), form().message(Msg::StopCaption));
+            form().pages().lottotippPage->BitBtn4->click();
         });
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         QVERIFY(!form().longOperationRunning());
-        QVERIFY(form().berechnungPage->PageControl2->isEnabled());
+        QVERIFY(form().pages().berechnungPage->PageControl2->isEnabled());
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
-        QCOMPARE(form().statusPanel1->text(), form().message(Msg::ComputationDone));
-        QCOMPARE(form().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::ComputationDone));
+        QCOMPARE(form().pages().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
 
         // Closing the window during a run stops the run first, then closes.
         form().show();
         QTimer::singleShot(50, this, [this] { form().close(); });
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         QTRY_VERIFY(!form().isVisible());
         QVERIFY(m_t->settings.readInt("UpDown1").has_value());
     }
@@ -215,18 +215,18 @@ private slots:
         page().checkBox("CheckBox15")->setChecked(true);
         page().checkBox("CheckBox10")->setChecked(false);
         page().checkBox("CheckBox14")->setChecked(false);
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::PoolTooSmall)});
-        QCOMPARE(form().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
-        QVERIFY(form().checkEnabled);
+        QCOMPARE(form().pages().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
+        QVERIFY(form().state().checkEnabled());
         QVERIFY(!form().longOperationRunning());
 
         // A locked row that is not six numbers: a message naming the row, nothing computed.
         page().checkBox("CheckBox15")->setChecked(false);
-        form().sheet->fields[2][0]->setText(QStringLiteral("7"));
-        QTest::mouseClick(form().sheet->lockLabels[2], Qt::LeftButton);
+        form().pages().sheet->fields[2][0]->setText(QStringLiteral("7"));
+        QTest::mouseClick(form().pages().sheet->lockLabels[2], Qt::LeftButton);
         m_t->dialogs.errors.clear();
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QVERIFY2(m_t->dialogs.errors.first().contains(QStringLiteral("3")), qPrintable(m_t->dialogs.errors.first()));
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
@@ -243,7 +243,7 @@ private slots:
                 shownWithPool += box->isChecked();
             dialog.BitBtn2->click(); // cancel: no row is computed
         });
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         QVERIFY(shownWithPool >= 6);
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
         QVERIFY(!form().longOperationRunning());
@@ -261,7 +261,7 @@ private slots:
             page().checkBox(name)->setChecked(false);
         page().spinner("Edit37")->setValue(21);
         page().spinner("Edit55")->setValue(1);
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         QCOMPARE(rows()[0], QStringLiteral("1,2,3,4,5,6"));
     }
 
@@ -273,13 +273,13 @@ private slots:
             QSKIP("PRIMITIVA_SCREENSHOTS not set");
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        form().PageControl1->setCurrentWidget(form().berechnungPage);
+        form().pages().PageControl1->setCurrentWidget(form().pages().berechnungPage);
         for (int i = 0; i < 4; ++i) {
             page().PageControl2->setCurrentIndex(i);
             QTest::qWait(30);
             form().grab().save(QStringLiteral("%1/berechnung%2.png").arg(dir).arg(i));
         }
-        form().PageControl1->setCurrentWidget(form().lottotippPage);
+        form().pages().PageControl1->setCurrentWidget(form().pages().lottotippPage);
         QTest::qWait(30);
         form().grab().save(dir + QStringLiteral("/lottotipp.png"));
         // The diagrams on the published history.
@@ -289,7 +289,7 @@ private slots:
         } diagrams[] = {{StatisticKind::NumberFrequency, "frequency"}, {StatisticKind::NumberOverdue, "overdue"},
                         {StatisticKind::Pairs, "pairs"}, {StatisticKind::RowSum, "rowsum"}};
         for (const auto& d : diagrams) {
-            form().showStatistic(d.kind, true);
+            form().generator().showStatistic(d.kind, true);
             QTest::qWait(30);
             form().grab().save(QStringLiteral("%1/history-%2.png").arg(dir, QLatin1String(d.name)));
         }

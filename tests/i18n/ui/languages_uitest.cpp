@@ -1,6 +1,7 @@
 // Language switching over the real windows, and the shipped label list kept honest.
 
 #include "i18n/messages.h"
+#include "app/programstate.h"
 #include "app/programwindows.h"
 #include "i18n/labellist.h"
 #include "i18n/languages.h"
@@ -106,10 +107,10 @@ private slots:
         const auto labels = parseLabelList(readTextFileUtf8(sourceData() + QStringLiteral("land/bezeich.txt")));
 
         for (const Language& language : languages) {
-            form.languageActions[language.index]->trigger();
-            QCOMPARE(form.languageIndex, language.index);
-            for (int i = 0; i < form.languageActions.size(); ++i)
-                QCOMPARE(form.languageActions[i]->isChecked(), i == language.index);
+            form.languageActions()[language.index]->trigger();
+            QCOMPARE(form.state().languageIndex(), language.index);
+            for (int i = 0; i < form.languageActions().size(); ++i)
+                QCOMPARE(form.languageActions()[i]->isChecked(), i == language.index);
             if (language.index == 0)
                 continue;
             const auto translation = parseTranslation(readTextFileUtf8(
@@ -133,15 +134,15 @@ private slots:
                              qPrintable(window->objectName() + QStringLiteral(" in ") +
                                         QString::fromLatin1(language.code.data())));
             // The pages still fit the designed width in every language.
-            QVERIFY2(form.PageControl1->minimumSizeHint().width() <= 580,
+            QVERIFY2(form.pages().PageControl1->minimumSizeHint().width() <= 580,
                      qPrintable(QStringLiteral("%1: %2 pixels wide").arg(QString::fromLatin1(language.code.data()))
-                                    .arg(form.PageControl1->minimumSizeHint().width())));
+                                    .arg(form.pages().PageControl1->minimumSizeHint().width())));
             // The message table follows the language.
             QVERIFY(form.message(Msg::SlipNumber) != QStringLiteral("Losnummer"));
         }
 
         // Back to German: every designed text is there again.
-        form.languageActions[0]->trigger();
+        form.languageActions()[0]->trigger();
         QCOMPARE(snapshot(localizer), designed);
         QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Losnummer"));
     }
@@ -158,8 +159,8 @@ private slots:
         ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
         QVERIFY(localizer.loadMessages("de"));
         const auto designed = snapshot(localizer);
-        windows.mainWindow().languageActions[1]->trigger();
-        QCOMPARE(windows.mainWindow().languageIndex, 1);
+        windows.mainWindow().languageActions()[1]->trigger();
+        QCOMPARE(windows.mainWindow().state().languageIndex(), 1);
         QCOMPARE(snapshot(localizer), designed);
         QCOMPARE(windows.mainWindow().message(Msg::SlipNumber), QStringLiteral("Losnummer"));
         // A line the table does not have is an error naming the file and the line.
@@ -185,9 +186,9 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (int language : {1, 5}) {
-            form.languageActions[language]->trigger();
-            for (int page = 0; page < form.PageControl1->count(); ++page) {
-                form.PageControl1->setCurrentIndex(page);
+            form.languageActions()[language]->trigger();
+            for (int page = 0; page < form.pages().PageControl1->count(); ++page) {
+                form.pages().PageControl1->setCurrentIndex(page);
                 QTest::qWait(30);
                 form.grab().save(QStringLiteral("%1/lang%2-page%3.png").arg(dir).arg(language).arg(page));
             }

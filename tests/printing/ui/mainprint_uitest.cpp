@@ -130,32 +130,32 @@ private slots:
         ProgramWindows windows(t.services(), {QStringLiteral("X")});
         MainWindow& form = windows.mainWindow();
         form.runStartSequence();
-        form.internetPage->GatewayServer->setText(gateway.base());
+        form.pages().internetPage->GatewayServer->setText(gateway.base());
         const QStringList row{"3", "11", "13", "15", "34", "35"};
         for (int k = 0; k < 6; ++k)
-            form.sheet->fields[1][k]->setText(row[k]);
+            form.pages().sheet->fields[1][k]->setText(row[k]);
         endDialogs(PrintSettingsDialog::Cancel);
-        form.lottotippPage->SpeedButton12->click();
+        form.pages().lottotippPage->SpeedButton12->click();
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
         QCOMPARE(gateway.requests, QStringList{"GET /lotto/lotto.asp?Spiel=Primitiva&Wo=Lottoland&Tipps=8 HTTP/1.1"});
         QCOMPARE(t.opener.opened.size(), 1);
         QCOMPARE(t.opener.opened.first().toString(),
                  QStringLiteral("https://portal.example/tipp?reihen=,,,,,;3,11,13,15,34,35&anzahl=2"));
-        QCOMPARE(form.statusPanel1->text(), QString::fromUtf8("Lottoland nicht geöffnet? => Linkseite aktivieren!"));
+        QCOMPARE(form.pages().statusPanel1->text(), QString::fromUtf8("Lottoland nicht geöffnet? => Linkseite aktivieren!"));
 
         // A notice page from the gateway is saved and shown inside the program, not opened.
         Gateway notice(503, "<html>Mitteilung: Wartung</html>");
-        form.internetPage->GatewayServer->setText(notice.base());
+        form.pages().internetPage->GatewayServer->setText(notice.base());
         t.opener.opened.clear();
-        form.handOverToPortal();
+        form.printing().handOverToPortal();
         QVERIFY(t.opener.opened.isEmpty());
         QCOMPARE(t.dialogs.pages, QStringList{QStringLiteral("Meldung.htm|<html>Mitteilung: Wartung</html>")});
         QVERIFY(QFile::exists(m_home.filePath(QStringLiteral("Meldung.htm"))));
 
         // An error status without notice: the unavailability message.
         Gateway down(500, "Internal error");
-        form.internetPage->GatewayServer->setText(down.base());
-        form.handOverToPortal();
+        form.pages().internetPage->GatewayServer->setText(down.base());
+        form.printing().handOverToPortal();
         QVERIFY(t.dialogs.messages.last().startsWith(QString::fromUtf8("Abgabe-Service steht momentan nicht zur Verfügung.")));
 
         // Failures: nothing is opened, each ends with a clear message.
@@ -173,11 +173,11 @@ private slots:
             {QString(), form.message(Msg::NoGateway)},
         };
         for (const auto& failure : failures) {
-            form.internetPage->GatewayServer->setText(failure.base);
+            form.pages().internetPage->GatewayServer->setText(failure.base);
             t.opener.opened.clear();
             t.dialogs.errors.clear();
             endDialogs(PrintSettingsDialog::Cancel);
-            form.lottotippPage->SpeedButton12->click();
+            form.pages().lottotippPage->SpeedButton12->click();
             QCOMPARE(t.dialogs.errors.size(), 1);
             QVERIFY2(t.dialogs.errors.first().contains(failure.says), qPrintable(t.dialogs.errors.first()));
             QVERIFY(t.opener.opened.isEmpty());

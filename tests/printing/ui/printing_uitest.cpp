@@ -229,9 +229,8 @@ private slots:
         QFETCH(int, super6);
         QFETCH(int, glueck);
         PrintSettingsDialog& f = *m_printSettings;
-        f.rowCount = 8;
-        f.oneDayFee = 0.5;
-        f.bothDaysFee = 1.0;
+        f.setRowCount(8);
+        f.setFees(0.5, 1.0);
         QFETCH(bool, samstag);
         QFETCH(bool, mittwoch);
         // Qt::CheckState values: 0 unchecked, 1 grayed, 2 checked; the line follows each change.
@@ -309,7 +308,7 @@ private slots:
     {
         PrintSettingsDialog& f = *m_printSettings;
         f.digits[6]->setValue(4);
-        QCOMPARE(f.reintegroDigit, 4);
+        QCOMPARE(f.reintegroDigit(), 4);
         RandomSource copy = m_random;
         QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
         const SlipDigits expected = newSlipNumber(copy, 4);
@@ -317,8 +316,7 @@ private slots:
         QCOMPARE(f.slipDigits()[6], 4);
 
         // The search reports the first match; a Super 6 match wins over a Spiel 77 one.
-        f.dataFolder = home();
-        f.drawFileName = QStringLiteral("primitiva.dat");
+        f.setDrawFile(home() + QStringLiteral("primitiva.dat"));
         f.setSlipDigits({1, 2, 3, 4, 5, 6, 7});
         QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
         QCOMPARE(m_dialogs.errors.size(), 1); // no draw file yet
@@ -380,11 +378,11 @@ private slots:
         QTimer::singleShot(0, &f, [&] {
             opened = {!f.digits[0]->isHidden(),
                       f.digits[6]->value(),
-                      f.reintegroDigit,
+                      f.reintegroDigit(),
                       f.preset(),
                       f.Edit1->value(),
                       f.Edit2->value(),
-                      f.rowCount,
+                      f.rowCount(),
                       f.days(),
                       f.games(),
                       f.Label4->text()};
@@ -426,7 +424,7 @@ private slots:
             QCOMPARE(std::get<std::string>(result.settings.at("Losnummer")), std::string());
             return;
         }
-        QCOMPARE(f.slipNumber, QStringLiteral("1234567"));
+        QCOMPARE(f.slipNumber(), QStringLiteral("1234567"));
         QCOMPARE(std::get<std::string>(result.settings.at("Losnummer")), std::string("1234567"));
         QCOMPARE(store.readString("Losnummer").value(), std::string("1234567"));
         QCOMPARE(store.readInt("Spiel77Ja").value(), 1);

@@ -67,7 +67,7 @@ private:
     std::unique_ptr<ProgramWindows> m_windows;
 
     MainWindow& form() { return m_windows->mainWindow(); }
-    TipSheetWidget& sheet() { return *form().sheet; }
+    TipSheetWidget& sheet() { return *form().pages().sheet; }
 
 private slots:
     void initTestCase()
@@ -118,8 +118,8 @@ private slots:
         typeRow(sheet(), 0, {"48", "33", "22", "12", "5", "1"});
         typeRow(sheet(), 1, {"40", "3", "17", "9", "22", "1"});
         typeRow(sheet(), 2, {"1", "2", "", "4", "5", "6"}); // incomplete: not checked
-        form().slipNumber = QStringLiteral("1234566");
-        QCOMPARE(form().checkSheet(), 3);
+        form().state().setSlipNumber(QStringLiteral("1234566"));
+        QCOMPARE(form().tipSheet().checkSheet(), 3);
 
         QCOMPARE(rowTexts(sheet(), 0), (QStringList{"1", "5", "12", "22", "33", "48"}));
         QCOMPARE(sheet().sumLabels[0]->text(), QStringLiteral("121"));
@@ -137,13 +137,13 @@ private slots:
         QCOMPARE(sheet().hitLabels[1]->text(), QStringLiteral("0 + Z + S"));
         QCOMPARE(sheet().hitLabels[1]->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(sheet().sumLabels[2]->text(), QString());
-        QCOMPARE(form().hitCounts[3].b, 1);
-        QCOMPARE(form().hitCounts[0].b, 1);
+        QCOMPARE(form().state().hitCounts()[3].b, 1);
+        QCOMPARE(form().state().hitCounts()[0].b, 1);
         QCOMPARE(m_sound.played.size(), 1);
         QVERIFY(m_sound.played.first().endsWith(QStringLiteral("yippee.wav")));
 
         // A slip number of six characters never gives " + S"; leaving a field checks again.
-        form().slipNumber = QStringLiteral("123456");
+        form().state().setSlipNumber(QStringLiteral("123456"));
         sheet().fields[5][0]->setFocus();
         emit sheet().fieldLeft();
         QCOMPARE(sheet().hitLabels[0]->text(), QStringLiteral("3 + Z"));
@@ -153,17 +153,17 @@ private slots:
     {
         for (int row = 0; row < 6; ++row)
             typeRow(sheet(), row, {"1", "2", "3", "4", "5", QString::number(10 + row)});
-        form().checkSheet();
+        form().tipSheet().checkSheet();
         QTest::mouseClick(sheet().lockLabels[1], Qt::LeftButton);
         QTest::mouseClick(sheet().lockLabels[4], Qt::LeftButton);
         QVERIFY(sheet().isLocked(1) && sheet().isLocked(4) && !sheet().isLocked(0));
 
         m_dialogs.answers = {false};
-        form().lottotippPage->SpeedButton11->click();
+        form().pages().lottotippPage->SpeedButton11->click();
         QCOMPARE(rowTexts(sheet(), 0).join(','), QStringLiteral("1,2,3,4,5,10"));
 
         m_dialogs.answers = {true};
-        form().lottotippPage->SpeedButton11->click();
+        form().pages().lottotippPage->SpeedButton11->click();
         QCOMPARE(m_dialogs.questions.last(), form().message(Msg::ClearTipsTitle) + QLatin1Char('|') + form().message(Msg::ClearTipsQuestion));
         for (int row = 0; row < 6; ++row) {
             const bool kept = row == 1 || row == 4;
@@ -180,7 +180,7 @@ private slots:
         typeRow(sheet(), 11, {"44", "45", "46", "47", "48", "49"});
         const QString path = m_home.filePath(QStringLiteral("mine.kzt"));
         m_dialogs.files = {path};
-        form().lottotippPage->SpeedButton15->click();
+        form().pages().lottotippPage->SpeedButton15->click();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
         // The proposal for an end date on a Thursday is the following Saturday.
         QVERIFY(m_dialogs.fileDialogs.last().contains(QStringLiteral("20260822.kzt")));
@@ -195,14 +195,14 @@ private slots:
         typeRow(sheet(), 3, {"7", "8", "9", "10", "11", "12"});
         QTest::mouseClick(sheet().lockLabels[3], Qt::LeftButton);
         m_dialogs.files = {path};
-        form().lottotippPage->SpeedButton16->click();
+        form().pages().lottotippPage->SpeedButton16->click();
         QCOMPARE(rowTexts(sheet(), 0).join(','), QStringLiteral("1,3,9,17,22,40"));
         QCOMPARE(rowTexts(sheet(), 3).join(','), QStringLiteral(",,,,,"));
         QCOMPARE(sheet().sumLabels[0]->text(), QStringLiteral("92"));
 
         // A file that cannot be read leaves the sheet as it was.
         m_dialogs.files = {m_home.filePath(QStringLiteral("missing.kzt"))};
-        form().lottotippPage->SpeedButton16->click();
+        form().pages().lottotippPage->SpeedButton16->click();
         QCOMPARE(m_dialogs.errors.size(), 1);
         QVERIFY(m_dialogs.errors.first().contains(QStringLiteral("No such file")));
         QCOMPARE(rowTexts(sheet(), 0).join(','), QStringLiteral("1,3,9,17,22,40"));
@@ -212,7 +212,7 @@ private slots:
     {
         typeRow(sheet(), 0, {"1", "3", "9", "17", "22", "40"});
         typeRow(sheet(), 9, {"2", "4", "6", "8", "10", "12"});
-        form().lottotippPage->BitBtn7->click();
+        form().pages().lottotippPage->BitBtn7->click();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Tipp.txt"));
         QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -243,7 +243,7 @@ private slots:
                 dialog.boxes[n - 1]->click();
             dialog.BitBtn1->click();
         });
-        form().editTipRow(2);
+        form().tipSheet().editTipRow(2);
         QCOMPARE(seen, (QStringList{"4", "9", QStringLiteral("3. ") + form().message(Msg::Tip), "Zufall shown"}));
         // Checked boxes in ascending order fill the row from its first field.
         QCOMPARE(rowTexts(sheet(), 2).join(','), QStringLiteral("2,4,9,11,30,45"));
@@ -310,10 +310,10 @@ private slots:
         typeRow(sheet(), 2, {"3", "9", "17", "22", "40", "1"});
         typeRow(sheet(), 4, {"7", "14", "21", "28", "35", "42"});
         QTest::mouseClick(sheet().lockLabels[4], Qt::LeftButton);
-        form().slipNumber = QStringLiteral("1234566");
+        form().state().setSlipNumber(QStringLiteral("1234566"));
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        form().checkSheet();
+        form().tipSheet().checkSheet();
         QTest::qWait(50);
         form().grab().save(dir + QStringLiteral("/sheet.png"));
         NumberPickerDialog& dialog = m_windows->numberPicker();
