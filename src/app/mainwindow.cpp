@@ -2,58 +2,33 @@
 
 #include "app/drawhistorycontroller.h"
 #include "app/generatorcontroller.h"
+#include "app/internetpage.h"
+#include "app/links.h"
 #include "app/printingcontroller.h"
 #include "app/programstate.h"
 #include "app/tipsheetcontroller.h"
-
-#include "app/internetpage.h"
-#include "app/links.h"
 #include "common/error.h"
 #include "common/settingdefs.h"
 #include "common/settingsstore.h"
-#include "common/text.h"
 #include "common/ui/controls.h"
-#include "common/textfile.h"
-#include "draws/csvimport.h"
-#include "draws/dates.h"
-#include "evaluation/historysearch.h"
-#include "generator/parameteranalysis.h"
-#include "generator/repeatanalysis.h"
 #include "draws/drawfile.h"
-#include "draws/drawupdate.h"
-#include "draws/manualentry.h"
-#include "draws/ui/drawentrydialog.h"
-#include "online/portalhandover.h"
-#include "i18n/messages.h"
-#include "platform/historylock.h"
-#include "platform/httpclient.h"
-#include "printing/ui/printjob.h"
-#include "printing/ui/slippreviewwindow.h"
-#include "printing/ui/printsettingsdialog.h"
-#include "printing/ui/slippositioningdialog.h"
-#include "draws/drawview.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
-#include "generator/generatorrun.h"
 #include "generator/randomsource.h"
 #include "generator/ui/berechnungpage.h"
 #include "i18n/languages.h"
+#include "i18n/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
-#include "stats/statistictext.h"
-#include "stats/ui/barchart.h"
+#include "printing/ui/printsettingsdialog.h"
+#include "printing/ui/slippositioningdialog.h"
 #include "stats/ui/diagrammpage.h"
-#include "tips/tipfile.h"
-#include "tips/tipsheet.h"
-#include "tips/tiptext.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
-#include "generator/ui/numberpickerdialog.h"
-#include "platform/sound.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -61,29 +36,22 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QScopeGuard>
-#include <QSpinBox>
 #include <QUrl>
-
-#include <cmath>
 
 namespace primitiva {
 
 using platform::qs;
-using platform::ss;
 
 namespace {
 

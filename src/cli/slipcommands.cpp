@@ -6,9 +6,10 @@
 #include "cli/json.h"
 #include "platform/qtconvert.h"
 #include "printing/sliplayout.h"
-#include "printing/ui/slipreportpainter.h"
+#include "printing/render/slipreportpainter.h"
 
 #include <QDate>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <optional>

@@ -66,7 +66,7 @@ TEST(checkRow, StopsAtTheFirstTextThatIsNoInteger)
 TEST(ReintegroHit, ComparesTheSeventhCharacterOfTheSlipNumber)
 {
     struct Case {
-        const char* LosNr;
+        const char* slipNumber;
         int reintegro;
         bool hit;
     };
@@ -84,7 +84,7 @@ TEST(ReintegroHit, ComparesTheSeventhCharacterOfTheSlipNumber)
          7, true}, // "ä234567": counted in characters, not bytes
     };
     for (const auto& c : cases)
-        EXPECT_EQ(reintegroHit(c.LosNr, c.reintegro), c.hit) << '"' << c.LosNr << "\" " << c.reintegro;
+        EXPECT_EQ(reintegroHit(c.slipNumber, c.reintegro), c.hit) << '"' << c.slipNumber << "\" " << c.reintegro;
 }
 
 TEST(checkSheet, SortsSumsAndLabelsEachRow)
@@ -113,14 +113,14 @@ TEST(checkSheet, AddsTheReintegroMarkToEveryCheckedRow)
     const TipRow full = {"2", "4", "6", "8", "10", "12"};
     const TipRow partial = {"2", "4", "", "8", "10", "12"};
     struct Case {
-        const char* LosNr;
+        const char* slipNumber;
         bool super;
     };
     const Case cases[] = {{"7654326", true}, {"7654321", false}, {"765432", false}, {"765432a", false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.LosNr);
+        SCOPED_TRACE(c.slipNumber);
         TipSheet sheet = sheetWith({{1, full}, {2, partial}, {12, full}});
-        const SheetCheck check = checkSheet(sheet, kDraw, c.LosNr, true);
+        const SheetCheck check = checkSheet(sheet, kDraw, c.slipNumber, true);
         const std::string expected = c.super ? "1 + S" : "1";
         EXPECT_EQ(check.rows[0].label, expected);
         EXPECT_EQ(check.rows[11].label, expected);

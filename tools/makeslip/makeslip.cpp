@@ -19,7 +19,7 @@
 #include "common/settingdefs.h"
 #include "printing/sliplayout.h"
 #include "printing/slippreset.h"
-#include "printing/ui/slipreportpainter.h"
+#include "printing/render/slipreportpainter.h"
 #include "jpegwriter.h"
 
 #include <QColor>

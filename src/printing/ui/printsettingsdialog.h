@@ -4,7 +4,7 @@
 #include "printing/costline.h"
 #include "printing/sliplayout.h"
 #include "printing/slipnumber.h"
-#include "printing/ui/slipreportpainter.h"
+#include "printing/render/slipreportpainter.h"
 
 #include <QDialog>
 #include <QList>

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMarginsF>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>

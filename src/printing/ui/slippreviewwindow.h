@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printing/sliplayout.h"
-#include "printing/ui/slipreportpainter.h"
+#include "printing/render/slipreportpainter.h"
 
 #include <QImage>
 #include <QObject>
