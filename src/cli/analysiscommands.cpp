@@ -85,9 +85,9 @@ int cmdAnalyse(Context& context, const Arguments& args)
             if (!lucky)
                 throw UsageError("analyse params: --seed takes an integer");
             seed = *lucky;
-        } else if (const auto value = !params ? optionValue(args, i, "--threshold") : std::nullopt) {
+        } else if (const auto text = !params ? optionValue(args, i, "--threshold") : std::nullopt) {
             try {
-                threshold = repeatThresholdFromText(*value);
+                threshold = repeatThresholdFromText(*text);
             } catch (const FormatError& e) {
                 throw UsageError(std::string("analyse repeats: --threshold: ") + e.what());
             }

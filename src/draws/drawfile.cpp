@@ -121,12 +121,12 @@ std::string keepCopy(const std::string& drawFile, const std::string& backupPath)
 
 DrawSnapshot DrawFileContents::all() const
 {
-    DrawSnapshot records(fileIndex.size() + damaged.size());
+    DrawSnapshot snapshot(fileIndex.size() + damaged.size());
     for (std::size_t i = 0; i < fileIndex.size(); ++i)
-        records[fileIndex[i]] = this->records[i];
+        snapshot[fileIndex[i]] = records[i];
     for (std::size_t i = 0; i < damaged.size(); ++i)
-        records[damaged[i]] = damagedRecords[i];
-    return records;
+        snapshot[damaged[i]] = damagedRecords[i];
+    return snapshot;
 }
 
 bool DrawFile::exists() const

@@ -60,7 +60,7 @@ struct Recorder {
     {
         return {[this](const std::string& t) { status.push_back(t); },
                 [this](const std::string& t) { notes.push_back(t); },
-                [this](const DrawRecord& r) { draws.push_back(r); }, std::move(stop)};
+                [this](const DrawRecord& r) { draws.push_back(r); }, std::move(stop), {}};
     }
 };
 

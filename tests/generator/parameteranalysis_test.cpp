@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The start date after the latest draw: the first step moves the picker back to it.
         WalkCase{"afterTheLatestDraw", day(2020, 2, 1), {true, true}, {6, 6}},
         WalkCase{"beforeTheFirstDraw", day(2019, 12, 24), {true, true}, {2, 4, 6, 6}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(ParameterAnalysis, StartingOnTodayComputesNothing)
 {
