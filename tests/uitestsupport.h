@@ -12,8 +12,8 @@
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
-#include "platform/sound.h"
 #include "platform/qtconvert.h"
+#include "platform/sound.h"
 #include "platform/userdialogs.h"
 
 namespace primitiva::test {

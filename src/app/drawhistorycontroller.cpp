@@ -1,49 +1,51 @@
 #include "app/drawhistorycontroller.h"
 
-#include "app/mainwindow.h"
-#include "app/programstate.h"
 #include "app/drawhistorycontroller.h"
-#include "app/tipsheetcontroller.h"
 #include "app/generatorcontroller.h"
-#include "app/printingcontroller.h"
 #include "app/internetpage.h"
 #include "app/links.h"
+#include "app/mainwindow.h"
+#include "app/printingcontroller.h"
+#include "app/programstate.h"
+#include "app/tipsheetcontroller.h"
 #include "common/error.h"
 #include "common/settingdefs.h"
 #include "common/settingsstore.h"
 #include "common/text.h"
-#include "common/ui/controls.h"
 #include "common/textfile.h"
+#include "common/ui/controls.h"
 #include "draws/csvimport.h"
 #include "draws/dates.h"
-#include "evaluation/historysearch.h"
-#include "generator/parameteranalysis.h"
-#include "generator/repeatanalysis.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
-#include "draws/manualentry.h"
-#include "draws/ui/drawentrydialog.h"
-#include "online/portalhandover.h"
-#include "i18n/messages.h"
-#include "platform/historylock.h"
-#include "platform/httpclient.h"
-#include "printing/ui/printjob.h"
-#include "printing/ui/slippreviewwindow.h"
-#include "printing/ui/printsettingsdialog.h"
-#include "printing/ui/slippositioningdialog.h"
 #include "draws/drawview.h"
+#include "draws/manualentry.h"
 #include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawentrydialog.h"
 #include "draws/ui/drawstrip.h"
+#include "evaluation/historysearch.h"
 #include "generator/generatorrun.h"
+#include "generator/parameteranalysis.h"
 #include "generator/randomsource.h"
+#include "generator/repeatanalysis.h"
 #include "generator/ui/berechnungpage.h"
+#include "generator/ui/numberpickerdialog.h"
 #include "i18n/languages.h"
+#include "i18n/messages.h"
 #include "i18n/ui/localizer.h"
+#include "online/portalhandover.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/historylock.h"
+#include "platform/httpclient.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
+#include "platform/sound.h"
 #include "platform/userdialogs.h"
+#include "printing/ui/printjob.h"
+#include "printing/ui/printsettingsdialog.h"
+#include "printing/ui/slippositioningdialog.h"
+#include "printing/ui/slippreviewwindow.h"
 #include "stats/statistictext.h"
 #include "stats/ui/barchart.h"
 #include "stats/ui/diagrammpage.h"
@@ -52,8 +54,6 @@
 #include "tips/tiptext.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
-#include "generator/ui/numberpickerdialog.h"
-#include "platform/sound.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -70,12 +70,12 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QScopeGuard>
-#include <QSpinBox>
 #include <QUrl>
 
 #include <cmath>
@@ -92,7 +92,8 @@ DrawHistoryController::~DrawHistoryController() = default;
 void DrawHistoryController::importShippedHistory()
 {
     const DrawFile file(platform::ss(m_state.drawFilePath()));
-    const QString shipped = platform::findDataFile(m_state.dataFolder(), QStringLiteral("primitiva-history.csv"));
+    const QString shipped =
+        platform::findDataFile(m_state.dataFolder(), QStringLiteral("primitiva-history.csv"));
     if (!file.exists() && QFileInfo(shipped).isFile()) {
         const auto lock = lockHistory();
         importResults(file, readResultsFile(platform::ss(shipped)),
@@ -118,7 +119,8 @@ void DrawHistoryController::abort()
 void DrawHistoryController::showRecord(const DrawRecord& record, bool firstRecord)
 {
     m_state.setShownDraw(record.zahl(), record.date);
-    m_pages.datenbankPage->Label29->setText(qs(drawText(record, firstRecord, platform::systemWeekdayNames())));
+    m_pages.datenbankPage->Label29->setText(
+        qs(drawText(record, firstRecord, platform::systemWeekdayNames())));
     m_pages.drawStrip->setRowSumText(qs(rowSumText(record)));
 }
 
@@ -155,9 +157,8 @@ void DrawHistoryController::applyStep(bool forward)
     const DrawFile file(platform::ss(m_state.drawFilePath()));
     const DrawSnapshot records = file.read();
     const WeekdaySwitches switches = weekdaySwitches();
-    const ViewResult result =
-        forward ? stepNext(records, m_state.shownPosition(), switches)
-                : stepPrevious(records, m_state.shownPosition(), switches);
+    const ViewResult result = forward ? stepNext(records, m_state.shownPosition(), switches)
+                                      : stepPrevious(records, m_state.shownPosition(), switches);
     m_state.setShownPosition(result.position);
     if (result.shown) {
         showRecord(records[static_cast<std::size_t>(*result.shown)], false);
@@ -167,9 +168,15 @@ void DrawHistoryController::applyStep(bool forward)
     m_window.tipSheet().checkSheet();
 }
 
-void DrawHistoryController::showPreviousDraw() { applyStep(false); }
+void DrawHistoryController::showPreviousDraw()
+{
+    applyStep(false);
+}
 
-void DrawHistoryController::showNextDraw() { applyStep(true); }
+void DrawHistoryController::showNextDraw()
+{
+    applyStep(true);
+}
 
 void DrawHistoryController::updateDraws(bool fromStart)
 {
@@ -196,12 +203,14 @@ void DrawHistoryController::rebuildHistory()
 {
     if (m_window.longOperationRunning())
         return;
-    const QString date = m_pages.datenbankPage->DateTimePicker1->date().toString(QStringLiteral("dd.MM.yyyy"));
-    if (!m_services.dialogs.question(QString::fromUtf8("Ziehungsdaten löschen?"),
-                                     QString::fromUtf8("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") +
-                                         date + QStringLiteral(" aus dem Internet neu aufbauen?? ") +
-                                         qs(withBackupName(ss(message(Msg::RebuildKeepsBackup)),
-                                                           ss(QFileInfo(plannedBackupPath()).fileName())))))
+    const QString date =
+        m_pages.datenbankPage->DateTimePicker1->date().toString(QStringLiteral("dd.MM.yyyy"));
+    if (!m_services.dialogs.question(
+            QString::fromUtf8("Ziehungsdaten löschen?"),
+            QString::fromUtf8("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") + date +
+                QStringLiteral(" aus dem Internet neu aufbauen?? ") +
+                qs(withBackupName(ss(message(Msg::RebuildKeepsBackup)),
+                                  ss(QFileInfo(plannedBackupPath()).fileName())))))
         return;
     if (m_pages.internetPage->DrawServer->text().trimmed().isEmpty())
         throw Error(message(Msg::NoDrawServer).toStdString());
@@ -227,8 +236,8 @@ std::unique_ptr<platform::HistoryLock> DrawHistoryController::lockHistory()
 
 QString DrawHistoryController::plannedBackupPath() const
 {
-    return qs(drawFileBackupPath(ss(m_state.drawFilePath()),
-                                 ss(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))));
+    return qs(drawFileBackupPath(ss(m_state.drawFilePath()), ss(QDateTime::currentDateTime().toString(
+                                                                 QStringLiteral("yyyyMMdd-HHmmss")))));
 }
 
 void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
@@ -245,9 +254,11 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
     }
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>();
-    const DrawFetch fetch = platform::makeDrawFetch(*m_http, m_pages.internetPage->DrawServer->text(), [this] {
-        return platform::ProxyFields{m_pages.internetPage->ProxyHostEdit->text(), m_pages.internetPage->ProxyPortEdit->text()};
-    });
+    const DrawFetch fetch =
+        platform::makeDrawFetch(*m_http, m_pages.internetPage->DrawServer->text(), [this] {
+            return platform::ProxyFields{m_pages.internetPage->ProxyHostEdit->text(),
+                                         m_pages.internetPage->ProxyPortEdit->text()};
+        });
     m_updateStop = false;
     m_pages.datenbankPage->SpeedButton8->show();
     m_window.setLongOperation(true, m_pages.datenbankPage->SpeedButton8);
@@ -259,8 +270,12 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
     });
 
     UpdateCallbacks callbacks;
-    callbacks.status = [this](const std::string& text) { m_pages.statusPanel0->setText(QString::fromStdString(text)); };
-    callbacks.note = [this](const std::string& text) { m_pages.statusPanel1->setText(QString::fromStdString(text)); };
+    callbacks.status = [this](const std::string& text) {
+        m_pages.statusPanel0->setText(QString::fromStdString(text));
+    };
+    callbacks.note = [this](const std::string& text) {
+        m_pages.statusPanel1->setText(QString::fromStdString(text));
+    };
     callbacks.drawReceived = [this](const DrawRecord& record) {
         m_pages.datenbankPage->Label29->setText(qs(drawText(record, true, platform::systemWeekdayNames())));
         m_pages.drawStrip->setRowSumText(qs(rowSumText(record)));
@@ -271,8 +286,9 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
         return m_updateStop;
     };
     callbacks.linesIgnored = [this](int date, int count) {
-        m_pages.statusPanel1->setText(QString::number(count) + QLatin1Char(' ') + message(Msg::AnswerLinesIgnored) +
-                              QLatin1Char(' ') + qs(displayDate(date)));
+        m_pages.statusPanel1->setText(QString::number(count) + QLatin1Char(' ') +
+                                      message(Msg::AnswerLinesIgnored) + QLatin1Char(' ') +
+                                      qs(displayDate(date)));
     };
 
     const DrawFile file(platform::ss(m_state.drawFilePath()));
@@ -290,7 +306,7 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
             }
             if (!result.backupPath.empty())
                 m_pages.statusPanel0->setText(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
-                                      QFileInfo(qs(result.backupPath)).fileName());
+                                              QFileInfo(qs(result.backupPath)).fileName());
         } else {
             result = runDrawUpdate(file, picker, today, fetch, callbacks);
         }
@@ -320,7 +336,8 @@ void DrawHistoryController::enterDraw()
     });
     if (dialog.exec() == QDialog::Accepted) {
         const auto lock = lockHistory();
-        saveManualEntry(file, picker, dialog.values(), static_cast<int>(platform::toDayNumber(m_services.clock.today())));
+        saveManualEntry(file, picker, dialog.values(),
+                        static_cast<int>(platform::toDayNumber(m_services.clock.today())));
     }
 }
 
@@ -335,7 +352,8 @@ void DrawHistoryController::deleteShownDraw()
 
 void DrawHistoryController::importDrawResults()
 {
-    const auto path = m_services.dialogs.openFileName(m_state.dataFolder(), message(Msg::ResultsFileType) + QStringLiteral(" (*.csv *.txt)"));
+    const auto path = m_services.dialogs.openFileName(
+        m_state.dataFolder(), message(Msg::ResultsFileType) + QStringLiteral(" (*.csv *.txt)"));
     if (!path)
         return;
     const std::string content = readResultsFile(ss(*path));
@@ -347,8 +365,9 @@ void DrawHistoryController::importDrawResults()
     } catch (const FormatError& e) {
         throw FormatError(path->toStdString() + ": " + e.what());
     }
-    m_services.dialogs.information(message(Msg::ImportAddedPrefix) + QStringLiteral(" %1, ").arg(merged.added) + message(Msg::ImportKeptPrefix) +
-                                   QStringLiteral(" %1").arg(merged.kept));
+    m_services.dialogs.information(message(Msg::ImportAddedPrefix) +
+                                   QStringLiteral(" %1, ").arg(merged.added) +
+                                   message(Msg::ImportKeptPrefix) + QStringLiteral(" %1").arg(merged.kept));
     showDrawAtPickerDate();
 }
 

@@ -30,7 +30,7 @@ public:
     // The draw update from the draw-data server. At start (fromStart) a missing server
     // address only leaves a note; otherwise it is an error.
     void updateDraws(bool fromStart = false);
-    void stopUpdate(); // stop the update before its next request
+    void stopUpdate();        // stop the update before its next request
     void rebuildHistory();    // rebuild the history from the date of DateTimePicker1
     void enterDraw();         // enter or correct a draw by hand
     void deleteShownDraw();   // delete the shown draw (the "Löschen" button BitBtn6)

@@ -1,49 +1,51 @@
 #include "app/generatorcontroller.h"
 
-#include "app/mainwindow.h"
-#include "app/programstate.h"
 #include "app/drawhistorycontroller.h"
-#include "app/tipsheetcontroller.h"
 #include "app/generatorcontroller.h"
-#include "app/printingcontroller.h"
 #include "app/internetpage.h"
 #include "app/links.h"
+#include "app/mainwindow.h"
+#include "app/printingcontroller.h"
+#include "app/programstate.h"
+#include "app/tipsheetcontroller.h"
 #include "common/error.h"
 #include "common/settingdefs.h"
 #include "common/settingsstore.h"
 #include "common/text.h"
-#include "common/ui/controls.h"
 #include "common/textfile.h"
+#include "common/ui/controls.h"
 #include "draws/csvimport.h"
 #include "draws/dates.h"
-#include "evaluation/historysearch.h"
-#include "generator/parameteranalysis.h"
-#include "generator/repeatanalysis.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
-#include "draws/manualentry.h"
-#include "draws/ui/drawentrydialog.h"
-#include "online/portalhandover.h"
-#include "i18n/messages.h"
-#include "platform/historylock.h"
-#include "platform/httpclient.h"
-#include "printing/ui/printjob.h"
-#include "printing/ui/slippreviewwindow.h"
-#include "printing/ui/printsettingsdialog.h"
-#include "printing/ui/slippositioningdialog.h"
 #include "draws/drawview.h"
+#include "draws/manualentry.h"
 #include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawentrydialog.h"
 #include "draws/ui/drawstrip.h"
+#include "evaluation/historysearch.h"
 #include "generator/generatorrun.h"
+#include "generator/parameteranalysis.h"
 #include "generator/randomsource.h"
+#include "generator/repeatanalysis.h"
 #include "generator/ui/berechnungpage.h"
+#include "generator/ui/numberpickerdialog.h"
 #include "i18n/languages.h"
+#include "i18n/messages.h"
 #include "i18n/ui/localizer.h"
+#include "online/portalhandover.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/historylock.h"
+#include "platform/httpclient.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
+#include "platform/sound.h"
 #include "platform/userdialogs.h"
+#include "printing/ui/printjob.h"
+#include "printing/ui/printsettingsdialog.h"
+#include "printing/ui/slippositioningdialog.h"
+#include "printing/ui/slippreviewwindow.h"
 #include "stats/statistictext.h"
 #include "stats/ui/barchart.h"
 #include "stats/ui/diagrammpage.h"
@@ -52,8 +54,6 @@
 #include "tips/tiptext.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
-#include "generator/ui/numberpickerdialog.h"
-#include "platform/sound.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -70,12 +70,12 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QScopeGuard>
-#include <QSpinBox>
 #include <QUrl>
 
 #include <cmath>
@@ -174,8 +174,8 @@ void GeneratorController::toggleGeneration()
         };
         callbacks.candidateDrawn = [&](const CandidateReport& report) {
             showSheetPage();
-            m_pages.statusPanel1->setText(QString::fromStdString(
-                candidateHintText(report.row, report.numbers, report.rowSum, message(Msg::Tip).toStdString())));
+            m_pages.statusPanel1->setText(QString::fromStdString(candidateHintText(
+                report.row, report.numbers, report.rowSum, message(Msg::Tip).toStdString())));
         };
         callbacks.rowHandled = [&](int row, const GeneratedRow& result) {
             showSheetPage();
@@ -194,10 +194,13 @@ void GeneratorController::toggleGeneration()
         };
         callbacks.poolStep = [&](const PoolStepReport& report) {
             static const std::map<PoolStep, std::size_t> statisticMessage = {
-                {PoolStep::Pairs, Msg::PoolPairs},  {PoolStep::RarePairs, Msg::PoolPairs}, {PoolStep::Triples, Msg::PoolTriples}, {PoolStep::RareTriples, Msg::PoolTriples},
-                {PoolStep::Quadruples, Msg::PoolQuadruples}, {PoolStep::RareQuadruples, Msg::PoolQuadruples}, {PoolStep::Frequent, Msg::FrequencyTitle}, {PoolStep::Rare, Msg::FrequencyTitle},
-                {PoolStep::Overdue, Msg::PoolOverdue},    {PoolStep::Neighbours, Msg::PoolNeighbours}};
-            m_pages.statusPanel1->setText(message(Msg::NumberPool) + QLatin1Char(' ') + message(statisticMessage.at(report.step)));
+                {PoolStep::Pairs, Msg::PoolPairs},           {PoolStep::RarePairs, Msg::PoolPairs},
+                {PoolStep::Triples, Msg::PoolTriples},       {PoolStep::RareTriples, Msg::PoolTriples},
+                {PoolStep::Quadruples, Msg::PoolQuadruples}, {PoolStep::RareQuadruples, Msg::PoolQuadruples},
+                {PoolStep::Frequent, Msg::FrequencyTitle},   {PoolStep::Rare, Msg::FrequencyTitle},
+                {PoolStep::Overdue, Msg::PoolOverdue},       {PoolStep::Neighbours, Msg::PoolNeighbours}};
+            m_pages.statusPanel1->setText(message(Msg::NumberPool) + QLatin1Char(' ') +
+                                          message(statisticMessage.at(report.step)));
             if (report.statistic && report.statisticRun) {
                 const QString title = QString::fromStdString(
                     axisTitle(*report.statistic, [this](int line) { return message(line).toStdString(); }));
@@ -222,7 +225,7 @@ void GeneratorController::toggleGeneration()
             QApplication::restoreOverrideCursor();
             answer.end = result == NumberPickerDialog::Ok      ? ListWindowEnd::Ok
                          : result == NumberPickerDialog::Retry ? ListWindowEnd::Recompute
-                                                   : ListWindowEnd::Cancel;
+                                                               : ListWindowEnd::Cancel;
             answer.weights = m_window.dialogs().numberPicker->weights();
             return answer;
         };
@@ -230,28 +233,33 @@ void GeneratorController::toggleGeneration()
         const WeekdaySwitches switches = weekdaySwitches();
         GeneratorRunResult result;
         try {
-            result = runGenerator(params, records, statisticsWindow(), switches, input, programRandom(), callbacks);
+            result = runGenerator(params, records, statisticsWindow(), switches, input, programRandom(),
+                                  callbacks);
         } catch (const PoolTooSmall&) {
             throw Error(message(Msg::PoolTooSmall).toStdString());
         }
         m_pages.berechnungPage->showParams(result.params);
         if (result.cancelled)
             return;
-        m_pages.statusPanel1->setText(message(result.budgetExhausted ? Msg::NotAllTipsComputed : Msg::ComputationDone));
+        m_pages.statusPanel1->setText(
+            message(result.budgetExhausted ? Msg::NotAllTipsComputed : Msg::ComputationDone));
         m_state.setCheckEnabled(true);
-        m_window.drawHistory().showDrawAtPickerDate(); // show the draw at the end date and check the new sheet
+        m_window.drawHistory()
+            .showDrawAtPickerDate(); // show the draw at the end date and check the new sheet
     });
 }
 
 void GeneratorController::askLuckyNumber()
 {
     const int proposal = static_cast<int>(programRandom().next(99999));
-    const auto answer = m_services.dialogs.inputText(message(Msg::LuckyNumber) + QStringLiteral(" (1-99999999)?"), message(Msg::LuckyNumberQuestion),
-                                                     QString::number(proposal));
+    const auto answer =
+        m_services.dialogs.inputText(message(Msg::LuckyNumber) + QStringLiteral(" (1-99999999)?"),
+                                     message(Msg::LuckyNumberQuestion), QString::number(proposal));
     const auto number = answer ? parseInt(answer->trimmed().toStdString()) : std::nullopt;
     if (number) {
         programRandom().setSeed(*number);
-        m_pages.statusPanel1->setText(message(Msg::LuckyNumberSet) + QLatin1Char(' ') + QString::number(*number));
+        m_pages.statusPanel1->setText(message(Msg::LuckyNumberSet) + QLatin1Char(' ') +
+                                      QString::number(*number));
     } else {
         programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     }
@@ -275,17 +283,20 @@ void GeneratorController::showSearchState(const DrawSnapshot& draws, const Searc
 
 void GeneratorController::searchTipsInHistory()
 {
-    const auto answer = m_services.dialogs.inputText(message(Msg::SearchTitle), message(Msg::MinimumHitsQuestion), QString::number(kDefaultMinimumHits));
+    const auto answer = m_services.dialogs.inputText(
+        message(Msg::SearchTitle), message(Msg::MinimumHitsQuestion), QString::number(kDefaultMinimumHits));
     const int minimum = answer ? minimumHitsFromText(answer->toStdString()) : kDefaultMinimumHits;
     const DrawSnapshot draws = DrawFile(platform::ss(m_state.drawFilePath())).read();
     const WeekdaySwitches switches = weekdaySwitches();
-    const SearchResult result = searchTips(
-        draws, m_pages.sheet->texts(), m_state.slipNumber().toStdString(), statisticsWindow(), switches, minimum,
-        [&](const SearchQuestion& question, const SearchState& state) {
-            showSearchState(draws, state);
-            return m_services.dialogs.question(
-                message(Msg::HitFound), qs(searchQuestionText(question.date, message(Msg::HitInDrawOf).toStdString(), message(Msg::SearchOnQuestion).toStdString())));
-        });
+    const SearchResult result =
+        searchTips(draws, m_pages.sheet->texts(), m_state.slipNumber().toStdString(), statisticsWindow(),
+                   switches, minimum, [&](const SearchQuestion& question, const SearchState& state) {
+                       showSearchState(draws, state);
+                       return m_services.dialogs.question(
+                           message(Msg::HitFound),
+                           qs(searchQuestionText(question.date, message(Msg::HitInDrawOf).toStdString(),
+                                                 message(Msg::SearchOnQuestion).toStdString())));
+                   });
     showSearchState(draws, result.state);
 }
 
@@ -311,15 +322,17 @@ void GeneratorController::runParameterAnalysis()
         return;
     m_window.drawHistory().showDrawAtPickerDate();
     const double start = platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date());
-    const auto answer = m_services.dialogs.inputText(message(Msg::LuckyNumber) + QStringLiteral(" (1-99999999)?"), message(Msg::LuckyNumberQuestion),
-                                                     qs(luckyNumberPreset(programRandom().seed())));
+    const auto answer = m_services.dialogs.inputText(
+        message(Msg::LuckyNumber) + QStringLiteral(" (1-99999999)?"), message(Msg::LuckyNumberQuestion),
+        qs(luckyNumberPreset(programRandom().seed())));
     const auto lucky = answer ? luckyNumberFromText(answer->toStdString()) : std::nullopt;
     if (!lucky) {
         m_services.dialogs.information(message(Msg::AnalysisAborted));
         return;
     }
     programRandom().setSeed(static_cast<std::int64_t>(*lucky));
-    m_pages.statusPanel1->setText(qs(luckyNumberHint(message(Msg::LuckyNumberQuestion).toStdString(), *lucky)));
+    m_pages.statusPanel1->setText(
+        qs(luckyNumberHint(message(Msg::LuckyNumberQuestion).toStdString(), *lucky)));
 
     const DrawSnapshot draws = DrawFile(platform::ss(m_state.drawFilePath())).read();
     ParameterAnalysisSetup setup;
@@ -338,7 +351,8 @@ void GeneratorController::runParameterAnalysis()
     callbacks.step = [&](const ParameterAnalysisStep& step, const ParameterAnalysis&) {
         m_pages.statusPanel0->setText(QString::fromStdString(displayDate(step.date)));
         if (latest > start)
-            m_pages.progress->setValue(static_cast<int>(100 * std::clamp((step.date - start) / (latest - start), 0.0, 1.0)));
+            m_pages.progress->setValue(
+                static_cast<int>(100 * std::clamp((step.date - start) / (latest - start), 0.0, 1.0)));
         QCoreApplication::processEvents();
         return m_analysisStop;
     };
@@ -362,8 +376,9 @@ void GeneratorController::runParameterAnalysis()
     if (result.stopped)
         return; // no report of a walk that did not end
     const QString path = m_state.dataFolder() + QStringLiteral("Test.txt");
-    writeFileReplacing(path.toStdString(),
-                       parameterReportText(parameterReportLines(result, message(Msg::ParameterAnalysisTitle).toStdString(), message(Msg::Draws).toStdString())));
+    writeFileReplacing(path.toStdString(), parameterReportText(parameterReportLines(
+                                               result, message(Msg::ParameterAnalysisTitle).toStdString(),
+                                               message(Msg::Draws).toStdString())));
     m_services.opener.open(QUrl::fromLocalFile(path));
 }
 
@@ -373,7 +388,9 @@ void GeneratorController::runRepeatAnalysis()
         return;
     m_window.drawHistory().showDrawAtPickerDate();
     m_pages.PageControl1->setCurrentWidget(m_pages.lottotippPage);
-    const auto answer = m_services.dialogs.inputText(message(Msg::SearchTitle), message(Msg::RepeatThresholdQuestion), QString::number(kDefaultRepeatThreshold));
+    const auto answer =
+        m_services.dialogs.inputText(message(Msg::SearchTitle), message(Msg::RepeatThresholdQuestion),
+                                     QString::number(kDefaultRepeatThreshold));
     const int threshold = answer ? repeatThresholdFromText(answer->toStdString()) : kDefaultRepeatThreshold;
 
     const DrawSnapshot draws = DrawFile(platform::ss(m_state.drawFilePath())).read();
@@ -389,14 +406,17 @@ void GeneratorController::runRepeatAnalysis()
     RepeatAnalysisCallbacks callbacks;
     callbacks.question = [&](const RepeatQuestion& question) {
         return m_services.dialogs.question(
-            message(Msg::HitFound), qs(repeatQuestionText(question.date, message(Msg::HitInDrawOf).toStdString(), message(Msg::SearchOnQuestion).toStdString())));
+            message(Msg::HitFound),
+            qs(repeatQuestionText(question.date, message(Msg::HitInDrawOf).toStdString(),
+                                  message(Msg::SearchOnQuestion).toStdString())));
     };
     callbacks.round = [&](const RepeatRound& round) {
         m_pages.statusPanel0->setText(QString::fromStdString(displayDate(round.latestDate)));
         m_pages.statusPanel1->setText(QString::fromStdString(displayDate(round.shownDate)));
         if (latest > setup.startDate)
             m_pages.progress->setValue(static_cast<int>(
-                100 * std::clamp((round.shownDate - setup.startDate) / (latest - setup.startDate), 0.0, 1.0)));
+                100 *
+                std::clamp((round.shownDate - setup.startDate) / (latest - setup.startDate), 0.0, 1.0)));
         QCoreApplication::processEvents();
         return m_analysisStop;
     };
@@ -411,8 +431,9 @@ void GeneratorController::runRepeatAnalysis()
     m_window.drawHistory().showDrawAtPickerDate();
     if (result.aborted || result.stopped)
         return;
-    const RepeatReportMessages messages{message(Msg::RepeatEarlierDraws).toStdString(), message(Msg::RepeatNextDraw).toStdString(), message(Msg::RepeatSecondNextDraw).toStdString(),
-                                        message(Msg::RepeatThirdNextDraw).toStdString()};
+    const RepeatReportMessages messages{
+        message(Msg::RepeatEarlierDraws).toStdString(), message(Msg::RepeatNextDraw).toStdString(),
+        message(Msg::RepeatSecondNextDraw).toStdString(), message(Msg::RepeatThirdNextDraw).toStdString()};
     const QString path = m_state.dataFolder() + QStringLiteral("Test.rtf");
     writeFileReplacing(path.toStdString(), repeatReportRtf(repeatReportLines(result, messages)));
     m_services.opener.open(QUrl::fromLocalFile(path));

@@ -61,7 +61,8 @@ const QSize kDesignClientSize(580, 475);
 } // namespace
 
 MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* parent)
-    : QMainWindow(parent), m_services(services), m_state(new ProgramState(this)), m_arguments(std::move(arguments))
+    : QMainWindow(parent), m_services(services), m_state(new ProgramState(this)),
+      m_arguments(std::move(arguments))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -95,7 +96,8 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
 
     // Controls start at the settings' first-start defaults.
     const auto defaults = defaultSettings();
-    m_pages.diagrammPage->DateTimePicker2->setDate(platform::toQDate(settingDate(defaults, "DateTimePicker2")));
+    m_pages.diagrammPage->DateTimePicker2->setDate(
+        platform::toQDate(settingDate(defaults, "DateTimePicker2")));
     m_pages.datenbankPage->DateTimePicker1->setDate(m_services.clock.today());
 
     resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
@@ -117,7 +119,8 @@ void MainWindow::buildMenu()
     m_languageMenu->menuAction()->setObjectName(QStringLiteral("Sprache1"));
     auto* languageGroup = new QActionGroup(m_languageMenu);
     for (const Language& language : languages) {
-        QAction* item = m_languageMenu->addAction(QString::fromUtf8(language.caption.data(), language.caption.size()));
+        QAction* item =
+            m_languageMenu->addAction(QString::fromUtf8(language.caption.data(), language.caption.size()));
         item->setObjectName(QString::fromUtf8(language.menuName.data(), language.menuName.size()));
         item->setCheckable(true);
         item->setActionGroup(languageGroup);
@@ -178,8 +181,10 @@ void MainWindow::connectPages()
     connectGuarded(history->BitBtn8, &QPushButton::clicked, [draws] { draws->enterDraw(); });
     connectGuarded(history->BitBtn6, &QPushButton::clicked, [draws] { draws->deleteShownDraw(); });
     connectGuarded(history->BitBtn20, &QPushButton::clicked, [draws] { draws->importDrawResults(); });
-    connectGuarded(tips->SpeedButton4, &QToolButton::clicked, [generator] { generator->searchTipsInHistory(); });
-    connectGuarded(history->BitBtn9, &QPushButton::clicked, [generator] { generator->runParameterAnalysis(); });
+    connectGuarded(tips->SpeedButton4, &QToolButton::clicked,
+                   [generator] { generator->searchTipsInHistory(); });
+    connectGuarded(history->BitBtn9, &QPushButton::clicked,
+                   [generator] { generator->runParameterAnalysis(); });
     connectGuarded(history->BitBtn19, &QPushButton::clicked, [generator] { generator->runRepeatAnalysis(); });
     connect(history->SpeedButton40, &QToolButton::clicked, generator, &GeneratorController::stopAnalysis);
     connect(m_pages.drawStrip, &DrawStrip::slipNumberRequested, sheet, &TipSheetController::askSlipNumber);
@@ -238,7 +243,7 @@ void MainWindow::connectPages()
         const StatisticKind kind = label == m_pages.berechnungPage->Label88   ? StatisticKind::RowSum
                                    : label == m_pages.berechnungPage->Label89 ? StatisticKind::Pairs
                                    : label == m_pages.berechnungPage->Label91 ? StatisticKind::Triples
-                                                                      : StatisticKind::Quadruples;
+                                                                              : StatisticKind::Quadruples;
         guarded([&] { m_generator->showStatistic(kind, true); });
     });
 }
@@ -335,9 +340,7 @@ void MainWindow::runStartSequence()
             m_state->setDrawFileName(QStringLiteral("primitiva.dat"));
             programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
         },
-        [this] {
-            m_pages.datenbankPage->DateTimePicker1->setDate(m_services.clock.today());
-        },
+        [this] { m_pages.datenbankPage->DateTimePicker1->setDate(m_services.clock.today()); },
         [this] {
             m_drawHistory->importShippedHistory();
             m_drawHistory->showDrawAtPickerDate();
@@ -363,8 +366,8 @@ void MainWindow::runStartSequence()
             const auto damaged = file.readContents().damaged;
             if (!damaged.empty())
                 m_pages.statusPanel0->setText(QString::number(damaged.size()) + QLatin1Char(' ') +
-                                      message(Msg::DamagedRecordsSkipped) + QLatin1Char(' ') +
-                                      qs(positionListText(damaged)));
+                                              message(Msg::DamagedRecordsSkipped) + QLatin1Char(' ') +
+                                              qs(positionListText(damaged)));
         },
     };
     for (const auto& step : steps)
@@ -380,14 +383,31 @@ void MainWindow::setLongOperation(bool running, QWidget* stopControl)
     m_longOperation = running;
     // Everything that would change the draw file, the m_pages.sheet or the operation's inputs, and
     // every other long operation.
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             m_pages.drawStrip, m_pages.sheet, m_pages.lottotippPage->SpeedButton11, m_pages.lottotippPage->SpeedButton15, m_pages.lottotippPage->SpeedButton16,
-             m_pages.lottotippPage->Edit80, m_pages.lottotippPage->SpeedButton13, m_pages.lottotippPage->Button6, m_pages.lottotippPage->BitBtn4,
-             m_pages.berechnungPage->PageControl2, m_pages.diagrammPage->DateTimePicker2, m_pages.datenbankPage->DateTimePicker1,
-             m_pages.datenbankPage->SpeedButton5, m_pages.datenbankPage->BitBtn1, m_pages.datenbankPage->BitBtn2, m_pages.datenbankPage->BitBtn8,
-             m_pages.datenbankPage->BitBtn6, m_pages.datenbankPage->BitBtn20, m_pages.datenbankPage->BitBtn9, m_pages.datenbankPage->BitBtn19,
-             m_pages.datenbankPage->CheckBox31, m_pages.lottotippPage->SpeedButton4, m_pages.internetPage->ProxyHostEdit,
-             m_pages.internetPage->ProxyPortEdit, m_pages.internetPage->DrawServer})
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_pages.drawStrip,
+                                                           m_pages.sheet,
+                                                           m_pages.lottotippPage->SpeedButton11,
+                                                           m_pages.lottotippPage->SpeedButton15,
+                                                           m_pages.lottotippPage->SpeedButton16,
+                                                           m_pages.lottotippPage->Edit80,
+                                                           m_pages.lottotippPage->SpeedButton13,
+                                                           m_pages.lottotippPage->Button6,
+                                                           m_pages.lottotippPage->BitBtn4,
+                                                           m_pages.berechnungPage->PageControl2,
+                                                           m_pages.diagrammPage->DateTimePicker2,
+                                                           m_pages.datenbankPage->DateTimePicker1,
+                                                           m_pages.datenbankPage->SpeedButton5,
+                                                           m_pages.datenbankPage->BitBtn1,
+                                                           m_pages.datenbankPage->BitBtn2,
+                                                           m_pages.datenbankPage->BitBtn8,
+                                                           m_pages.datenbankPage->BitBtn6,
+                                                           m_pages.datenbankPage->BitBtn20,
+                                                           m_pages.datenbankPage->BitBtn9,
+                                                           m_pages.datenbankPage->BitBtn19,
+                                                           m_pages.datenbankPage->CheckBox31,
+                                                           m_pages.lottotippPage->SpeedButton4,
+                                                           m_pages.internetPage->ProxyHostEdit,
+                                                           m_pages.internetPage->ProxyPortEdit,
+                                                           m_pages.internetPage->DrawServer})
         widget->setEnabled(!running || widget == stopControl);
     m_update->setEnabled(!running);
     m_generate->setEnabled(!running || stopControl == m_pages.lottotippPage->BitBtn4);
@@ -405,10 +425,14 @@ void MainWindow::closeIfRequested()
 
 void MainWindow::showManual()
 {
-    m_services.opener.open(QUrl::fromLocalFile(platform::findDataFile(m_state->dataFolder(), QStringLiteral("Ziehwerk.pdf"))));
+    m_services.opener.open(
+        QUrl::fromLocalFile(platform::findDataFile(m_state->dataFolder(), QStringLiteral("Ziehwerk.pdf"))));
 }
 
-void MainWindow::openProductPage() { m_services.opener.open(QUrl(links::productPage)); }
+void MainWindow::openProductPage()
+{
+    m_services.opener.open(QUrl(links::productPage));
+}
 
 void MainWindow::openLink(QLabel* label)
 {

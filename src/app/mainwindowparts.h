@@ -47,11 +47,11 @@ struct MainWindowPages {
     DiagrammPage* diagrammPage = nullptr;
     DatenbankPage* datenbankPage = nullptr;
     InternetPage* internetPage = nullptr;
-    DrawStrip* drawStrip = nullptr;     // on the "Lottotipp" page
-    TipSheetWidget* sheet = nullptr;    // on the "Lottotipp" page
+    DrawStrip* drawStrip = nullptr;  // on the "Lottotipp" page
+    TipSheetWidget* sheet = nullptr; // on the "Lottotipp" page
     QLabel* statusPanel0 = nullptr;
     QLabel* statusPanel1 = nullptr;
-    QProgressBar* progress = nullptr;   // the progress of an analysis, in the status bar
+    QProgressBar* progress = nullptr; // the progress of an analysis, in the status bar
 };
 
 // The program's dialogs, set once they exist (the main window is created first).

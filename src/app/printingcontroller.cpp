@@ -1,49 +1,51 @@
 #include "app/printingcontroller.h"
 
-#include "app/mainwindow.h"
-#include "app/programstate.h"
 #include "app/drawhistorycontroller.h"
-#include "app/tipsheetcontroller.h"
 #include "app/generatorcontroller.h"
-#include "app/printingcontroller.h"
 #include "app/internetpage.h"
 #include "app/links.h"
+#include "app/mainwindow.h"
+#include "app/printingcontroller.h"
+#include "app/programstate.h"
+#include "app/tipsheetcontroller.h"
 #include "common/error.h"
 #include "common/settingdefs.h"
 #include "common/settingsstore.h"
 #include "common/text.h"
-#include "common/ui/controls.h"
 #include "common/textfile.h"
+#include "common/ui/controls.h"
 #include "draws/csvimport.h"
 #include "draws/dates.h"
-#include "evaluation/historysearch.h"
-#include "generator/parameteranalysis.h"
-#include "generator/repeatanalysis.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
-#include "draws/manualentry.h"
-#include "draws/ui/drawentrydialog.h"
-#include "online/portalhandover.h"
-#include "i18n/messages.h"
-#include "platform/historylock.h"
-#include "platform/httpclient.h"
-#include "printing/ui/printjob.h"
-#include "printing/ui/slippreviewwindow.h"
-#include "printing/ui/printsettingsdialog.h"
-#include "printing/ui/slippositioningdialog.h"
 #include "draws/drawview.h"
+#include "draws/manualentry.h"
 #include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawentrydialog.h"
 #include "draws/ui/drawstrip.h"
+#include "evaluation/historysearch.h"
 #include "generator/generatorrun.h"
+#include "generator/parameteranalysis.h"
 #include "generator/randomsource.h"
+#include "generator/repeatanalysis.h"
 #include "generator/ui/berechnungpage.h"
+#include "generator/ui/numberpickerdialog.h"
 #include "i18n/languages.h"
+#include "i18n/messages.h"
 #include "i18n/ui/localizer.h"
+#include "online/portalhandover.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/historylock.h"
+#include "platform/httpclient.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
+#include "platform/sound.h"
 #include "platform/userdialogs.h"
+#include "printing/ui/printjob.h"
+#include "printing/ui/printsettingsdialog.h"
+#include "printing/ui/slippositioningdialog.h"
+#include "printing/ui/slippreviewwindow.h"
 #include "stats/statistictext.h"
 #include "stats/ui/barchart.h"
 #include "stats/ui/diagrammpage.h"
@@ -52,8 +54,6 @@
 #include "tips/tiptext.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
-#include "generator/ui/numberpickerdialog.h"
-#include "platform/sound.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -70,12 +70,12 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QScopeGuard>
-#include <QSpinBox>
 #include <QUrl>
 
 #include <cmath>
@@ -97,7 +97,8 @@ void PrintingController::abort()
 
 bool PrintingController::printSlip()
 {
-    if (!m_window.dialogs().printSettings || !m_window.dialogs().slipPositioning || !m_window.dialogs().slipPreview)
+    if (!m_window.dialogs().printSettings || !m_window.dialogs().slipPositioning ||
+        !m_window.dialogs().slipPreview)
         return false;
     PrintJobInput input;
     input.sheet = m_pages.sheet->texts();
@@ -122,19 +123,23 @@ void PrintingController::handOverToPortal()
 {
     if (m_pages.internetPage->GatewayServer->text().trimmed().isEmpty())
         throw Error(message(Msg::NoGateway).toStdString());
-    const QUrl base = platform::baseAddress(m_pages.internetPage->GatewayServer->text(), platform::kGatewayServer);
+    const QUrl base =
+        platform::baseAddress(m_pages.internetPage->GatewayServer->text(), platform::kGatewayServer);
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>();
-    m_http->setProxy(m_pages.internetPage->ProxyHostEdit->text(), m_pages.internetPage->ProxyPortEdit->text());
-    const platform::HttpReply reply =
-        m_http->get(platform::requestAddress(base, gatewayRequestPath(m_pages.lottotippPage->Edit80->value())));
-    const HandOver step = handOver({reply.statusCode, reply.reasonPhrase.toStdString(), reply.body.toStdString()},
-                                   m_pages.sheet->texts(), settingBool(m_window.collectSettings(), "Browser"));
+    m_http->setProxy(m_pages.internetPage->ProxyHostEdit->text(),
+                     m_pages.internetPage->ProxyPortEdit->text());
+    const platform::HttpReply reply = m_http->get(
+        platform::requestAddress(base, gatewayRequestPath(m_pages.lottotippPage->Edit80->value())));
+    const HandOver step =
+        handOver({reply.statusCode, reply.reasonPhrase.toStdString(), reply.body.toStdString()},
+                 m_pages.sheet->texts(), settingBool(m_window.collectSettings(), "Browser"));
     switch (step.step) {
     case HandOver::Step::Notice: {
         // The gateway's notice is kept as it came, but shown inside the program: a page from
         // the network is not handed to the browser as a local file.
-        writeHandOverFile((m_state.dataFolder() + QString::fromLatin1(kNoticeFileName)).toStdString(), step.text);
+        writeHandOverFile((m_state.dataFolder() + QString::fromLatin1(kNoticeFileName)).toStdString(),
+                          step.text);
         m_services.dialogs.showPage(QString::fromLatin1(kNoticeFileName), qs(step.text));
         break;
     }
@@ -149,7 +154,8 @@ void PrintingController::handOverToPortal()
         break;
     case HandOver::Step::OpenPortal:
         m_services.opener.open(QUrl(qs(step.address), QUrl::StrictMode));
-        m_pages.statusPanel1->setText(QString::fromUtf8(kLinkPageHint.data(), static_cast<int>(kLinkPageHint.size())));
+        m_pages.statusPanel1->setText(
+            QString::fromUtf8(kLinkPageHint.data(), static_cast<int>(kLinkPageHint.size())));
         break;
     }
 }

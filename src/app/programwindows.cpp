@@ -3,9 +3,9 @@
 #include "draws/ui/drawentrydialog.h"
 #include "generator/randomsource.h"
 #include "generator/ui/numberpickerdialog.h"
+#include "i18n/ui/localizer.h"
 #include "printing/ui/printsettingsdialog.h"
 #include "printing/ui/slippositioningdialog.h"
-#include "i18n/ui/localizer.h"
 
 namespace primitiva {
 
@@ -27,7 +27,8 @@ ProgramWindows::ProgramWindows(AppServices services, QStringList arguments)
     localizer.addWindow(m_slipPositioning);
     m_printSettings->setPositioningWindow(m_slipPositioning);
 
-    m_mainWindow->setDialogs({m_numberPicker, m_drawEntry, m_printSettings, m_slipPositioning, m_slipPreview.get()});
+    m_mainWindow->setDialogs(
+        {m_numberPicker, m_drawEntry, m_printSettings, m_slipPositioning, m_slipPreview.get()});
 }
 
 ProgramWindows::~ProgramWindows()

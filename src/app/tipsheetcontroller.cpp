@@ -1,49 +1,51 @@
 #include "app/tipsheetcontroller.h"
 
-#include "app/mainwindow.h"
-#include "app/programstate.h"
 #include "app/drawhistorycontroller.h"
-#include "app/tipsheetcontroller.h"
 #include "app/generatorcontroller.h"
-#include "app/printingcontroller.h"
 #include "app/internetpage.h"
 #include "app/links.h"
+#include "app/mainwindow.h"
+#include "app/printingcontroller.h"
+#include "app/programstate.h"
+#include "app/tipsheetcontroller.h"
 #include "common/error.h"
 #include "common/settingdefs.h"
 #include "common/settingsstore.h"
 #include "common/text.h"
-#include "common/ui/controls.h"
 #include "common/textfile.h"
+#include "common/ui/controls.h"
 #include "draws/csvimport.h"
 #include "draws/dates.h"
-#include "evaluation/historysearch.h"
-#include "generator/parameteranalysis.h"
-#include "generator/repeatanalysis.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
-#include "draws/manualentry.h"
-#include "draws/ui/drawentrydialog.h"
-#include "online/portalhandover.h"
-#include "i18n/messages.h"
-#include "platform/historylock.h"
-#include "platform/httpclient.h"
-#include "printing/ui/printjob.h"
-#include "printing/ui/slippreviewwindow.h"
-#include "printing/ui/printsettingsdialog.h"
-#include "printing/ui/slippositioningdialog.h"
 #include "draws/drawview.h"
+#include "draws/manualentry.h"
 #include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawentrydialog.h"
 #include "draws/ui/drawstrip.h"
+#include "evaluation/historysearch.h"
 #include "generator/generatorrun.h"
+#include "generator/parameteranalysis.h"
 #include "generator/randomsource.h"
+#include "generator/repeatanalysis.h"
 #include "generator/ui/berechnungpage.h"
+#include "generator/ui/numberpickerdialog.h"
 #include "i18n/languages.h"
+#include "i18n/messages.h"
 #include "i18n/ui/localizer.h"
+#include "online/portalhandover.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/historylock.h"
+#include "platform/httpclient.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
+#include "platform/sound.h"
 #include "platform/userdialogs.h"
+#include "printing/ui/printjob.h"
+#include "printing/ui/printsettingsdialog.h"
+#include "printing/ui/slippositioningdialog.h"
+#include "printing/ui/slippreviewwindow.h"
 #include "stats/statistictext.h"
 #include "stats/ui/barchart.h"
 #include "stats/ui/diagrammpage.h"
@@ -52,8 +54,6 @@
 #include "tips/tiptext.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
-#include "generator/ui/numberpickerdialog.h"
-#include "platform/sound.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -70,12 +70,12 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QScopeGuard>
-#include <QSpinBox>
 #include <QUrl>
 
 #include <cmath>
@@ -97,8 +97,9 @@ TipSheetController::TipSheetController(MainWindow& window) : Controller(window) 
 int TipSheetController::checkSheet()
 {
     TipSheet texts = m_pages.sheet->texts();
-    const SheetCheck check = primitiva::checkSheet(texts, m_state.shownDraw(), m_state.slipNumber().toStdString(),
-                                                   m_state.checkEnabled(), m_state.lastRowCheck());
+    const SheetCheck check =
+        primitiva::checkSheet(texts, m_state.shownDraw(), m_state.slipNumber().toStdString(),
+                              m_state.checkEnabled(), m_state.lastRowCheck());
     if (!check.ran) {
         m_state.setCheckResults(m_state.lastRowCheck(), check.Statistik);
         return 0;
@@ -108,7 +109,8 @@ int TipSheetController::checkSheet()
     m_state.setCheckResults(check.last, check.Statistik);
     for (const SheetRowCheck& row : check.rows)
         if (row.checked && row.Gewinn >= 3)
-            m_services.sound.play(platform::findDataFile(m_state.dataFolder(), QString::fromLatin1(kHitSound)));
+            m_services.sound.play(
+                platform::findDataFile(m_state.dataFolder(), QString::fromLatin1(kHitSound)));
     return check.maximum;
 }
 
@@ -167,10 +169,11 @@ void TipSheetController::editTipRow(int row)
 
 void TipSheetController::saveSheet()
 {
-    const QString proposal = QString::fromStdString(proposedTipFileName(
-        platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date()), platform::toDayNumber(m_services.clock.today())));
-    const auto path = m_services.dialogs.saveFileName(m_state.dataFolder() + proposal, QStringLiteral("Tippdatei (*.kzt)"),
-                                                      QStringLiteral("kzt"));
+    const QString proposal = QString::fromStdString(
+        proposedTipFileName(platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date()),
+                            platform::toDayNumber(m_services.clock.today())));
+    const auto path = m_services.dialogs.saveFileName(
+        m_state.dataFolder() + proposal, QStringLiteral("Tippdatei (*.kzt)"), QStringLiteral("kzt"));
     if (path)
         writeTipFile(path->toStdString(), m_pages.sheet->texts());
 }
@@ -184,7 +187,8 @@ void TipSheetController::loadSheet(const QString& path)
 
 void TipSheetController::openSheet()
 {
-    const auto path = m_services.dialogs.openFileName(m_state.dataFolder(), QStringLiteral("Tippdatei (*.kzt)"));
+    const auto path =
+        m_services.dialogs.openFileName(m_state.dataFolder(), QStringLiteral("Tippdatei (*.kzt)"));
     if (!path)
         return;
     loadSheet(*path);
@@ -194,7 +198,8 @@ void TipSheetController::openSheet()
 void TipSheetController::showTipText()
 {
     TipTextSetup setup;
-    setup.tipDate = tipDate(m_state.shownDrawDate(), m_pages.drawStrip->saturdayDraws(), m_pages.drawStrip->thursdayDraws());
+    setup.tipDate = tipDate(m_state.shownDrawDate(), m_pages.drawStrip->saturdayDraws(),
+                            m_pages.drawStrip->thursdayDraws());
     setup.tipWord = message(Msg::Tip).toStdString();
     setup.productPage = links::productPage.toStdString();
     const std::string text = tipText(m_pages.sheet->texts(), setup);
@@ -205,17 +210,20 @@ void TipSheetController::showTipText()
 
 void TipSheetController::askSlipNumber()
 {
-    const auto answer = m_services.dialogs.inputText(message(Msg::EnterSlipNumber), message(Msg::SlipNumber) + QStringLiteral(": "), m_state.slipNumber());
+    const auto answer = m_services.dialogs.inputText(
+        message(Msg::EnterSlipNumber), message(Msg::SlipNumber) + QStringLiteral(": "), m_state.slipNumber());
     if (answer)
         m_state.setSlipNumber(*answer);
-    m_pages.drawStrip->setSlipNumberCaption(message(Msg::SlipNumber) + QStringLiteral(": ") + m_state.slipNumber());
+    m_pages.drawStrip->setSlipNumberCaption(message(Msg::SlipNumber) + QStringLiteral(": ") +
+                                            m_state.slipNumber());
 }
 
 void TipSheetController::updateSlipNumberCaption()
 {
     const QString number = m_state.slipNumber();
-    m_pages.drawStrip->setSlipNumberCaption(number.isEmpty() ? message(Msg::EnterSlipNumber)
-                                                             : message(Msg::SlipNumber) + QStringLiteral(": ") + number);
+    m_pages.drawStrip->setSlipNumberCaption(number.isEmpty()
+                                                ? message(Msg::EnterSlipNumber)
+                                                : message(Msg::SlipNumber) + QStringLiteral(": ") + number);
 }
 
 } // namespace primitiva

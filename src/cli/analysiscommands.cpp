@@ -1,7 +1,6 @@
 // The history commands: search and analyse (params, repeats).
 
 #include "cli/context.h"
-#include "i18n/messages.h"
 #include "common/text.h"
 #include "draws/drawfile.h"
 #include "evaluation/historysearch.h"
@@ -10,6 +9,7 @@
 #include "generator/randomsource.h"
 #include "generator/repeatanalysis.h"
 #include "i18n/languages.h"
+#include "i18n/messages.h"
 #include "i18n/messagetable.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
@@ -60,8 +60,8 @@ int cmdSearch(Context& context, const Arguments& args)
     const DrawSnapshot draws = readDraws(context);
     std::vector<SearchQuestion> questions;
     searchTips(draws, sheet, settingString(context.settings, "Losnummer"),
-               {settingDate(context.settings, "DateTimePicker2"), context.endDate}, weekdaySwitches(context), *minimum,
-               [&](const SearchQuestion& question, const SearchState&) {
+               {settingDate(context.settings, "DateTimePicker2"), context.endDate}, weekdaySwitches(context),
+               *minimum, [&](const SearchQuestion& question, const SearchState&) {
                    questions.push_back(question);
                    if (!context.json)
                        context.out << searchLine(question) << '\n';
@@ -101,7 +101,8 @@ int cmdAnalyse(Context& context, const Arguments& args)
 
     if (params) {
         RandomSource& random = programRandom();
-        random.setSeed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        random.setSeed(
+            static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
         ParameterAnalysisSetup setup;
         setup.params = generatorParamsFromSettings(context.settings);
         setup.params.showList = false;
@@ -111,13 +112,15 @@ int cmdAnalyse(Context& context, const Arguments& args)
         setup.switches = weekdaySwitches(context);
         setup.sheet = sheetInput(sheet, RowLocks{});
         // The lucky number defaults to the current seed, as the window proposes it.
-        setup.luckyNumber = seed ? static_cast<std::int32_t>(*seed) : static_cast<std::int32_t>(random.seed());
+        setup.luckyNumber =
+            seed ? static_cast<std::int32_t>(*seed) : static_cast<std::int32_t>(random.seed());
         setup.today = platform::toDayNumber(QDate::currentDate());
         const ParameterAnalysis result = analyseParameters(setup, draws, random);
         if (context.json)
             context.out << parameterAnalysisJson(result) << '\n';
         else
-            context.out << parameterReportText(parameterReportLines(result, table.message(Msg::ParameterAnalysisTitle), table.message(Msg::Draws)));
+            context.out << parameterReportText(parameterReportLines(
+                result, table.message(Msg::ParameterAnalysisTitle), table.message(Msg::Draws)));
         return 0;
     }
 
@@ -132,8 +135,9 @@ int cmdAnalyse(Context& context, const Arguments& args)
         context.out << repeatAnalysisJson(result) << '\n';
         return 0;
     }
-    for (const auto& line : repeatReportLines(result, {table.message(Msg::RepeatEarlierDraws), table.message(Msg::RepeatNextDraw), table.message(Msg::RepeatSecondNextDraw),
-                                                        table.message(Msg::RepeatThirdNextDraw)}))
+    for (const auto& line : repeatReportLines(
+             result, {table.message(Msg::RepeatEarlierDraws), table.message(Msg::RepeatNextDraw),
+                      table.message(Msg::RepeatSecondNextDraw), table.message(Msg::RepeatThirdNextDraw)}))
         context.out << line << '\n';
     return 0;
 }

@@ -1,12 +1,12 @@
 // The slip command: the print job's layout as lines, JSON or a PDF page.
 
 #include "cli/context.h"
+#include "cli/json.h"
 #include "common/text.h"
 #include "platform/paths.h"
-#include "cli/json.h"
 #include "platform/qtconvert.h"
-#include "printing/sliplayout.h"
 #include "printing/render/slipreportpainter.h"
+#include "printing/sliplayout.h"
 
 #include <QDate>
 #include <QFile>

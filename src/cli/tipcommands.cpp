@@ -1,9 +1,9 @@
 // The tip-sheet commands: check.
 
 #include "cli/context.h"
-#include "common/text.h"
 #include "cli/json.h"
 #include "common/settingdefs.h"
+#include "common/text.h"
 #include "draws/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"

@@ -1,7 +1,6 @@
 // The tip generator command: tips.
 
 #include "cli/context.h"
-#include "i18n/messages.h"
 #include "cli/json.h"
 #include "common/settingdefs.h"
 #include "common/text.h"
@@ -10,6 +9,7 @@
 #include "generator/generatorrun.h"
 #include "generator/randomsource.h"
 #include "generator/weightlist.h"
+#include "i18n/messages.h"
 #include "tips/hitcheck.h"
 #include "tips/tipfile.h"
 

@@ -1,8 +1,8 @@
 // The draw update from the draw-data server: update [--rebuild DATE].
 
 #include "cli/context.h"
-#include "common/text.h"
 #include "cli/json.h"
+#include "common/text.h"
 #include "draws/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
@@ -52,7 +52,8 @@ int cmdUpdate(Context& context, const Arguments& args)
     };
 
     callbacks.linesIgnored = [&](int date, int count) {
-        context.err << count << ' ' << message(context, Msg::AnswerLinesIgnored) << ' ' << displayDate(date) << '\n';
+        context.err << count << ' ' << message(context, Msg::AnswerLinesIgnored) << ' ' << displayDate(date)
+                    << '\n';
     };
 
     const auto writer = lockHistory(context);
@@ -63,7 +64,8 @@ int cmdUpdate(Context& context, const Arguments& args)
     UpdateResult result;
     if (rebuildFrom) {
         const std::string backup = drawFileBackupPath(
-            file.path(), platform::ss(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+            file.path(),
+            platform::ss(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
         try {
             result = rebuildDrawFile(file, *rebuildFrom, today, fetch, backup, callbacks);
         } catch (const Error& e) {

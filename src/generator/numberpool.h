@@ -76,8 +76,8 @@ std::string poolStepHintText(const PoolStepReport& report);
 
 // How the list window (the number-selection dialog over the pool) ended.
 enum class ListWindowEnd {
-    Cancel,  // the run ends without computing rows
-    Ok,      // the pool stays as built
+    Cancel,    // the run ends without computing rows
+    Ok,        // the pool stays as built
     Recompute, // the pool is rebuilt from the dialog's boxes and weights
 };
 

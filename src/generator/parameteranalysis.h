@@ -25,12 +25,12 @@ using HitTally = std::array<HitPair, 7>;
 
 // The inputs of the parameter analysis ("Historische Analyse der Parameter ...").
 struct ParameterAnalysisSetup {
-    GeneratorParams params;   // the generator's parameters; showList is off during the analysis
-    bool recomputeAfterWinOnly = false;  // recompute the sheet only after a step whose rating had a win
-    double startDate = 0.0;   // `DateTimePicker1` when the analysis starts (a whole day)
-    double windowStart = 0.0; // `DateTimePicker2`: the start S of the generator's date window
-    WeekdaySwitches switches; // `CheckBox16`, `CheckBox17`
-    SheetInput sheet;         // the tip sheet with its locks
+    GeneratorParams params;             // the generator's parameters; showList is off during the analysis
+    bool recomputeAfterWinOnly = false; // recompute the sheet only after a step whose rating had a win
+    double startDate = 0.0;             // `DateTimePicker1` when the analysis starts (a whole day)
+    double windowStart = 0.0;           // `DateTimePicker2`: the start S of the generator's date window
+    WeekdaySwitches switches;           // `CheckBox16`, `CheckBox17`
+    SheetInput sheet;                   // the tip sheet with its locks
     std::int32_t luckyNumber = 0;
     double today = 0.0; // today's date (a whole day)
 };

@@ -26,7 +26,8 @@ enum class RandomChoiceClick {
     Stopped, // the timer stops, the caption is "Zufall" again; the boxes keep the last choice
 };
 
-// A click on the random-choice button `BitBtn4` (`NumberPickerDialog::toggleRandomChoice`) with `MaxTipp` numbers to pick. Never throws.
+// A click on the random-choice button `BitBtn4` (`NumberPickerDialog::toggleRandomChoice`) with `MaxTipp`
+// numbers to pick. Never throws.
 RandomChoiceClick randomChoiceClick(RandomChoice& choice, int MaxTipp);
 
 // One timer tick of the running random choice: keeps the numbers of the fixed positions and

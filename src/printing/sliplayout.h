@@ -131,7 +131,8 @@ struct SlipLayout {
 // tip field that holds no number from 1 to 49; nothing is laid out then.
 SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet, const std::string& home);
 // The same with the slip picture looked up in several folders (see findSlipPicture).
-SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet, const std::vector<std::string>& folders);
+SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet,
+                      const std::vector<std::string>& folders);
 
 // The lines of the command-line tool's `slip`: "NAME LEFT TOP" per cross. Never throws.
 std::vector<std::string> slipLines(const SlipLayout& layout);

@@ -128,7 +128,8 @@ std::string axisTitle(const Statistic& s, const MessageLookup& message)
     case StatisticKind::Quadruples:
         return groupAxisTitle(s, message(Msg::Draws), message(Msg::Quadruples), message(Msg::Total));
     case StatisticKind::RowSum:
-        return meanAxisTitle(s, message(Msg::RowSumDistributionTitle), message(Msg::Draws), message(Msg::RowSumMean));
+        return meanAxisTitle(s, message(Msg::RowSumDistributionTitle), message(Msg::Draws),
+                             message(Msg::RowSumMean));
     case StatisticKind::Primes:
         return shareAxisTitle(s, message(Msg::PrimesPerDraw), message(Msg::Draws), message(Msg::PrimesShare));
     case StatisticKind::Odd:

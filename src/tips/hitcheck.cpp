@@ -81,7 +81,7 @@ std::string hitLabel(int Gewinn, bool Zusatz, bool Super)
 }
 
 SheetCheck checkSheet(TipSheet& sheet, const DrawValues& drawn, std::string_view slipNumber, bool enabled,
-                         const RowCheck& before)
+                      const RowCheck& before)
 {
     SheetCheck result;
     result.last = before;

@@ -88,7 +88,7 @@ struct SheetCheck {
 // checked with `checkRow` on the written texts and counted in `Statistik`. `before` is
 // the state of the main window's check fields beforehand. Never throws.
 SheetCheck checkSheet(TipSheet& sheet, const DrawValues& drawn, std::string_view slipNumber, bool enabled,
-                         const RowCheck& before = {});
+                      const RowCheck& before = {});
 
 // The `check` command's text: per row "K: n1 .. n6 | SUM | LABEL | m1 .. m6" or "K: -",
 // then "statistik a0/b0 .. a6/b6" and "max M". Never throws.

@@ -20,10 +20,9 @@ using RowLocks = std::array<bool, kTipRows>;
 // The 49 check boxes of the number-selection dialog; element n - 1 stands for number n.
 using NumberBoxes = std::array<bool, 49>;
 
-// Field validation (on every text change of a number field): the text a number field holds after its text changed
-// to `text`. An integer from 1 to 49 becomes its decimal text without leading zeros ("07"
-// gives "7"); anything else (no integer, out of range, too long for 32 bits) gives "".
-// Never throws.
+// Field validation (on every text change of a number field): the text a number field holds after its text
+// changed to `text`. An integer from 1 to 49 becomes its decimal text without leading zeros ("07" gives "7");
+// anything else (no integer, out of range, too long for 32 bits) gives "". Never throws.
 std::string validateTipField(std::string_view text);
 
 // The clear command (`clearSheet`) on the numbers: empties the six fields of every

@@ -84,7 +84,8 @@ TEST(ReintegroHit, ComparesTheSeventhCharacterOfTheSlipNumber)
          7, true}, // "ä234567": counted in characters, not bytes
     };
     for (const auto& c : cases)
-        EXPECT_EQ(reintegroHit(c.slipNumber, c.reintegro), c.hit) << '"' << c.slipNumber << "\" " << c.reintegro;
+        EXPECT_EQ(reintegroHit(c.slipNumber, c.reintegro), c.hit)
+            << '"' << c.slipNumber << "\" " << c.reintegro;
 }
 
 TEST(checkSheet, SortsSumsAndLabelsEachRow)

@@ -21,10 +21,10 @@ public:
     explicit DrawEntryDialog(QWidget* parent = nullptr);
 
     QDateEdit* DateTimePicker1;
-    std::array<QSpinBox*, 8> edits{}; // Edit1..Edit6 numbers, Edit7 complementario, Edit8 reintegro
+    std::array<QSpinBox*, 8> edits{};   // Edit1..Edit6 numbers, Edit7 complementario, Edit8 reintegro
     std::array<QLineEdit*, 13> extra{}; // S77_1..S77_7, SS_1..SS_6 (hidden)
-    QPushButton* BitBtn1; // cancel
-    QPushButton* BitBtn2; // OK
+    QPushButton* BitBtn1;               // cancel
+    QPushButton* BitBtn2;               // OK
 
     void setValues(const ManualEntryValues& values);
     ManualEntryValues values() const;

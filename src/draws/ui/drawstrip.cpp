@@ -17,7 +17,8 @@ DrawStrip::DrawStrip(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("Panel1"));
     setFrameShape(QFrame::StyledPanel);
 
-    m_previous = ui::makeSpeedButton(this, "SpeedButton6", QString(), QStringLiteral("vorhergehende Ziehung anzeigen"));
+    m_previous = ui::makeSpeedButton(this, "SpeedButton6", QString(),
+                                     QStringLiteral("vorhergehende Ziehung anzeigen"));
     m_previous->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     m_next = ui::makeSpeedButton(this, "SpeedButton7", QString(), QStringLiteral("nächste Ziehung anzeigen"));
     m_next->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
@@ -31,7 +32,7 @@ DrawStrip::DrawStrip(QWidget* parent) : QFrame(parent)
     ui::markAsData(m_drawText);
 
     m_rowSum = ui::makeLabel(this, "Label13", QStringLiteral("QS: "),
-                            QStringLiteral("Quersummer (Summer aller Ziffern) der Ziehungszahlen"));
+                             QStringLiteral("Quersummer (Summer aller Ziffern) der Ziehungszahlen"));
     ui::markAsData(m_rowSum);
     m_rowSum->setMinimumWidth(m_rowSum->fontMetrics().horizontalAdvance(QStringLiteral("QS: 888")));
 
@@ -43,7 +44,7 @@ DrawStrip::DrawStrip(QWidget* parent) : QFrame(parent)
     ui::bindSetting(m_thursday, "Chekcbox17");
 
     m_slipNumber = ui::makeLabel(this, "Losnummer", QString(),
-                              QStringLiteral("hier anklicken um die Scheinnummer einzugeben "));
+                                 QStringLiteral("hier anklicken um die Scheinnummer einzugeben "));
     ui::markAsData(m_slipNumber);
     m_slipNumber->setCursor(Qt::PointingHandCursor);
     QFont linkFont = m_slipNumber->font();
@@ -73,21 +74,45 @@ DrawStrip::DrawStrip(QWidget* parent) : QFrame(parent)
     connect(m_update, &QToolButton::clicked, this, &DrawStrip::updateRequested);
 }
 
-QString DrawStrip::drawText() const { return m_drawText->text(); }
+QString DrawStrip::drawText() const
+{
+    return m_drawText->text();
+}
 
-void DrawStrip::setDrawText(const QString& text) { m_drawText->setText(text); }
+void DrawStrip::setDrawText(const QString& text)
+{
+    m_drawText->setText(text);
+}
 
-QString DrawStrip::rowSumText() const { return m_rowSum->text(); }
+QString DrawStrip::rowSumText() const
+{
+    return m_rowSum->text();
+}
 
-void DrawStrip::setRowSumText(const QString& text) { m_rowSum->setText(text); }
+void DrawStrip::setRowSumText(const QString& text)
+{
+    m_rowSum->setText(text);
+}
 
-QString DrawStrip::slipNumberCaption() const { return m_slipNumber->text(); }
+QString DrawStrip::slipNumberCaption() const
+{
+    return m_slipNumber->text();
+}
 
-void DrawStrip::setSlipNumberCaption(const QString& caption) { m_slipNumber->setText(caption); }
+void DrawStrip::setSlipNumberCaption(const QString& caption)
+{
+    m_slipNumber->setText(caption);
+}
 
-bool DrawStrip::saturdayDraws() const { return m_saturday->isChecked(); }
+bool DrawStrip::saturdayDraws() const
+{
+    return m_saturday->isChecked();
+}
 
-bool DrawStrip::thursdayDraws() const { return m_thursday->isChecked(); }
+bool DrawStrip::thursdayDraws() const
+{
+    return m_thursday->isChecked();
+}
 
 void DrawStrip::setWeekdaySwitches(bool saturday, bool thursday)
 {

@@ -38,14 +38,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* m_drawText;           // Label35
-    QLabel* m_rowSum;             // Label13
-    QToolButton* m_previous;      // SpeedButton6
-    QToolButton* m_next;          // SpeedButton7
-    QCheckBox* m_saturday;        // CheckBox16
-    QCheckBox* m_thursday;        // CheckBox17
-    QLabel* m_slipNumber;         // Losnummer
-    QToolButton* m_update;        // SpeedButton10
+    QLabel* m_drawText;      // Label35
+    QLabel* m_rowSum;        // Label13
+    QToolButton* m_previous; // SpeedButton6
+    QToolButton* m_next;     // SpeedButton7
+    QCheckBox* m_saturday;   // CheckBox16
+    QCheckBox* m_thursday;   // CheckBox17
+    QLabel* m_slipNumber;    // Losnummer
+    QToolButton* m_update;   // SpeedButton10
 };
 
 } // namespace primitiva

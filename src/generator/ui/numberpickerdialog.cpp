@@ -24,7 +24,8 @@ namespace {
 const QString kListFilter = QStringLiteral("Werteliste (*.kzw)");
 }
 
-NumberPickerDialog::NumberPickerDialog(platform::UserDialogs& dialogs, platform::Clock& clock, QWidget* parent)
+NumberPickerDialog::NumberPickerDialog(platform::UserDialogs& dialogs, platform::Clock& clock,
+                                       QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_clock(clock)
 {
     setObjectName(QStringLiteral("Form6"));
@@ -33,7 +34,8 @@ NumberPickerDialog::NumberPickerDialog(platform::UserDialogs& dialogs, platform:
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (int n = 1; n <= 49; ++n) {
-        auto* box = ui::makeCheckBox(this, ("CheckBox" + std::to_string(n)).c_str(), QString::number(n), true);
+        auto* box =
+            ui::makeCheckBox(this, ("CheckBox" + std::to_string(n)).c_str(), QString::number(n), true);
         box->setProperty(ui::kNotTranslated, true); // captions are numbers, hints are weights
         box->setAutoFillBackground(true);
         box->installEventFilter(this);
@@ -52,7 +54,8 @@ NumberPickerDialog::NumberPickerDialog(platform::UserDialogs& dialogs, platform:
     BitBtn3->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     BitBtn4 = ui::makeButton(this, "BitBtn4", QStringLiteral("&Zufall"));
     BitBtn4->hide();
-    SpeedButton1 = ui::makeSpeedButton(this, "SpeedButton1", QString(), QStringLiteral("Speichern der Liste"));
+    SpeedButton1 =
+        ui::makeSpeedButton(this, "SpeedButton1", QString(), QStringLiteral("Speichern der Liste"));
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     SpeedButton2 = ui::makeSpeedButton(this, "SpeedButton2", QString(), QStringLiteral("Laden der Liste"));
     SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
@@ -120,13 +123,15 @@ void NumberPickerDialog::resetBoxColours()
 
 void NumberPickerDialog::showStatus(int number)
 {
-    StatusBar1->setText(QString::fromStdString(weightStatusText(number, m_weights[number - 1].toStdString())));
+    StatusBar1->setText(
+        QString::fromStdString(weightStatusText(number, m_weights[number - 1].toStdString())));
 }
 
 void NumberPickerDialog::applyWeightRule(int number)
 {
     QCheckBox* box = boxes[number - 1];
-    const NumberWeight after = weightRule({box->isChecked(), m_weights[number - 1].toStdString()}, minusWeights);
+    const NumberWeight after =
+        weightRule({box->isChecked(), m_weights[number - 1].toStdString()}, minusWeights);
     m_weights[number - 1] = QString::fromStdString(after.weight);
     box->setToolTip(m_weights[number - 1]);
     box->setChecked(after.checked);
@@ -166,7 +171,8 @@ bool NumberPickerDialog::eventFilter(QObject* watched, QEvent* event)
 
 void NumberPickerDialog::saveList()
 {
-    const QString proposal = QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
+    const QString proposal =
+        QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
     const auto path = m_dialogs.saveFileName(proposal, kListFilter, QStringLiteral("kzw"));
     if (!path)
         return;
@@ -181,7 +187,8 @@ void NumberPickerDialog::saveList()
 
 void NumberPickerDialog::loadList()
 {
-    const QString proposal = QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
+    const QString proposal =
+        QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
     const auto path = m_dialogs.openFileName(proposal, kListFilter);
     if (!path)
         return;

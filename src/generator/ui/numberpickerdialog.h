@@ -31,12 +31,12 @@ public:
     NumberPickerDialog(platform::UserDialogs& dialogs, platform::Clock& clock, QWidget* parent = nullptr);
 
     std::array<QCheckBox*, 49> boxes{}; // CheckBox1 .. CheckBox49
-    QPushButton* BitBtn1;  // OK
-    QPushButton* BitBtn2;  // Abort
-    QPushButton* BitBtn3;  // "&Rechnen"
-    QPushButton* BitBtn4;  // "&Zufall"
-    QToolButton* SpeedButton1; // save the list
-    QToolButton* SpeedButton2; // load the list
+    QPushButton* BitBtn1;               // OK
+    QPushButton* BitBtn2;               // Abort
+    QPushButton* BitBtn3;               // "&Rechnen"
+    QPushButton* BitBtn4;               // "&Zufall"
+    QToolButton* SpeedButton1;          // save the list
+    QToolButton* SpeedButton2;          // load the list
     QLabel* StatusBar1;
     QTimer* Timer1;
 

@@ -151,8 +151,7 @@ void writeSlipPdf(const QString& path, const QPageLayout& page, const std::vecto
         throw failed(file.errorString());
 }
 
-void renderToPdf(const SlipLayout& layout, const QString& path, bool withPicture,
-                 const CrossFont& font)
+void renderToPdf(const SlipLayout& layout, const QString& path, bool withPicture, const CrossFont& font)
 {
     writeSlipPdf(path, slipPageLayout(layout.paper, initialSlipPageLayout()), layout.crosses, font,
                  withPicture ? loadSlipPicture(layout) : QImage());

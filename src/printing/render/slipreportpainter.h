@@ -90,7 +90,6 @@ void writeSlipPdf(const QString& path, const QPageLayout& page, const std::vecto
 
 // The report of a print job as a PDF file, on a report page that no earlier job has changed;
 // the slip picture only when `withPicture` and the layout found one. Throws IoError.
-void renderToPdf(const SlipLayout& layout, const QString& path, bool withPicture,
-                 const CrossFont& font);
+void renderToPdf(const SlipLayout& layout, const QString& path, bool withPicture, const CrossFont& font);
 
 } // namespace primitiva

@@ -9,9 +9,9 @@
 #include "printing/costline.h"
 #include "printing/sliplayout.h"
 #include "printing/slipnumber.h"
-#include "printing/ui/slippreviewwindow.h"
 #include "printing/ui/printsettingsdialog.h"
 #include "printing/ui/slippositioningdialog.h"
+#include "printing/ui/slippreviewwindow.h"
 
 #include <QSpinBox>
 
@@ -25,7 +25,8 @@ ExtraGame openingState(const SettingMap& settings, const char* name)
 }
 
 // Opens the dialog as the job prepares it.
-void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& input, RandomSource& random, PrintJobResult& result)
+void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& input, RandomSource& random,
+                   PrintJobResult& result)
 {
     printSettings.setSlipNumberVisible(true);
     printSettings.setReintegroDigit(randomDigit(random));
@@ -33,7 +34,8 @@ void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& inpu
     printSettings.setDrawFile(input.dataFolder + input.drawFileName);
 
     const SettingMap& s = input.settings;
-    printSettings.setGames({openingState(s, "Spiel77Ja"), openingState(s, "Super6Ja"), openingState(s, "GlueckJa")});
+    printSettings.setGames(
+        {openingState(s, "Spiel77Ja"), openingState(s, "Super6Ja"), openingState(s, "GlueckJa")});
 
     // The one-day fee field is kept as "ZWEIPREIS", the two-day one as "EINPREIS".
     result.oneDayFee = feeFromText(settingString(s, "ZWEIPREIS"), kDefaultOneDayFee);
@@ -106,7 +108,8 @@ PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInp
     result.settings["TippLeft"] = request.left;
 
     try {
-        const SlipLayout layout = layoutSlip(request, input.sheet, platform::dataSearchFolders(input.dataFolder));
+        const SlipLayout layout =
+            layoutSlip(request, input.sheet, platform::dataSearchFolders(input.dataFolder));
         windows.slipPositioning.setPositioning(layout.positioning);
         SlipReport& report = *windows.slipPreview.QuickRep1;
         report.setCrossFont(printSettings.crossFont());

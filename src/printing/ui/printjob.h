@@ -29,9 +29,9 @@ struct PrintJobInput {
     // (`Edit81`, one draw day) and "EINPREIS" (`Edit82`, both days), "Chekcbox32" (Saturday
     // only).
     SettingMap settings;
-    QString dataFolder;       // ends with '/'
+    QString dataFolder;   // ends with '/'
     QString drawFileName; // the draw file's name inside dataFolder
-    double today = 0;   // day number of today
+    double today = 0;     // day number of today
 };
 
 // How the job ended.

@@ -60,7 +60,8 @@ void setGame(QCheckBox* box, ExtraGame game)
 
 } // namespace
 
-PrintSettingsDialog::PrintSettingsDialog(platform::UserDialogs& dialogs, RandomSource& random, QWidget* parent)
+PrintSettingsDialog::PrintSettingsDialog(platform::UserDialogs& dialogs, RandomSource& random,
+                                         QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_random(random)
 {
     setObjectName(QStringLiteral("Form5"));

@@ -2,9 +2,9 @@
 
 #include "common/settingdefs.h"
 #include "printing/costline.h"
+#include "printing/render/slipreportpainter.h"
 #include "printing/sliplayout.h"
 #include "printing/slipnumber.h"
-#include "printing/render/slipreportpainter.h"
 
 #include <QDialog>
 #include <QList>
@@ -111,8 +111,8 @@ public:
     void saveSettings(SettingMap& settings) const;
 
     // Handlers.
-    void updateCostLine();   // the cost line
-    void applyPreset(); // the preset rule
+    void updateCostLine(); // the cost line
+    void applyPreset();    // the preset rule
     void openPositioning();
     void chooseFont();
     void drawNewSlipNumber();

@@ -71,7 +71,8 @@ void SlipReport::renderToPdf(const QString& path) const
     painter.end();
 }
 
-SlipPreviewWindow::SlipPreviewWindow(platform::UserDialogs& dialogs, QWidget* parent) : QWidget(parent), m_dialogs(dialogs)
+SlipPreviewWindow::SlipPreviewWindow(platform::UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QString::fromUtf8(kReportTitle));
@@ -103,8 +104,9 @@ void SlipPreviewWindow::preview(QWidget* parent)
             [this](QPrinter* p) { QuickRep1->print(*p); });
     if (auto* toolBar = dialog.findChild<QToolBar*>()) {
         toolBar->addSeparator();
-        QAction* pdf = toolBar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                          QStringLiteral("Als PDF speichern"), this, &SlipPreviewWindow::savePdf);
+        QAction* pdf =
+            toolBar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                               QStringLiteral("Als PDF speichern"), this, &SlipPreviewWindow::savePdf);
         pdf->setObjectName(QStringLiteral("savePdf"));
     }
     dialog.exec();

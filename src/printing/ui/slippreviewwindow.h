@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/sliplayout.h"
 #include "printing/render/slipreportpainter.h"
+#include "printing/sliplayout.h"
 
 #include <QImage>
 #include <QObject>

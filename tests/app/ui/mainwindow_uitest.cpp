@@ -1,29 +1,29 @@
 // The main window offscreen: start sequence, draw view, steps, links, hints, scaling.
 
 #include "app/internetpage.h"
-#include "i18n/messages.h"
 #include "app/links.h"
 #include "app/mainwindow.h"
-#include "i18n/ui/localizer.h"
+#include "common/settingsstore.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
+#include "i18n/messages.h"
+#include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
-#include "platform/sound.h"
 #include "platform/qtconvert.h"
-#include "uitestsupport.h"
+#include "platform/sound.h"
 #include "platform/userdialogs.h"
-#include "common/settingsstore.h"
 #include "tips/ui/tipsheetwidget.h"
+#include "uitestsupport.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -34,9 +34,12 @@ namespace {
 
 // Thu, Sat, Mon, Thu, Sat, Thu (the latest).
 const DrawSnapshot kDraws = {
-    record(QDate(2022, 7, 7), {1, 2, 3, 4, 5, 6}, 7, 1),     record(QDate(2022, 7, 9), {11, 12, 13, 14, 15, 16}, 17, 2),
-    record(QDate(2022, 7, 11), {21, 22, 23, 24, 25, 26}, 27, 3), record(QDate(2022, 7, 14), {31, 32, 33, 34, 35, 36}, 37, 4),
-    record(QDate(2022, 7, 16), {41, 42, 43, 44, 45, 46}, 47, 5), record(QDate(2022, 7, 21), {5, 12, 19, 33, 41, 47}, 22, 6),
+    record(QDate(2022, 7, 7), {1, 2, 3, 4, 5, 6}, 7, 1),
+    record(QDate(2022, 7, 9), {11, 12, 13, 14, 15, 16}, 17, 2),
+    record(QDate(2022, 7, 11), {21, 22, 23, 24, 25, 26}, 27, 3),
+    record(QDate(2022, 7, 14), {31, 32, 33, 34, 35, 36}, 37, 4),
+    record(QDate(2022, 7, 16), {41, 42, 43, 44, 45, 46}, 47, 5),
+    record(QDate(2022, 7, 21), {5, 12, 19, 33, 41, 47}, 22, 6),
 };
 
 } // namespace
@@ -55,13 +58,17 @@ private:
 
     std::unique_ptr<MainWindow> startWindow(const QStringList& arguments = {QStringLiteral("X")})
     {
-        auto window = std::make_unique<MainWindow>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings}, arguments);
+        auto window = std::make_unique<MainWindow>(
+            AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings}, arguments);
         window->runStartSequence();
         return window;
     }
     QString drawFile() const { return m_home.filePath(QStringLiteral("primitiva.dat")); }
     void writeDraws(const DrawSnapshot& draws) { DrawFile(drawFile().toStdString()).rewrite(draws); }
-    static QString shownDate(MainWindow& w) { return w.pages().datenbankPage->DateTimePicker1->date().toString(Qt::ISODate); }
+    static QString shownDate(MainWindow& w)
+    {
+        return w.pages().datenbankPage->DateTimePicker1->date().toString(Qt::ISODate);
+    }
 
 private slots:
     void initTestCase()
@@ -83,7 +90,8 @@ private slots:
         QCOMPARE(w->state().dataFolder(), m_home.path() + QLatin1Char('/'));
         QCOMPARE(w->state().shownPosition(), 5);
         const QString text = w->pages().datenbankPage->Label29->text();
-        QVERIFY2(text.endsWith(QStringLiteral(" 21.07.22    5  12  19  33  41  47 C:22 R:6")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral(" 21.07.22    5  12  19  33  41  47 C:22 R:6")),
+                 qPrintable(text));
         QCOMPARE(w->pages().drawStrip->drawText(), text);
         QCOMPARE(w->pages().drawStrip->rowSumText(), QStringLiteral("QS: 157"));
         QCOMPARE(shownDate(*w), QStringLiteral("2022-07-21"));
@@ -104,14 +112,19 @@ private slots:
         };
         const Step steps[] = {
             {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), true, true, "2022-07-16"},
-            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), true, false, "2022-07-11"},  // skips the Thursday, takes the Monday
-            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton7")), true, false, "2022-07-16"},  // latest is an excluded Thursday: back to Saturday
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), true, false,
+             "2022-07-11"}, // skips the Thursday, takes the Monday
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton7")), true, false,
+             "2022-07-16"}, // latest is an excluded Thursday: back to Saturday
             {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton7")), true, false, "2022-07-16"},
             {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), false, true, "2022-07-14"},
-            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), false, true, "2022-07-11"},  // Monday is never excluded
-            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), false, true, "2022-07-09"},  // the second record ends the step back
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), false, true,
+             "2022-07-11"}, // Monday is never excluded
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), false, true,
+             "2022-07-09"}, // the second record ends the step back
             {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton7")), false, false, "2022-07-11"},
-            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton7")), false, false, "2022-07-11"}, // nothing later passes: stays
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton7")), false, false,
+             "2022-07-11"}, // nothing later passes: stays
         };
         for (const auto& step : steps) {
             strip->setWeekdaySwitches(step.saturday, step.thursday);
@@ -157,7 +170,8 @@ private slots:
             auto w = startWindow();
             QFile::remove(drawFile());
             w->pages().datenbankPage->SpeedButton5->click();
-            QCOMPARE(m_dialogs.messages, QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
+            QCOMPARE(m_dialogs.messages,
+                     QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
             QVERIFY(QFileInfo(drawFile()).isFile());
             QCOMPARE(QFileInfo(drawFile()).size(), 0);
             // An empty file shows nothing and the steps do not fail.
@@ -174,7 +188,8 @@ private slots:
         m_dialogs = {};
         auto w = startWindow();
         QCOMPARE(m_dialogs.errors.size(), 1);
-        QVERIFY2(m_dialogs.errors.first().contains(QStringLiteral("Is a directory")), qPrintable(m_dialogs.errors.first()));
+        QVERIFY2(m_dialogs.errors.first().contains(QStringLiteral("Is a directory")),
+                 qPrintable(m_dialogs.errors.first()));
         w->pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton6"))->click();
         QCOMPARE(m_dialogs.errors.size(), 2);
         QVERIFY(QDir(m_home.path()).rmdir(QStringLiteral("primitiva.dat")));
@@ -187,7 +202,8 @@ private slots:
         m_dialogs.texts = {QStringLiteral("1234567"), std::nullopt};
         w->tipSheet().askSlipNumber();
         QCOMPARE(w->state().slipNumber(), QStringLiteral("1234567"));
-        QCOMPARE(w->pages().drawStrip->slipNumberCaption(), w->message(Msg::SlipNumber) + QStringLiteral(": 1234567"));
+        QCOMPARE(w->pages().drawStrip->slipNumberCaption(),
+                 w->message(Msg::SlipNumber) + QStringLiteral(": 1234567"));
         w->tipSheet().askSlipNumber(); // cancelled: the number stays
         QCOMPARE(w->state().slipNumber(), QStringLiteral("1234567"));
         QVERIFY(m_dialogs.inputs.last().endsWith(QStringLiteral("|1234567")));
@@ -234,7 +250,8 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(w->pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), &enter);
+        QApplication::sendEvent(w->pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")),
+                                &enter);
         QCOMPARE(w->pages().statusPanel1->text(), QStringLiteral("vorhergehende Ziehung anzeigen"));
 
         const int height = w->height();
@@ -271,8 +288,9 @@ private slots:
     {
         const QString sheetFile = m_home.filePath(QStringLiteral("x.kzt"));
         // A tip file that cannot be read: the error is shown and the window stays open.
-        auto broken = std::make_unique<MainWindow>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
-                                               QStringList{QStringLiteral("D"), sheetFile + QStringLiteral(".missing")});
+        auto broken = std::make_unique<MainWindow>(
+            AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
+            QStringList{QStringLiteral("D"), sheetFile + QStringLiteral(".missing")});
         broken->show();
         QTRY_VERIFY(broken->startSequenceDone());
         QTRY_COMPARE(m_dialogs.errors.size(), 1);

@@ -1,24 +1,24 @@
 // The settings load at start and the save on close, with the window's controls.
 
-#include "app/programwindows.h"
-#include "i18n/messages.h"
-#include "draws/drawfile.h"
 #include "app/internetpage.h"
+#include "app/programwindows.h"
+#include "draws/drawfile.h"
 #include "draws/ui/drawstrip.h"
 #include "generator/ui/berechnungpage.h"
-#include "tips/ui/lottotipppage.h"
+#include "i18n/messages.h"
 #include "platform/qtconvert.h"
 #include "platform/qtsettingsstore.h"
 #include "stats/ui/diagrammpage.h"
+#include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAction>
-#include <QFile>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -38,12 +38,16 @@ struct UserStoreRun {
     TestServices t{kToday};
     bool messages = t.localizer.loadMessages("de");
     platform::QtSettingsStore store;
-    ProgramWindows windows{{t.clock, t.dialogs, t.opener, t.localizer, t.sound, store}, {QStringLiteral("X")}};
+    ProgramWindows windows{{t.clock, t.dialogs, t.opener, t.localizer, t.sound, store},
+                           {QStringLiteral("X")}};
 };
 
 class FailingStore : public MemorySettingsStore {
 public:
-    void flush() override { throw IoError("Cannot write the settings file \"x.conf\": Read-only file system"); }
+    void flush() override
+    {
+        throw IoError("Cannot write the settings file \"x.conf\": Read-only file system");
+    }
 };
 
 } // namespace
@@ -96,7 +100,8 @@ private slots:
         QCOMPARE(form.pages().sheet->hitLabels[0]->text(), QStringLiteral("3 + S"));
         QCOMPARE(form.state().languageIndex(), 1);
         QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Slip number")); // the English table
-        QCOMPARE(form.pages().drawStrip->slipNumberCaption(), form.message(Msg::SlipNumber) + QStringLiteral(": 1234566"));
+        QCOMPARE(form.pages().drawStrip->slipNumberCaption(),
+                 form.message(Msg::SlipNumber) + QStringLiteral(": 1234566"));
         QCOMPARE(form.pages().diagrammPage->DateTimePicker2->date(), QDate(2001, 2, 3));
         QCOMPARE(settingInt(form.collectSettings(), "TippTop"), 50);
         QCOMPARE(form.pages().PageControl1->tabText(0), QStringLiteral("Lottery tips"));
@@ -127,7 +132,8 @@ private slots:
 
         FailingStore failing;
         platform::FixedClock clock(kToday);
-        ProgramWindows windows({clock, t.dialogs, t.opener, t.localizer, t.sound, failing}, {QStringLiteral("X")});
+        ProgramWindows windows({clock, t.dialogs, t.opener, t.localizer, t.sound, failing},
+                               {QStringLiteral("X")});
         windows.mainWindow().runStartSequence();
         windows.mainWindow().close();
         QCOMPARE(t.dialogs.errors.size(), 1);
@@ -224,7 +230,8 @@ private slots:
             TestServices t(kToday);
             t.localizer.loadMessages("de");
             platform::QtSettingsStore store(file);
-            ProgramWindows windows({t.clock, t.dialogs, t.opener, t.localizer, t.sound, store}, {QStringLiteral("X")});
+            ProgramWindows windows({t.clock, t.dialogs, t.opener, t.localizer, t.sound, store},
+                                   {QStringLiteral("X")});
             MainWindow& form = windows.mainWindow();
             form.runStartSequence();
             const QStringList row{"47", "41", "33", "19", "12", "5"};

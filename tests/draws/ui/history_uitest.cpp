@@ -1,26 +1,26 @@
 // Keeping the history up to date from the window: the update against a draw-data server on
 // loopback, its stop, the rebuild, manual entry, deletion and the import.
 
-#include "app/programwindows.h"
-#include "i18n/messages.h"
 #include "app/internetpage.h"
+#include "app/programwindows.h"
 #include "draws/dates.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
-#include "draws/ui/drawstrip.h"
 #include "draws/ui/drawentrydialog.h"
+#include "draws/ui/drawstrip.h"
+#include "i18n/messages.h"
 #include "platform/qtconvert.h"
 #include "uitestsupport.h"
 
 #include <QDateEdit>
 #include <QDir>
-#include <QLockFile>
-#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -60,7 +60,8 @@ private:
     {
         const QByteArray request = socket->readAll();
         const QByteArray target = request.split(' ').value(1);
-        const QString date = QUrlQuery(QUrl(QString::fromLatin1(target)).query()).queryItemValue(QStringLiteral("Datum"));
+        const QString date =
+            QUrlQuery(QUrl(QString::fromLatin1(target)).query()).queryItemValue(QStringLiteral("Datum"));
         requested.append(date);
         const Answer a = answers.value(date, Answer{500, QByteArray("nicht da")});
         const QByteArray reason = a.status == 200 ? "OK" : "Internal Server Error";
@@ -120,7 +121,8 @@ private slots:
     {
         DrawServer server;
         server.answers[QStringLiteral("20260820")] = {200, "Primitiva,1,9,20,22,37,45,2,9;\r\n"};
-        server.answers[QStringLiteral("20260827")] = {200, "x,5,12,19,33,41,47,22,6;\r\nx,1,2,3,4,5,6,7,8;\r\n"};
+        server.answers[QStringLiteral("20260827")] = {200,
+                                                      "x,5,12,19,33,41,47,22,6;\r\nx,1,2,3,4,5,6,7,8;\r\n"};
         start(QDate(2026, 8, 27), server.base());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         // Monday, Thursday, Saturday, Monday, Thursday: only two are there.
@@ -131,9 +133,12 @@ private slots:
         QCOMPARE(form().pages().statusPanel1->text(),
                  QString::fromUtf8("1 weitere Zeilen der Antwort wurden nicht gespeichert: 27.08.2026"));
         QVERIFY(form().pages().datenbankPage->SpeedButton8->isHidden());
-        QVERIFY(form().pages().datenbankPage->BitBtn1->isEnabled() && form().pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->isEnabled());
+        QVERIFY(
+            form().pages().datenbankPage->BitBtn1->isEnabled() &&
+            form().pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->isEnabled());
         QCOMPARE(form().state().shownPosition(), 3);
-        QVERIFY(form().pages().drawStrip->drawText().endsWith(QStringLiteral("  5  12  19  33  41  47 C:22 R:6")));
+        QVERIFY(form().pages().drawStrip->drawText().endsWith(
+            QStringLiteral("  5  12  19  33  41  47 C:22 R:6")));
 
         // Up to date (the latest draw is today's): nothing more is asked.
         server.requested.clear();
@@ -184,8 +189,8 @@ private slots:
         QCOMPARE(server.requested, QStringList());
         QVERIFY(m_t->dialogs.questions.last().contains(QStringLiteral("ab dem 13.08.2026 aus dem Internet")));
         // The question names the backup the former history will be kept as.
-        QVERIFY(m_t->dialogs.questions.last().contains(QRegularExpression(
-            QStringLiteral("Die bisherigen Ziehungsdaten werden als primitiva-\\d{8}-\\d{6}\\.dat\\.bak aufbewahrt\\.$"))));
+        QVERIFY(m_t->dialogs.questions.last().contains(QRegularExpression(QStringLiteral(
+            "Die bisherigen Ziehungsdaten werden als primitiva-\\d{8}-\\d{6}\\.dat\\.bak aufbewahrt\\.$"))));
         server.answers[QStringLiteral("20260815")] = {200, "x,8,13,17,23,33,47,11,9;"};
         m_t->dialogs.answers = {true};
         form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 13));
@@ -230,9 +235,11 @@ private slots:
         file().rewrite({record(QDate(2026, 8, 13), {21, 27, 33, 41, 48, 49}, 11, 2), damaged,
                         record(QDate(2026, 8, 15), {8, 13, 17, 23, 33, 47}, 11, 9)});
         start(QDate(2026, 8, 15));
-        QCOMPARE(form().pages().statusPanel0->text(), QStringLiteral("1 ") + form().message(Msg::DamagedRecordsSkipped) + QStringLiteral(" 1"));
+        QCOMPARE(form().pages().statusPanel0->text(),
+                 QStringLiteral("1 ") + form().message(Msg::DamagedRecordsSkipped) + QStringLiteral(" 1"));
         QCOMPARE(form().state().shownPosition(), 1); // the Saturday draw, second usable record
-        QVERIFY(form().pages().drawStrip->drawText().endsWith(QStringLiteral("  8  13  17  23  33  47 C:11 R:9")));
+        QVERIFY(form().pages().drawStrip->drawText().endsWith(
+            QStringLiteral("  8  13  17  23  33  47 C:11 R:9")));
     }
 
     void manualEntryAndDeletion()
@@ -279,7 +286,9 @@ private slots:
         out.close();
         m_t->dialogs.files = {csv};
         form().pages().datenbankPage->BitBtn20->click();
-        QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::ImportAddedPrefix) + QStringLiteral(" 2, ") + form().message(Msg::ImportKeptPrefix) + " 1");
+        QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::ImportAddedPrefix) +
+                                                   QStringLiteral(" 2, ") +
+                                                   form().message(Msg::ImportKeptPrefix) + " 1");
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-17", "2026-08-20"}));
 
         // A malformed file names its line and changes nothing.

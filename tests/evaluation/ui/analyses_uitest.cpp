@@ -1,10 +1,10 @@
 // The history search and the two analyses from the window.
 
 #include "app/programwindows.h"
-#include "i18n/messages.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
+#include "i18n/messages.h"
 #include "platform/qtconvert.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
@@ -146,7 +146,8 @@ private slots:
         form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("1")};
         QTimer::singleShot(0, this, [this] {
-            QVERIFY(form().pages().datenbankPage->SpeedButton40->isVisible() || form().longOperationRunning());
+            QVERIFY(form().pages().datenbankPage->SpeedButton40->isVisible() ||
+                    form().longOperationRunning());
             form().pages().datenbankPage->SpeedButton40->click();
         });
         form().show();

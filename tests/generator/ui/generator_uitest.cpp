@@ -2,18 +2,18 @@
 // lucky number; and the command-line tool computing the same sheet.
 
 #include "app/programwindows.h"
-#include "i18n/messages.h"
 #include "draws/csvimport.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
-#include <QDateEdit>
 #include "generator/randomsource.h"
 #include "generator/ui/berechnungpage.h"
 #include "generator/ui/numberpickerdialog.h"
+#include "i18n/messages.h"
 #include "platform/qtconvert.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
+#include <QDateEdit>
 
 #include <QCheckBox>
 #include <QFile>
@@ -60,7 +60,8 @@ private slots:
         QFile csv(qEnvironmentVariable("PRIMITIVA_HISTORY_CSV"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         auto draws = parseResultsCsv(csv.readAll().toStdString());
-        DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()).rewrite(mergeDraws({}, draws).records);
+        DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString())
+            .rewrite(mergeDraws({}, draws).records);
     }
 
     void init()
@@ -106,7 +107,8 @@ private slots:
         form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
         m_t->dialogs.texts = {QStringLiteral("4711")};
         form().pages().lottotippPage->SpeedButton13->click();
-        QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::LuckyNumberSet) + QStringLiteral(" 4711"));
+        QCOMPARE(form().pages().statusPanel1->text(),
+                 form().message(Msg::LuckyNumberSet) + QStringLiteral(" 4711"));
         form().pages().lottotippPage->BitBtn4->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::ComputationDone));
@@ -118,9 +120,9 @@ private slots:
         QVERIFY(!form().pages().sheet->sumLabels[0]->text().isEmpty());
 
         QProcess process;
-        process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"), QStringLiteral("--set"),
-                            QStringLiteral("DateTimePicker1=2026-09-01"), QStringLiteral("tips"),
-                            QStringLiteral("--seed"), QStringLiteral("4711")});
+        process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"),
+                            QStringLiteral("--set"), QStringLiteral("DateTimePicker1=2026-09-01"),
+                            QStringLiteral("tips"), QStringLiteral("--seed"), QStringLiteral("4711")});
         QVERIFY(process.waitForFinished(60000));
         const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
         QCOMPARE(lines.mid(0, 12), computed);
@@ -152,14 +154,15 @@ private slots:
 
         QFile sheet(m_home.filePath(QStringLiteral("locked.kzt")));
         QVERIFY(sheet.open(QIODevice::WriteOnly));
-        sheet.write(",,,,,\r\n" + row2.join(',').toUtf8() + "\r\n,,,,,\r\n,,,,,\r\n" + row5.join(',').toUtf8() +
-                    "\r\n");
+        sheet.write(",,,,,\r\n" + row2.join(',').toUtf8() + "\r\n,,,,,\r\n,,,,,\r\n" +
+                    row5.join(',').toUtf8() + "\r\n");
         sheet.close();
         QProcess process;
-        process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"), QStringLiteral("--set"),
-                            QStringLiteral("DateTimePicker1=2026-09-01"), QStringLiteral("tips"),
-                            QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--sheet"), sheet.fileName(),
-                            QStringLiteral("--lock"), QStringLiteral("2,5")});
+        process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"),
+                            QStringLiteral("--set"), QStringLiteral("DateTimePicker1=2026-09-01"),
+                            QStringLiteral("tips"), QStringLiteral("--seed"), QStringLiteral("7"),
+                            QStringLiteral("--sheet"), sheet.fileName(), QStringLiteral("--lock"),
+                            QStringLiteral("2,5")});
         QVERIFY(process.waitForFinished(60000));
         const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
         QCOMPARE(lines.mid(0, 12), shown);
@@ -228,7 +231,8 @@ private slots:
         m_t->dialogs.errors.clear();
         form().pages().lottotippPage->BitBtn4->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
-        QVERIFY2(m_t->dialogs.errors.first().contains(QStringLiteral("3")), qPrintable(m_t->dialogs.errors.first()));
+        QVERIFY2(m_t->dialogs.errors.first().contains(QStringLiteral("3")),
+                 qPrintable(m_t->dialogs.errors.first()));
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
         QVERIFY(!form().longOperationRunning());
     }
@@ -257,7 +261,8 @@ private slots:
             dialog.setWeights(weights);
             dialog.BitBtn3->click();
         });
-        for (const char* name : {"CheckBox18", "CheckBox4", "CheckBox5", "CheckBox23", "CheckBox9", "CheckBox28", "CheckBox34"})
+        for (const char* name :
+             {"CheckBox18", "CheckBox4", "CheckBox5", "CheckBox23", "CheckBox9", "CheckBox28", "CheckBox34"})
             page().checkBox(name)->setChecked(false);
         page().spinner("Edit37")->setValue(21);
         page().spinner("Edit55")->setValue(1);
@@ -286,8 +291,10 @@ private slots:
         const struct {
             StatisticKind kind;
             const char* name;
-        } diagrams[] = {{StatisticKind::NumberFrequency, "frequency"}, {StatisticKind::NumberOverdue, "overdue"},
-                        {StatisticKind::Pairs, "pairs"}, {StatisticKind::RowSum, "rowsum"}};
+        } diagrams[] = {{StatisticKind::NumberFrequency, "frequency"},
+                        {StatisticKind::NumberOverdue, "overdue"},
+                        {StatisticKind::Pairs, "pairs"},
+                        {StatisticKind::RowSum, "rowsum"}};
         for (const auto& d : diagrams) {
             form().generator().showStatistic(d.kind, true);
             QTest::qWait(30);

@@ -1,17 +1,17 @@
 // Language switching over the real windows, and the shipped label list kept honest.
 
-#include "i18n/messages.h"
 #include "app/programstate.h"
 #include "app/programwindows.h"
+#include "common/settingsstore.h"
 #include "i18n/labellist.h"
 #include "i18n/languages.h"
+#include "i18n/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "platform/userdialogs.h"
-#include "common/settingsstore.h"
 
 #include <QAction>
 #include <QFile>
@@ -58,20 +58,19 @@ private:
     {
         QMap<QString, Texts> texts;
         for (const auto& c : localizer.controls())
-            texts.insert(c.window + QLatin1Char('.') + c.name, {Localizer::caption(c.object), Localizer::hint(c.object)});
+            texts.insert(c.window + QLatin1Char('.') + c.name,
+                         {Localizer::caption(c.object), Localizer::hint(c.object)});
         return texts;
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("PRIMITIVA_HOME", m_home.path().toUtf8());
-    }
+    void initTestCase() { qputenv("PRIMITIVA_HOME", m_home.path().toUtf8()); }
 
     void labelListMatchesTheWindows()
     {
         Localizer localizer;
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings},
+                               {QStringLiteral("X")});
         const QByteArray generated = QByteArray("\xEF\xBB\xBF") + localizer.labelListText().toUtf8();
         const QByteArray shipped = fileBytes(sourceData() + QStringLiteral("land/bezeich.txt"));
         QVERIFY2(generated == shipped,
@@ -82,12 +81,14 @@ private slots:
 
     void everyTranslationHasOneEntryPerLabel()
     {
-        const auto labels = parseLabelList(readTextFileUtf8(sourceData() + QStringLiteral("land/bezeich.txt")));
+        const auto labels =
+            parseLabelList(readTextFileUtf8(sourceData() + QStringLiteral("land/bezeich.txt")));
         QVERIFY(labels.size() > 50);
         for (const Language& language : languages) {
             if (language.index == 0)
                 continue;
-            const QString path = sourceData() + QString::fromStdString(std::string("land/") + translationFileName(language.code));
+            const QString path = sourceData() + QString::fromStdString(std::string("land/") +
+                                                                       translationFileName(language.code));
             const QByteArray bytes = fileBytes(path);
             QVERIFY2(bytes.startsWith("\xEF\xBB\xBF"), qPrintable(path + " has no byte-order mark"));
             const QByteArray body = bytes.mid(3);
@@ -100,11 +101,13 @@ private slots:
     void switchingChangesTheTextsAndGermanRestoresThem()
     {
         Localizer localizer{{sourceData()}};
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings},
+                               {QStringLiteral("X")});
         MainWindow& form = windows.mainWindow();
         QVERIFY(localizer.loadMessages("de"));
         const auto designed = snapshot(localizer);
-        const auto labels = parseLabelList(readTextFileUtf8(sourceData() + QStringLiteral("land/bezeich.txt")));
+        const auto labels =
+            parseLabelList(readTextFileUtf8(sourceData() + QStringLiteral("land/bezeich.txt")));
 
         for (const Language& language : languages) {
             form.languageActions()[language.index]->trigger();
@@ -135,7 +138,8 @@ private slots:
                                         QString::fromLatin1(language.code.data())));
             // The pages still fit the designed width in every language.
             QVERIFY2(form.pages().PageControl1->minimumSizeHint().width() <= 580,
-                     qPrintable(QStringLiteral("%1: %2 pixels wide").arg(QString::fromLatin1(language.code.data()))
+                     qPrintable(QStringLiteral("%1: %2 pixels wide")
+                                    .arg(QString::fromLatin1(language.code.data()))
                                     .arg(form.pages().PageControl1->minimumSizeHint().width())));
             // The message table follows the language.
             QVERIFY(form.message(Msg::SlipNumber) != QStringLiteral("Losnummer"));
@@ -156,7 +160,8 @@ private slots:
         QVERIFY(QFile::copy(sourceData() + QStringLiteral("land/meldungen.txt.de"),
                             data.filePath(QStringLiteral("land/meldungen.txt.de"))));
         Localizer localizer{{data.path() + QLatin1Char('/')}};
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings},
+                               {QStringLiteral("X")});
         QVERIFY(localizer.loadMessages("de"));
         const auto designed = snapshot(localizer);
         windows.mainWindow().languageActions()[1]->trigger();
@@ -180,7 +185,8 @@ private slots:
         if (dir.isEmpty())
             QSKIP("PRIMITIVA_SCREENSHOTS not set");
         Localizer localizer{{sourceData()}};
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings},
+                               {QStringLiteral("X")});
         MainWindow& form = windows.mainWindow();
         localizer.loadMessages("de");
         form.show();

@@ -1,9 +1,9 @@
 // The slip print job and the portal hand-over from the main window, and the print-only start.
 
 #include "app/internetpage.h"
-#include "i18n/messages.h"
 #include "app/programwindows.h"
 #include "draws/drawfile.h"
+#include "i18n/messages.h"
 #include "printing/ui/printsettingsdialog.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
@@ -137,11 +137,13 @@ private slots:
         endDialogs(PrintSettingsDialog::Cancel);
         form.pages().lottotippPage->SpeedButton12->click();
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
-        QCOMPARE(gateway.requests, QStringList{"GET /lotto/lotto.asp?Spiel=Primitiva&Wo=Lottoland&Tipps=8 HTTP/1.1"});
+        QCOMPARE(gateway.requests,
+                 QStringList{"GET /lotto/lotto.asp?Spiel=Primitiva&Wo=Lottoland&Tipps=8 HTTP/1.1"});
         QCOMPARE(t.opener.opened.size(), 1);
         QCOMPARE(t.opener.opened.first().toString(),
                  QStringLiteral("https://portal.example/tipp?reihen=,,,,,;3,11,13,15,34,35&anzahl=2"));
-        QCOMPARE(form.pages().statusPanel1->text(), QString::fromUtf8("Lottoland nicht geöffnet? => Linkseite aktivieren!"));
+        QCOMPARE(form.pages().statusPanel1->text(),
+                 QString::fromUtf8("Lottoland nicht geöffnet? => Linkseite aktivieren!"));
 
         // A notice page from the gateway is saved and shown inside the program, not opened.
         Gateway notice(503, "<html>Mitteilung: Wartung</html>");
@@ -149,14 +151,16 @@ private slots:
         t.opener.opened.clear();
         form.printing().handOverToPortal();
         QVERIFY(t.opener.opened.isEmpty());
-        QCOMPARE(t.dialogs.pages, QStringList{QStringLiteral("Meldung.htm|<html>Mitteilung: Wartung</html>")});
+        QCOMPARE(t.dialogs.pages,
+                 QStringList{QStringLiteral("Meldung.htm|<html>Mitteilung: Wartung</html>")});
         QVERIFY(QFile::exists(m_home.filePath(QStringLiteral("Meldung.htm"))));
 
         // An error status without notice: the unavailability message.
         Gateway down(500, "Internal error");
         form.pages().internetPage->GatewayServer->setText(down.base());
         form.printing().handOverToPortal();
-        QVERIFY(t.dialogs.messages.last().startsWith(QString::fromUtf8("Abgabe-Service steht momentan nicht zur Verfügung.")));
+        QVERIFY(t.dialogs.messages.last().startsWith(
+            QString::fromUtf8("Abgabe-Service steht momentan nicht zur Verfügung.")));
 
         // Failures: nothing is opened, each ends with a clear message.
         Gateway notAnAddress(200, "javascript:alert(1)");

@@ -9,9 +9,9 @@
 #include "platform/userdialogs.h"
 #include "printing/slipnumber.h"
 #include "printing/ui/printjob.h"
-#include "printing/ui/slippreviewwindow.h"
 #include "printing/ui/printsettingsdialog.h"
 #include "printing/ui/slippositioningdialog.h"
+#include "printing/ui/slippreviewwindow.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -397,8 +397,8 @@ private slots:
             else
                 QTest::keyClick(&f, Qt::Key_Escape);
         });
-        const PrintJobResult result =
-            runSlipPrintJob({f, *m_slipPositioning, *m_slipPreview}, input, store, m_dialogs, m_random, waits);
+        const PrintJobResult result = runSlipPrintJob({f, *m_slipPositioning, *m_slipPreview}, input, store,
+                                                      m_dialogs, m_random, waits);
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
 
         QVERIFY(opened.digitsShown);
@@ -470,7 +470,8 @@ private slots:
             days = f.days();
             return int(PrintSettingsDialog::Abort);
         };
-        runSlipPrintJob({*m_printSettings, *m_slipPositioning, *m_slipPreview}, input, store, m_dialogs, m_random, waits);
+        runSlipPrintJob({*m_printSettings, *m_slipPositioning, *m_slipPreview}, input, store, m_dialogs,
+                        m_random, waits);
         QTEST(days.samstag, "samstag");
         QTEST(days.mittwoch, "mittwoch");
     }
@@ -490,8 +491,8 @@ private slots:
             return f.result();
         };
         waits.showPreview = [&](SlipPreviewWindow&) { ++previews; };
-        const PrintJobResult result =
-            runSlipPrintJob({*m_printSettings, *m_slipPositioning, *m_slipPreview}, input, store, m_dialogs, m_random, waits);
+        const PrintJobResult result = runSlipPrintJob({*m_printSettings, *m_slipPositioning, *m_slipPreview},
+                                                      input, store, m_dialogs, m_random, waits);
         QCOMPARE(int(result.end), int(PrintJobEnd::Failed));
         QCOMPARE(previews, 0);
         QCOMPARE(m_dialogs.errors.size(), 1);
@@ -580,7 +581,8 @@ private slots:
         SlipRequest request;
         request.days = {true, false};
         m_slipPreview->QuickRep1->setCrossFont(kDejaVu);
-        const SlipLayout layout = layoutSlip(request, sheetOf({QStringLiteral("1,2,3,4,5,6")}), std::string());
+        const SlipLayout layout =
+            layoutSlip(request, sheetOf({QStringLiteral("1,2,3,4,5,6")}), std::string());
         m_slipPreview->QuickRep1->setLayout(layout, false);
         const QString pdf = m_home.filePath(QStringLiteral("preview.pdf"));
         m_dialogs.files.append(pdf);

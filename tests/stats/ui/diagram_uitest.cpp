@@ -1,22 +1,22 @@
 // The diagrams on the "Diagramm" page, started from the buttons of every page.
 
 #include "app/programwindows.h"
-#include "i18n/messages.h"
+#include "common/settingsstore.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
+#include "i18n/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/qtconvert.h"
-#include "uitestsupport.h"
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
-#include "common/settingsstore.h"
 #include "stats/ui/barchart.h"
 #include "stats/ui/diagrammpage.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
+#include "uitestsupport.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -63,8 +63,9 @@ private slots:
                       record(QDate(2026, 8, 8), {2, 3, 5, 20, 30, 40}, 7, 3),
                       record(QDate(2026, 8, 10), {1, 2, 3, 4, 5, 6}, 49, 9),
                       record(QDate(2026, 8, 13), {21, 22, 23, 24, 44, 48}, 1, 0)});
-        m_windows = std::make_unique<ProgramWindows>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
-                                                     QStringList{QStringLiteral("X")});
+        m_windows = std::make_unique<ProgramWindows>(
+            AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
+            QStringList{QStringLiteral("X")});
         form().pages().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 1));
         form().runStartSequence();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
@@ -81,11 +82,14 @@ private slots:
         QCOMPARE(chart().valueMin(), 0.0);
         QCOMPARE(chart().valueMax(), 2.0);
         // Primes red, the other numbers green.
-        QVERIFY(chart().redBars()[1] && chart().redBars()[46] && !chart().redBars()[0] && !chart().redBars()[48]);
+        QVERIFY(chart().redBars()[1] && chart().redBars()[46] && !chart().redBars()[0] &&
+                !chart().redBars()[48]);
         const QString title = chart().bottomTitle();
-        QVERIFY2(title.startsWith(form().message(Msg::FrequencyTitle) + QStringLiteral("     ") + form().message(Msg::Draws) + QStringLiteral(": 4    ")),
+        QVERIFY2(title.startsWith(form().message(Msg::FrequencyTitle) + QStringLiteral("     ") +
+                                  form().message(Msg::Draws) + QStringLiteral(": 4    ")),
                  qPrintable(title));
-        QVERIFY(title.endsWith(form().message(Msg::MeanRowSum) + QStringLiteral(": 94"))); // (75 + 100 + 21 + 182) / 4 = 94.5, halves to even
+        QVERIFY(title.endsWith(form().message(Msg::MeanRowSum) +
+                               QStringLiteral(": 94"))); // (75 + 100 + 21 + 182) / 4 = 94.5, halves to even
         QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().lottotippPage);
     }
 
@@ -96,18 +100,24 @@ private slots:
             int bars;
             int title;
         } cases[] = {
-            {form().pages().datenbankPage->Button5, 49, 28},          {form().pages().diagrammPage->SpeedButton33, 10, 3},
-            {form().pages().datenbankPage->Button8, 10, 38},          {form().pages().datenbankPage->Button2, 48, 9},
-            {form().pages().datenbankPage->Button3, 47, 11},          {form().pages().datenbankPage->Button4, 49, 15},
-            {form().pages().datenbankPage->Button9, 7, 44},           {form().pages().datenbankPage->Button10, 7, 46},
-            {form().pages().datenbankPage->Button11, 7, 48},          {form().pages().lottotippPage->Button6, 49, 29},
+            {form().pages().datenbankPage->Button5, 49, 28},
+            {form().pages().diagrammPage->SpeedButton33, 10, 3},
+            {form().pages().datenbankPage->Button8, 10, 38},
+            {form().pages().datenbankPage->Button2, 48, 9},
+            {form().pages().datenbankPage->Button3, 47, 11},
+            {form().pages().datenbankPage->Button4, 49, 15},
+            {form().pages().datenbankPage->Button9, 7, 44},
+            {form().pages().datenbankPage->Button10, 7, 46},
+            {form().pages().datenbankPage->Button11, 7, 48},
+            {form().pages().lottotippPage->Button6, 49, 29},
         };
         for (const auto& c : cases) {
             form().pages().PageControl1->setCurrentIndex(0);
             c.button->click();
             QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
             QCOMPARE(chart().categories().size(), c.bars);
-            QVERIFY2(chart().bottomTitle().contains(form().message(c.title)), qPrintable(chart().bottomTitle()));
+            QVERIFY2(chart().bottomTitle().contains(form().message(c.title)),
+                     qPrintable(chart().bottomTitle()));
             QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().diagrammPage);
         }
     }

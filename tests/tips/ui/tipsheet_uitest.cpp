@@ -1,20 +1,20 @@
 // The tip sheet on the "Lottotipp" page and the number-selection dialog, offscreen.
 
 #include "app/programwindows.h"
-#include "i18n/messages.h"
+#include "common/settingsstore.h"
 #include "draws/drawfile.h"
 #include "generator/randomsource.h"
 #include "generator/ui/numberpickerdialog.h"
+#include "i18n/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/qtconvert.h"
-#include "uitestsupport.h"
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
-#include "common/settingsstore.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
+#include "uitestsupport.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -84,8 +84,9 @@ private slots:
         DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString())
             .rewrite({record(QDate(2026, 8, 18), {1, 2, 3, 4, 5, 6}, 7, 1),
                       record(QDate(2026, 8, 20), {5, 12, 19, 33, 41, 47}, 22, 6)}); // a Thursday
-        m_windows = std::make_unique<ProgramWindows>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
-                                                     QStringList{QStringLiteral("X")});
+        m_windows = std::make_unique<ProgramWindows>(
+            AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
+            QStringList{QStringLiteral("X")});
         form().runStartSequence();
     }
 
@@ -95,13 +96,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stays");
-        QTest::newRow("leading zero dropped") << "07" << "7";
-        QTest::newRow("50 too big") << "50" << "";
-        QTest::newRow("0 too small") << "0" << "";
-        QTest::newRow("letter") << "x" << "";
-        QTest::newRow("a minus sign is dropped") << "-3" << "3";
-        QTest::newRow("very long") << "123456789012345678901234567890" << "";
-        QTest::newRow("49") << "49" << "49";
+        QTest::newRow("leading zero dropped") << "07"
+                                              << "7";
+        QTest::newRow("50 too big") << "50"
+                                    << "";
+        QTest::newRow("0 too small") << "0"
+                                     << "";
+        QTest::newRow("letter") << "x"
+                                << "";
+        QTest::newRow("a minus sign is dropped") << "-3"
+                                                 << "3";
+        QTest::newRow("very long") << "123456789012345678901234567890"
+                                   << "";
+        QTest::newRow("49") << "49"
+                            << "49";
     }
     void fieldValidation()
     {
@@ -164,10 +172,12 @@ private slots:
 
         m_dialogs.answers = {true};
         form().pages().lottotippPage->SpeedButton11->click();
-        QCOMPARE(m_dialogs.questions.last(), form().message(Msg::ClearTipsTitle) + QLatin1Char('|') + form().message(Msg::ClearTipsQuestion));
+        QCOMPARE(m_dialogs.questions.last(), form().message(Msg::ClearTipsTitle) + QLatin1Char('|') +
+                                                 form().message(Msg::ClearTipsQuestion));
         for (int row = 0; row < 6; ++row) {
             const bool kept = row == 1 || row == 4;
-            QCOMPARE(rowTexts(sheet(), row).join(','), kept ? QStringLiteral("1,2,3,4,5,%1").arg(10 + row) : ",,,,,");
+            QCOMPARE(rowTexts(sheet(), row).join(','),
+                     kept ? QStringLiteral("1,2,3,4,5,%1").arg(10 + row) : ",,,,,");
             QCOMPARE(sheet().sumLabels[row]->text().isEmpty(), !kept);
         }
         QTest::mouseClick(sheet().lockLabels[1], Qt::LeftButton);
@@ -244,7 +254,8 @@ private slots:
             dialog.BitBtn1->click();
         });
         form().tipSheet().editTipRow(2);
-        QCOMPARE(seen, (QStringList{"4", "9", QStringLiteral("3. ") + form().message(Msg::Tip), "Zufall shown"}));
+        QCOMPARE(seen,
+                 (QStringList{"4", "9", QStringLiteral("3. ") + form().message(Msg::Tip), "Zufall shown"}));
         // Checked boxes in ascending order fill the row from its first field.
         QCOMPARE(rowTexts(sheet(), 2).join(','), QStringLiteral("2,4,9,11,30,45"));
         QCOMPARE(dialog.windowTitle(), form().message(Msg::NumberChoiceTitle));
@@ -267,7 +278,8 @@ private slots:
         QCOMPARE(dialog.weights()[6], (NumberWeight{true, "1"}));
         QTest::mouseClick(seven, Qt::RightButton);
         QCOMPARE(dialog.weights()[6], (NumberWeight{false, "0"}));
-        QCOMPARE(dialog.StatusBar1->text(), QStringLiteral("Die Zahl 7 geht mit der Gewichtung 0 in die Berechnung ein"));
+        QCOMPARE(dialog.StatusBar1->text(),
+                 QStringLiteral("Die Zahl 7 geht mit der Gewichtung 0 in die Berechnung ein"));
 
         // Save and load a weight list.
         const QString path = m_home.filePath(QStringLiteral("w.kzw"));
