@@ -2,13 +2,18 @@
 
 // The fakes a window test runs the program's windows with.
 
-#include "app/tform1.h"
+#include "app/drawhistorycontroller.h"
+#include "app/generatorcontroller.h"
+#include "app/mainwindow.h"
+#include "app/printingcontroller.h"
+#include "app/programstate.h"
+#include "app/tipsheetcontroller.h"
 #include "common/settingsstore.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
-#include "platform/sound.h"
 #include "platform/qtconvert.h"
+#include "platform/sound.h"
 #include "platform/userdialogs.h"
 
 namespace primitiva::test {

@@ -25,13 +25,15 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
     proxy->setObjectName(QStringLiteral("GroupBox2"));
     ProxyHostEdit = ui::makeEdit(proxy, "ProxyHostEdit", QString(),
                                  QStringLiteral("Name oder Adresse des Proxy-Servers; leer ohne Proxy"));
-    ProxyPortEdit = ui::makeEdit(proxy, "ProxyPortEdit", QStringLiteral("80"), QStringLiteral("Port des Proxy-Servers"));
+    ProxyPortEdit =
+        ui::makeEdit(proxy, "ProxyPortEdit", QStringLiteral("80"), QStringLiteral("Port des Proxy-Servers"));
     ProxyPortEdit->setMaximumWidth(80);
     serverLayout = new QFormLayout(proxy);
     serverLayout->addRow(ui::makeLabel(proxy, "Label5", QStringLiteral("Proxy-Server:")), ProxyHostEdit);
     serverLayout->addRow(ui::makeLabel(proxy, "Label6", QStringLiteral("Proxy-Port:")), ProxyPortEdit);
-    DrawServer = ui::makeEdit(proxy, "DrawServer", QString(),
-                              QStringLiteral("Adresse des Ziehungsdaten-Servers, z.B. http://server.example/"));
+    DrawServer =
+        ui::makeEdit(proxy, "DrawServer", QString(),
+                     QStringLiteral("Adresse des Ziehungsdaten-Servers, z.B. http://server.example/"));
     GatewayServer = ui::makeEdit(proxy, "GatewayServer", QString(),
                                  QStringLiteral("Adresse des Servers für die Online-Abgabe der Tipps"));
     serverLayout->addRow(ui::makeLabel(proxy, "Label9", QStringLiteral("Ziehungsdaten:")), DrawServer);
@@ -41,12 +43,15 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
 
     auto* fees = new QGroupBox(QStringLiteral("Bearbeitungsgebühren"), this);
     fees->setObjectName(QStringLiteral("GroupBox3"));
-    Edit81 = ui::makeEdit(fees, "Edit81", QStringLiteral("0,50"), QStringLiteral("Gebühr, wenn an einem Ziehungstag gespielt wird"));
-    Edit82 = ui::makeEdit(fees, "Edit82", QStringLiteral("1,00"), QStringLiteral("Gebühr, wenn an beiden Ziehungstagen gespielt wird"));
+    Edit81 = ui::makeEdit(fees, "Edit81", QStringLiteral("0,50"),
+                          QStringLiteral("Gebühr, wenn an einem Ziehungstag gespielt wird"));
+    Edit82 = ui::makeEdit(fees, "Edit82", QStringLiteral("1,00"),
+                          QStringLiteral("Gebühr, wenn an beiden Ziehungstagen gespielt wird"));
     Edit81->setMaximumWidth(80);
     Edit82->setMaximumWidth(80);
-    CheckBox32 = ui::makeCheckBox(this, "CheckBox32",
-                                  QStringLiteral("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)"), false);
+    CheckBox32 =
+        ui::makeCheckBox(this, "CheckBox32",
+                         QStringLiteral("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)"), false);
     auto* feeLayout = new QFormLayout(fees);
     feeLayout->addRow(ui::makeLabel(fees, "Label7", QStringLiteral("ein Ziehungstag:")), Edit81);
     feeLayout->addRow(ui::makeLabel(fees, "Label8", QStringLiteral("beide Ziehungstage:")), Edit82);
@@ -62,7 +67,8 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
     auto* linkLayout = new QVBoxLayout(links);
     linkLayout->setSpacing(2);
     for (const auto& link : links::linkLabels) {
-        auto* label = ui::makeLabel(links, link.name, link.caption, QStringLiteral("Seite im Browser öffnen"));
+        auto* label =
+            ui::makeLabel(links, link.name, link.caption, QStringLiteral("Seite im Browser öffnen"));
         label->setCursor(Qt::PointingHandCursor);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
@@ -75,7 +81,8 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
         linkLabels.append(label);
     }
 
-    auto makeBanner = [this](const char* panelName, const char* labelName, const QString& caption, QLabel*& label) {
+    auto makeBanner = [this](const char* panelName, const char* labelName, const QString& caption,
+                             QLabel*& label) {
         auto* panel = new QFrame(this);
         panel->setObjectName(QLatin1String(panelName));
         panel->setFrameShape(QFrame::StyledPanel);
@@ -109,7 +116,8 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
 
 bool InternetPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (auto* label = qobject_cast<QLabel*>(watched); label && linkLabels.contains(label)) {
             emit linkClicked(label);
             return true;

@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     arguments.removeFirst();
 
     primitiva::ProgramWindows windows({clock, dialogs, opener, localizer, sound, settings}, arguments);
-    dialogs.setParent(&windows.form1());
-    windows.form1().show();
+    dialogs.setParent(&windows.mainWindow());
+    windows.mainWindow().show();
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/tform1.h"
-#include "printing/ui/tform4.h"
+#include "app/mainwindow.h"
+#include "printing/ui/slippreviewwindow.h"
 
 #include <memory>
 
@@ -16,22 +16,22 @@ public:
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    TForm1& form1() { return *m_form1; }
-    TForm6& form6() { return *m_form6; }
-    TForm3& form3() { return *m_form3; }
-    TForm5& form5() { return *m_form5; }
-    TForm8& form8() { return *m_form8; }
-    TForm4& form4() { return *m_form4; }
+    MainWindow& mainWindow() { return *m_mainWindow; }
+    NumberPickerDialog& numberPicker() { return *m_numberPicker; }
+    DrawEntryDialog& drawEntry() { return *m_drawEntry; }
+    PrintSettingsDialog& printSettings() { return *m_printSettings; }
+    SlipPositioningDialog& slipPositioning() { return *m_slipPositioning; }
+    SlipPreviewWindow& slipPreview() { return *m_slipPreview; }
 
 private:
-    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<MainWindow> m_mainWindow;
     // Dialogs, owned by the main window over which they are centred.
-    TForm5* m_form5;
-    TForm3* m_form3;
-    TForm6* m_form6;
-    TForm8* m_form8;
+    PrintSettingsDialog* m_printSettings;
+    DrawEntryDialog* m_drawEntry;
+    NumberPickerDialog* m_numberPicker;
+    SlipPositioningDialog* m_slipPositioning;
     // The report page is never shown itself (its preview is).
-    std::unique_ptr<TForm4> m_form4;
+    std::unique_ptr<SlipPreviewWindow> m_slipPreview;
 };
 
 } // namespace primitiva

@@ -4,10 +4,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QTextBrowser>
-#include <QVBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace primitiva {
 
@@ -23,10 +23,12 @@ void WidgetDialogs::error(const QString& text)
 
 bool WidgetDialogs::question(const QString& title, const QString& text)
 {
-    return QMessageBox::question(m_parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(m_parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
-std::optional<QString> WidgetDialogs::inputText(const QString& title, const QString& prompt, const QString& preset)
+std::optional<QString> WidgetDialogs::inputText(const QString& title, const QString& prompt,
+                                                const QString& preset)
 {
     bool ok = false;
     const QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, preset, &ok);

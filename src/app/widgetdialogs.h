@@ -15,7 +15,8 @@ public:
     void information(const QString& text) override;
     void error(const QString& text) override;
     bool question(const QString& title, const QString& text) override;
-    std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& preset) override;
+    std::optional<QString> inputText(const QString& title, const QString& prompt,
+                                     const QString& preset) override;
     std::optional<QString> saveFileName(const QString& proposal, const QString& filter,
                                         const QString& defaultSuffix) override;
     std::optional<QString> openFileName(const QString& proposal, const QString& filter) override;

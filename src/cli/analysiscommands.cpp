@@ -9,6 +9,7 @@
 #include "generator/randomsource.h"
 #include "generator/repeatanalysis.h"
 #include "i18n/languages.h"
+#include "i18n/messages.h"
 #include "i18n/messagetable.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
@@ -59,8 +60,8 @@ int cmdSearch(Context& context, const Arguments& args)
     const DrawSnapshot draws = readDraws(context);
     std::vector<SearchQuestion> questions;
     searchTips(draws, sheet, settingString(context.settings, "Losnummer"),
-               {settingDate(context.settings, "DateTimePicker2"), context.endDate}, weekdaySwitches(context), *minimum,
-               [&](const SearchQuestion& question, const SearchState&) {
+               {settingDate(context.settings, "DateTimePicker2"), context.endDate}, weekdaySwitches(context),
+               *minimum, [&](const SearchQuestion& question, const SearchState&) {
                    questions.push_back(question);
                    if (!context.json)
                        context.out << searchLine(question) << '\n';
@@ -84,9 +85,9 @@ int cmdAnalyse(Context& context, const Arguments& args)
             if (!lucky)
                 throw UsageError("analyse params: --seed takes an integer");
             seed = *lucky;
-        } else if (const auto value = !params ? optionValue(args, i, "--threshold") : std::nullopt) {
+        } else if (const auto text = !params ? optionValue(args, i, "--threshold") : std::nullopt) {
             try {
-                threshold = repeatThresholdFromText(*value);
+                threshold = repeatThresholdFromText(*text);
             } catch (const FormatError& e) {
                 throw UsageError(std::string("analyse repeats: --threshold: ") + e.what());
             }
@@ -100,23 +101,26 @@ int cmdAnalyse(Context& context, const Arguments& args)
 
     if (params) {
         RandomSource& random = programRandom();
-        random.setSeed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        random.setSeed(
+            static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
         ParameterAnalysisSetup setup;
         setup.params = generatorParamsFromSettings(context.settings);
         setup.params.showList = false;
-        setup.CheckBox31 = settingBool(context.settings, "Chekcbox31");
+        setup.recomputeAfterWinOnly = settingBool(context.settings, "Chekcbox31");
         setup.startDate = context.endDate;
         setup.windowStart = settingDate(context.settings, "DateTimePicker2");
         setup.switches = weekdaySwitches(context);
         setup.sheet = sheetInput(sheet, RowLocks{});
         // The lucky number defaults to the current seed, as the window proposes it.
-        setup.luckyNumber = seed ? static_cast<std::int32_t>(*seed) : static_cast<std::int32_t>(random.seed());
+        setup.luckyNumber =
+            seed ? static_cast<std::int32_t>(*seed) : static_cast<std::int32_t>(random.seed());
         setup.today = platform::toDayNumber(QDate::currentDate());
         const ParameterAnalysis result = analyseParameters(setup, draws, random);
         if (context.json)
             context.out << parameterAnalysisJson(result) << '\n';
         else
-            context.out << parameterReportText(parameterReportLines(result, table.message(33), table.message(1)));
+            context.out << parameterReportText(parameterReportLines(
+                result, table.message(Msg::ParameterAnalysisTitle), table.message(Msg::Draws)));
         return 0;
     }
 
@@ -131,8 +135,9 @@ int cmdAnalyse(Context& context, const Arguments& args)
         context.out << repeatAnalysisJson(result) << '\n';
         return 0;
     }
-    for (const auto& line : repeatReportLines(result, {table.message(40), table.message(41), table.message(42),
-                                                        table.message(43)}))
+    for (const auto& line : repeatReportLines(
+             result, {table.message(Msg::RepeatEarlierDraws), table.message(Msg::RepeatNextDraw),
+                      table.message(Msg::RepeatSecondNextDraw), table.message(Msg::RepeatThirdNextDraw)}))
         context.out << line << '\n';
     return 0;
 }

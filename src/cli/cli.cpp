@@ -2,12 +2,12 @@
 
 #include "cli/cli.h"
 #include "cli/context.h"
-#include "common/text.h"
 #include "common/settingdefs.h"
 #include "common/settingsstore.h"
-#include "platform/qtsettingsstore.h"
+#include "common/text.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
+#include "platform/qtsettingsstore.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -181,7 +181,8 @@ int runCli(int argc, char* argv[])
 {
     // The tool shows no window, but the fonts of a PDF page ("slip --pdf") need a graphical
     // application; that one runs on the offscreen platform unless another is chosen.
-    const bool pdf = std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--pdf") == 0; });
+    const bool pdf =
+        std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--pdf") == 0; });
     if (pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app =

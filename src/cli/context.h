@@ -24,14 +24,14 @@ public:
 
 // What every command gets: the data directory, the settings of this call, the output mode.
 struct Context {
-    std::string home;      // ends with '/'
-    SettingMap settings;   // loaded settings with the --set overrides applied
-    double endDate = 0;    // DateTimePicker1: today unless --set gives it
+    std::string home;    // ends with '/'
+    SettingMap settings; // loaded settings with the --set overrides applied
+    double endDate = 0;  // DateTimePicker1: today unless --set gives it
     bool json = false;
     std::ostream& out;
     std::ostream& err;
 
-    double today = 0;      // the clock's today (new draws may not be later)
+    double today = 0; // the clock's today (new draws may not be later)
     // Damaged draw records are reported once per command.
     mutable bool damagedRecordsReported = false;
 

@@ -1,16 +1,16 @@
 // The draw-history commands: draws, show, import.
 
 #include "cli/context.h"
-#include "common/text.h"
 #include "cli/json.h"
+#include "common/text.h"
 #include "draws/csvimport.h"
 #include "draws/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
 #include "i18n/languages.h"
 #include "platform/paths.h"
-#include "platform/textfile.h"
 #include "platform/qtconvert.h"
+#include "platform/textfile.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -87,7 +87,8 @@ int cmdShow(Context& context, const Arguments& args)
     std::optional<int> shown = view.shown;
     bool firstRecord = view.firstRecord;
     for (const char c : steps) {
-        view = c == 'p' ? stepPrevious(records, view.position, switches) : stepNext(records, view.position, switches);
+        view = c == 'p' ? stepPrevious(records, view.position, switches)
+                        : stepNext(records, view.position, switches);
         if (view.shown) {
             shown = view.shown;
             firstRecord = false;
@@ -101,12 +102,14 @@ int cmdShow(Context& context, const Arguments& args)
     const DrawRecord& record = records[static_cast<std::size_t>(*shown)];
     if (context.json) {
         Json json;
-        json.field("position", Json::number(static_cast<long long>(contents.fileIndex[static_cast<std::size_t>(*shown)])));
+        json.field("position", Json::number(static_cast<long long>(
+                                   contents.fileIndex[static_cast<std::size_t>(*shown)])));
         addRecordFields(json, record);
         json.field("text", Json::string(drawText(record, firstRecord, platform::systemWeekdayNames())));
         context.out << json.object() << '\n';
     } else {
-        context.out << contents.fileIndex[static_cast<std::size_t>(*shown)] << ' ' << recordLine(record) << '\n';
+        context.out << contents.fileIndex[static_cast<std::size_t>(*shown)] << ' ' << recordLine(record)
+                    << '\n';
     }
     return 0;
 }

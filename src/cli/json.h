@@ -15,8 +15,7 @@ public:
     static std::string boolean(bool value) { return value ? "true" : "false"; }
     static std::string null() { return "null"; }
     static std::string array(const std::vector<std::string>& items);
-    template <typename T>
-    static std::string numbers(const T& values)
+    template <typename T> static std::string numbers(const T& values)
     {
         std::vector<std::string> items;
         for (const auto& v : values)

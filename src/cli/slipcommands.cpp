@@ -1,14 +1,15 @@
 // The slip command: the print job's layout as lines, JSON or a PDF page.
 
 #include "cli/context.h"
+#include "cli/json.h"
 #include "common/text.h"
 #include "platform/paths.h"
-#include "cli/json.h"
 #include "platform/qtconvert.h"
+#include "printing/render/slipreportpainter.h"
 #include "printing/sliplayout.h"
-#include "printing/ui/slipreportpainter.h"
 
 #include <QDate>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <optional>

@@ -1,8 +1,8 @@
 // The statistics command: stats KIND.
 
 #include "cli/context.h"
-#include "common/text.h"
 #include "cli/json.h"
+#include "common/text.h"
 #include "draws/drawfile.h"
 #include "stats/statistic.h"
 #include "stats/statistictext.h"

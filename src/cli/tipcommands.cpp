@@ -1,9 +1,9 @@
 // The tip-sheet commands: check.
 
 #include "cli/context.h"
-#include "common/text.h"
 #include "cli/json.h"
 #include "common/settingdefs.h"
+#include "common/text.h"
 #include "draws/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
@@ -27,8 +27,8 @@ int cmdCheck(Context& context, const Arguments& args)
     TipSheet sheet = loadSheet(context, sheetFile);
     const ShownDraw shown = showDrawAtEndDate(context);
     // With nothing shown the check runs against an empty draw, as the window's does at start.
-    const DrawValues Zahl = shown.view.shown ? shown.record().zahl() : DrawValues{};
-    const SheetCheck check = Komplettcheck(sheet, Zahl, settingString(context.settings, "Losnummer"), true);
+    const DrawValues drawn = shown.view.shown ? shown.record().zahl() : DrawValues{};
+    const SheetCheck check = checkSheet(sheet, drawn, settingString(context.settings, "Losnummer"), true);
 
     if (!context.json) {
         for (const auto& line : checkReportLines(check))

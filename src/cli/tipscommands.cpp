@@ -9,6 +9,7 @@
 #include "generator/generatorrun.h"
 #include "generator/randomsource.h"
 #include "generator/weightlist.h"
+#include "i18n/messages.h"
 #include "tips/hitcheck.h"
 #include "tips/tipfile.h"
 
@@ -72,7 +73,7 @@ int cmdTips(Context& context, const Arguments& args)
     callbacks.listWindow = [&](const NumberPool&) {
         ListWindowAnswer answer;
         if (weights) {
-            answer.end = ListWindowEnd::Rechnen;
+            answer.end = ListWindowEnd::Recompute;
             answer.weights = *weights;
         }
         return answer;
@@ -85,7 +86,7 @@ int cmdTips(Context& context, const Arguments& args)
     try {
         result = runGenerator(params, draws, window, switches, input, random, callbacks);
     } catch (const PoolTooSmall&) {
-        throw Error(messageTable(context).message(27));
+        throw Error(messageTable(context).message(Msg::PoolTooSmall));
     }
 
     TipSheet out;
@@ -95,7 +96,7 @@ int cmdTips(Context& context, const Arguments& args)
     // The window ends the run by showing the draw for the end date and checking the sheet,
     // which sorts every complete row, locked ones included: the sheet is printed as it shows.
     const SheetCheck check =
-        Komplettcheck(out, result.reference[0], settingString(context.settings, "Losnummer"), true);
+        checkSheet(out, result.reference[0], settingString(context.settings, "Losnummer"), true);
     if (!outFile.empty())
         writeTipFile(outFile, out);
 

@@ -100,7 +100,8 @@ int updateFromServer(Context& context, const UpdateOptions& options, platform::H
     UpdateCallbacks callbacks;
     callbacks.status = [&](const std::string& text) { lines.add(text); };
     callbacks.linesIgnored = [&](int date, int count) {
-        context.err << count << ' ' << message(context, Msg::AnswerLinesIgnored) << ' ' << displayDate(date) << '\n';
+        context.err << count << ' ' << message(context, Msg::AnswerLinesIgnored) << ' ' << displayDate(date)
+                    << '\n';
     };
 
     const auto writer = lockHistory(context);

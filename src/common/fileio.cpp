@@ -11,13 +11,34 @@
 
 namespace primitiva {
 
-int FileOperations::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
-ssize_t FileOperations::write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
-int FileOperations::fsync(int fd) { return ::fsync(fd); }
-int FileOperations::close(int fd) { return ::close(fd); }
-int FileOperations::rename(const char* from, const char* to) { return ::rename(from, to); }
-int FileOperations::link(const char* from, const char* to) { return ::link(from, to); }
-int FileOperations::unlink(const char* path) { return ::unlink(path); }
+int FileOperations::open(const char* path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+ssize_t FileOperations::write(int fd, const void* data, std::size_t size)
+{
+    return ::write(fd, data, size);
+}
+int FileOperations::fsync(int fd)
+{
+    return ::fsync(fd);
+}
+int FileOperations::close(int fd)
+{
+    return ::close(fd);
+}
+int FileOperations::rename(const char* from, const char* to)
+{
+    return ::rename(from, to);
+}
+int FileOperations::link(const char* from, const char* to)
+{
+    return ::link(from, to);
+}
+int FileOperations::unlink(const char* path)
+{
+    return ::unlink(path);
+}
 
 namespace {
 
@@ -31,7 +52,10 @@ FileOperations& fileOperations()
     return installed ? *installed : real;
 }
 
-void setFileOperations(FileOperations* operations) { installed = operations; }
+void setFileOperations(FileOperations* operations)
+{
+    installed = operations;
+}
 
 void throwIoError(std::string_view what, const std::string& path, int error)
 {
@@ -103,9 +127,8 @@ void replaceFile(const std::string& path, std::string_view bytes, const std::str
 
 void syncFolderOf(const std::string& path)
 {
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty())
-        folder = ".";
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;

@@ -39,11 +39,10 @@ std::vector<SettingDef> buildDefs()
     struct Spin {
         int value, min, max;
     };
-    const Spin spins[21] = {{50, 21, 279}, {250, 21, 279}, {2, 0, 5},   {0, 0, 5},    {1, 0, 5},
-                            {5, 4, 6},     {50, 1, 30000}, {8, 1, 12},  {0, 0, 5},    {2, 0, 6},
-                            {2, 0, 5},     {30, 5, 75},    {30, 5, 75}, {20, 5, 75},  {2, 0, 6},
-                            {2, 0, 6},     {3, 2, 6},      {10, 4, 500}, {5, 0, 12},  {4, 2, 6},
-                            {100, 4, 500}};
+    const Spin spins[21] = {{50, 21, 279},  {250, 21, 279}, {2, 0, 5},    {0, 0, 5}, {1, 0, 5}, {5, 4, 6},
+                            {50, 1, 30000}, {8, 1, 12},     {0, 0, 5},    {2, 0, 6}, {2, 0, 5}, {30, 5, 75},
+                            {30, 5, 75},    {20, 5, 75},    {2, 0, 6},    {2, 0, 6}, {3, 2, 6}, {10, 4, 500},
+                            {5, 0, 12},     {4, 2, 6},      {100, 4, 500}};
     for (int n = 1; n <= 21; ++n)
         ranged("UpDown" + std::to_string(n), spins[n - 1].value, spins[n - 1].min, spins[n - 1].max);
 
@@ -86,9 +85,9 @@ std::vector<SettingDef> buildDefs()
 
     // The slip-positioning window.
     integer("RadioF8", 0);
-    const char* f8[23] = {"14",  "14",  "3",   "0",   "258", "162", "258", "204",
+    const char* f8[23] = {"14",  "14",  "3",   "0",   "258", "162",        "258", "204",
                           "258", "285", "325", "258", "216", "schein.jpg", "545", "258",
-                          "216", "285", "449", "325", "",    "258", ""};
+                          "216", "285", "449", "325", "",    "258",        ""};
     for (int n = 1; n <= 23; ++n)
         string("Edit" + std::to_string(n) + "F8", f8[n - 1]);
     integer("DruckPapier", 0);
@@ -102,8 +101,7 @@ std::vector<SettingDef> buildDefs()
     return defs;
 }
 
-template <typename T>
-const T& typed(const SettingMap& settings, const std::string& name)
+template <typename T> const T& typed(const SettingMap& settings, const std::string& name)
 {
     const auto it = settings.find(name);
     if (it == settings.end())
@@ -196,12 +194,21 @@ std::pair<std::string, SettingValue> parseSettingAssignment(const std::string& a
     return {name, value};
 }
 
-bool settingBool(const SettingMap& s, const std::string& name) { return typed<bool>(s, name); }
-int settingInt(const SettingMap& s, const std::string& name) { return typed<int>(s, name); }
+bool settingBool(const SettingMap& s, const std::string& name)
+{
+    return typed<bool>(s, name);
+}
+int settingInt(const SettingMap& s, const std::string& name)
+{
+    return typed<int>(s, name);
+}
 const std::string& settingString(const SettingMap& s, const std::string& name)
 {
     return typed<std::string>(s, name);
 }
-double settingDate(const SettingMap& s, const std::string& name) { return typed<double>(s, name); }
+double settingDate(const SettingMap& s, const std::string& name)
+{
+    return typed<double>(s, name);
+}
 
 } // namespace primitiva

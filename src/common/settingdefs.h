@@ -41,8 +41,8 @@ SettingMap defaultSettings();
 // (brought into a spinner's range), dates YYYY-MM-DD, strings as they stand.
 // Throws FormatError for an unknown name (or one --set does not take) or a value of the
 // wrong form. extraDateNames are further date names ("DateTimePicker1", never stored).
-std::pair<std::string, SettingValue> parseSettingAssignment(const std::string& assignment,
-                                                            const std::vector<std::string>& extraDateNames = {});
+std::pair<std::string, SettingValue>
+parseSettingAssignment(const std::string& assignment, const std::vector<std::string>& extraDateNames = {});
 
 // Typed access that throws Error when the name is absent or of another kind.
 bool settingBool(const SettingMap& settings, const std::string& name);

@@ -182,8 +182,7 @@ void writeValue(SettingsStore& store, const SettingMap& map, const std::string& 
     }
 }
 
-template <typename... Lists>
-std::vector<std::string> concat(const Lists&... lists)
+template <typename... Lists> std::vector<std::string> concat(const Lists&... lists)
 {
     std::vector<std::string> all;
     (all.insert(all.end(), lists.begin(), lists.end()), ...);
@@ -209,15 +208,16 @@ SettingMap loadSettings(SettingsStore& store, double today,
         if (!std::get<bool>(map["Chekcbox16"]) && !std::get<bool>(map["Chekcbox17"]))
             map["Chekcbox16"] = map["Chekcbox17"] = true;
         for (const auto& name : concat(names("Chekcbox", 18, 35, 21),
-                                       std::vector<std::string>{"Spiel77Ja", "Super6Ja", "GlueckJa", "Land", "height",
-                                                                "width", "TippTop", "TippLeft"}))
+                                       std::vector<std::string>{"Spiel77Ja", "Super6Ja", "GlueckJa", "Land",
+                                                                "height", "width", "TippTop", "TippLeft"}))
             readInto(store, map, name);
     } catch (const SettingTypeError&) {
     }
     step(LoadStep::CheckBoxes);
     step(LoadStep::PositioningWindow);
 
-    readGuarded(store, map, concat(std::vector<std::string>{"Sprache"}, names("UpDown", 1, 21), tipFieldNames())); // 4
+    readGuarded(store, map,
+                concat(std::vector<std::string>{"Sprache"}, names("UpDown", 1, 21), tipFieldNames())); // 4
     step(LoadStep::Sheet);
     step(LoadStep::Language);
 
@@ -264,7 +264,8 @@ SettingMap loadSettings(SettingsStore& store, double today,
 
 void saveSettings(SettingsStore& store, const SettingMap& values, bool includeSize)
 {
-    std::vector<std::string> outer = concat(std::vector<std::string>{"NeuerSchein", "Losnummer"}, names("Chekcbox", 1, 35, 21));
+    std::vector<std::string> outer =
+        concat(std::vector<std::string>{"NeuerSchein", "Losnummer"}, names("Chekcbox", 1, 35, 21));
     if (includeSize)
         outer.insert(outer.end(), {"height", "width"});
     outer = concat(outer, std::vector<std::string>{"Sprache", "TippTop", "TippLeft"}, names("UpDown", 1, 21),
@@ -276,9 +277,10 @@ void saveSettings(SettingsStore& store, const SettingMap& values, bool includeSi
     for (const auto& name : outer)
         writeValue(store, values, name);
     try {
-        for (const auto& name : concat(f8Names(), std::vector<std::string>{"RadioF8", "DruckSchrift", "DruckFontColor",
-                                                                           "DruckFontSize", "DruckFontName",
-                                                                           "TippAbgabe", "DruckPapier"}))
+        for (const auto& name :
+             concat(f8Names(),
+                    std::vector<std::string>{"RadioF8", "DruckSchrift", "DruckFontColor", "DruckFontSize",
+                                             "DruckFontName", "TippAbgabe", "DruckPapier"}))
             writeValue(store, values, name);
     } catch (const Error&) {
     }

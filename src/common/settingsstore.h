@@ -47,9 +47,18 @@ public:
     std::optional<std::string> readString(const std::string& name) override;
     std::optional<double> readDate(const std::string& name) override;
     std::optional<int> readByte(const std::string& name) override;
-    void writeBool(const std::string& name, bool value) override { m_values[name] = Stored{Type::Int, value ? "1" : "0"}; }
-    void writeInt(const std::string& name, int value) override { m_values[name] = Stored{Type::Int, std::to_string(value)}; }
-    void writeString(const std::string& name, const std::string& value) override { m_values[name] = Stored{Type::String, value}; }
+    void writeBool(const std::string& name, bool value) override
+    {
+        m_values[name] = Stored{Type::Int, value ? "1" : "0"};
+    }
+    void writeInt(const std::string& name, int value) override
+    {
+        m_values[name] = Stored{Type::Int, std::to_string(value)};
+    }
+    void writeString(const std::string& name, const std::string& value) override
+    {
+        m_values[name] = Stored{Type::String, value};
+    }
     void writeDate(const std::string& name, double value) override;
     void writeByte(const std::string& name, int value) override;
 
@@ -70,12 +79,12 @@ private:
 
 // The steps of the settings load after which the window has something to do.
 enum class LoadStep {
-    CheckBoxes = 2,      // check boxes, extra-game switches, window size, slip offsets read
+    CheckBoxes = 2, // check boxes, extra-game switches, window size, slip offsets read
     PositioningWindow = 3,
-    Sheet = 4,           // language index, spinners, the 72 tip fields read
-    Language = 5,        // switch to the stored language now
-    SlipNumber = 6,      // "Losnummer" read
-    Sorting = 11,        // the sheet check may run from here on
+    Sheet = 4,      // language index, spinners, the 72 tip fields read
+    Language = 5,   // switch to the stored language now
+    SlipNumber = 6, // "Losnummer" read
+    Sorting = 11,   // the sheet check may run from here on
     Done = 14,
 };
 

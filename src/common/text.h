@@ -13,8 +13,7 @@ std::vector<std::string> splitLines(std::string_view text);
 
 // Calls `line` for each line of the text, as splitLines would give them, without building
 // the whole list (a large file of blank lines must not take memory per line).
-template <typename LineFunction>
-void forEachLine(std::string_view text, LineFunction line)
+template <typename LineFunction> void forEachLine(std::string_view text, LineFunction line)
 {
     std::size_t start = 0;
     while (start < text.size()) {

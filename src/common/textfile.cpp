@@ -33,7 +33,8 @@ std::string readFileBytes(const std::string& path, std::size_t maxBytes, std::st
     if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         if (std::filesystem::is_directory(status))
             fail("Cannot open", path, EISDIR);
-        throw FormatError("\"" + path + "\" is not a regular file and cannot be read as a " + std::string(what));
+        throw FormatError("\"" + path + "\" is not a regular file and cannot be read as a " +
+                          std::string(what));
     }
 
     errno = 0;

@@ -30,7 +30,8 @@ std::vector<std::string> leadingFields(std::string_view line, char separator)
     std::size_t start = 0;
     while (fields.size() < 9) {
         const auto at = line.find(separator, start);
-        fields.push_back(cleanField(std::string(line.substr(start, at == std::string_view::npos ? at : at - start))));
+        fields.push_back(
+            cleanField(std::string(line.substr(start, at == std::string_view::npos ? at : at - start))));
         if (at == std::string_view::npos)
             break;
         start = at + 1;
@@ -50,8 +51,8 @@ std::optional<int> parseCsvDate(const std::string& text)
     throw FormatError("line " + std::to_string(line) + ": " + what);
 }
 
-int numberField(const std::vector<std::string>& fields, std::size_t index, std::size_t line,
-                const char* name, int low, int high)
+int numberField(const std::vector<std::string>& fields, std::size_t index, std::size_t line, const char* name,
+                int low, int high)
 {
     const auto value = parseInt(fields[index]);
     if (!value || *value < low || *value > high)

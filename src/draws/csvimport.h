@@ -20,7 +20,8 @@ inline constexpr std::size_t kMaxResultsFileBytes = 16u << 20;
 // default the latest date a record can carry), a number outside 1..49, a repeated
 // number, a complementario among the six numbers, a reintegro outside 0..9, or a date that
 // occurs twice.
-std::vector<DrawRecord> parseResultsCsv(std::string_view content, int today = static_cast<int>(kLastStoredDay));
+std::vector<DrawRecord> parseResultsCsv(std::string_view content,
+                                        int today = static_cast<int>(kLastStoredDay));
 
 // The bytes of a results file. Throws IoError, and FormatError for a file that is no
 // regular file or is larger than kMaxResultsFileBytes (at most one byte more is read).

@@ -72,14 +72,16 @@ bool isValidDate(int year, int month, int day)
 int dayNumber(int year, int month, int day)
 {
     if (!isValidDate(year, month, day))
-        throw FormatError("invalid date " + std::to_string(year) + "-" + std::to_string(month) +
-                          "-" + std::to_string(day));
-    return static_cast<int>(daysFromCivil(year, static_cast<unsigned>(month),
-                                          static_cast<unsigned>(day)) -
+        throw FormatError("invalid date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
+                          std::to_string(day));
+    return static_cast<int>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
                             kEpochOffset);
 }
 
-int dayNumber(const CivilDate& date) { return dayNumber(date.year, date.month, date.day); }
+int dayNumber(const CivilDate& date)
+{
+    return dayNumber(date.year, date.month, date.day);
+}
 
 std::optional<CivilDate> civilDate(double value)
 {

@@ -58,8 +58,8 @@ std::string numberedBackupPath(const std::string& backupPath, int n)
     if (n == 1)
         return backupPath;
     const std::string suffix = ".dat.bak";
-    const bool hasSuffix =
-        backupPath.size() > suffix.size() && backupPath.compare(backupPath.size() - suffix.size(), suffix.size(), suffix) == 0;
+    const bool hasSuffix = backupPath.size() > suffix.size() &&
+                           backupPath.compare(backupPath.size() - suffix.size(), suffix.size(), suffix) == 0;
     const std::string stem = hasSuffix ? backupPath.substr(0, backupPath.size() - suffix.size()) : backupPath;
     return stem + "-" + std::to_string(n) + (hasSuffix ? suffix : "");
 }
@@ -114,19 +114,20 @@ std::string keepCopy(const std::string& drawFile, const std::string& backupPath)
         }
         return target;
     }
-    throw IoError("Cannot keep a backup of the draw file: too many backups named like \"" + backupPath + "\"");
+    throw IoError("Cannot keep a backup of the draw file: too many backups named like \"" + backupPath +
+                  "\"");
 }
 
 } // namespace
 
 DrawSnapshot DrawFileContents::all() const
 {
-    DrawSnapshot records(fileIndex.size() + damaged.size());
+    DrawSnapshot snapshot(fileIndex.size() + damaged.size());
     for (std::size_t i = 0; i < fileIndex.size(); ++i)
-        records[fileIndex[i]] = this->records[i];
+        snapshot[fileIndex[i]] = records[i];
     for (std::size_t i = 0; i < damaged.size(); ++i)
-        records[damaged[i]] = damagedRecords[i];
-    return records;
+        snapshot[damaged[i]] = damagedRecords[i];
+    return snapshot;
 }
 
 bool DrawFile::exists() const
@@ -173,7 +174,8 @@ DrawFileContents DrawFile::readContents() const
     contents.records.reserve(count);
     contents.fileIndex.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const DrawRecord record = decodeRecord(reinterpret_cast<const std::uint8_t*>(bytes.data()) + i * DrawRecord::kSize);
+        const DrawRecord record =
+            decodeRecord(reinterpret_cast<const std::uint8_t*>(bytes.data()) + i * DrawRecord::kSize);
         if (isDamagedRecord(record)) {
             contents.damaged.push_back(i);
             contents.damagedRecords.push_back(record);
@@ -237,7 +239,8 @@ std::string DrawFile::replaceKeepingBackup(const std::string& newPath, const std
         syncFolderOf(m_path);
     } catch (const IoError& e) {
         // The new file is in place but may not survive a crash: say where the former is.
-        throw IoError(std::string(e.what()) + (backup.empty() ? "" : "\nThe former draw file is kept as \"" + backup + "\"."));
+        throw IoError(std::string(e.what()) +
+                      (backup.empty() ? "" : "\nThe former draw file is kept as \"" + backup + "\"."));
     }
     return backup;
 }

@@ -10,11 +10,11 @@ namespace primitiva {
 
 // The draw file's contents as read: the usable records and where the damaged ones stand.
 struct DrawFileContents {
-    DrawSnapshot records;                // usable records, in file order
-    std::vector<std::size_t> fileIndex;  // the file position (record index) of each usable record
-    std::vector<std::size_t> damaged;    // file positions of damaged records (isDamagedRecord)
-    DrawSnapshot damagedRecords;         // those records as stored, in file order
-    DrawSnapshot all() const;            // every whole record in file order
+    DrawSnapshot records;               // usable records, in file order
+    std::vector<std::size_t> fileIndex; // the file position (record index) of each usable record
+    std::vector<std::size_t> damaged;   // file positions of damaged records (isDamagedRecord)
+    DrawSnapshot damagedRecords;        // those records as stored, in file order
+    DrawSnapshot all() const;           // every whole record in file order
 };
 
 // The draw file: fixed 32-byte records in ascending date order, no header. A trailing

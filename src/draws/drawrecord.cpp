@@ -58,7 +58,10 @@ DrawRecord decodeRecord(const std::uint8_t* bytes)
 
 namespace {
 
-bool inRange(int value, int low, int high) { return value >= low && value <= high; }
+bool inRange(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
 
 } // namespace
 

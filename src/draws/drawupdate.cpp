@@ -95,7 +95,8 @@ UpdateResult fetchDraws(double start, int today, const DrawFetch& fetch, const U
             if (!answer.draws.empty() && !storedDays.count(date)) {
                 const DrawRecord record = answerRecord(answer.draws.front(), date);
                 if (const std::string problem = newDrawProblem(record, today); !problem.empty())
-                    throw FormatError("The answer for " + isoDate(date) + " is no draw that can be stored: " + problem);
+                    throw FormatError("The answer for " + isoDate(date) +
+                                      " is no draw that can be stored: " + problem);
                 // Stored before shown, so that the window never shows a draw the file lacks.
                 store(record);
                 storedDays.insert(date);

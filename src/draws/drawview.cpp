@@ -46,8 +46,8 @@ int clampIndex(long long position, int count)
 // record index to show; `afterExcluded` adjusts the position after showing an excluded
 // draw and says whether the step repeats.
 template <typename Advance, typename AfterExcluded>
-ViewResult repeatStep(const DrawSnapshot& records, int position, WeekdaySwitches switches,
-                      Advance advance, AfterExcluded afterExcluded)
+ViewResult repeatStep(const DrawSnapshot& records, int position, WeekdaySwitches switches, Advance advance,
+                      AfterExcluded afterExcluded)
 {
     const int count = static_cast<int>(records.size());
     if (count == 0)
@@ -63,8 +63,7 @@ ViewResult repeatStep(const DrawSnapshot& records, int position, WeekdaySwitches
             return {start, start, false};
         }
         current = index;
-        if (!excludedByNavigation(records[index].date, switches) ||
-            !afterExcluded(index, count, current))
+        if (!excludedByNavigation(records[index].date, switches) || !afterExcluded(index, count, current))
             return {index, index, false};
     }
 }
@@ -83,8 +82,7 @@ ViewResult stepPrevious(const DrawSnapshot& records, int position, WeekdaySwitch
 ViewResult stepNext(const DrawSnapshot& records, int position, WeekdaySwitches switches)
 {
     return repeatStep(
-        records, position, switches,
-        [](long long p, int count) { return clampIndex(p + 1, count); },
+        records, position, switches, [](long long p, int count) { return clampIndex(p + 1, count); },
         [](int index, int count, long long& current) {
             if (index == count - 1)
                 current -= 2; // turn back to the draw before the latest
@@ -100,8 +98,7 @@ std::string drawText(const DrawRecord& record, bool firstRecord, const WeekdayNa
     text += ' ';
     if (const auto date = civilDate(record.date)) {
         char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "%02d.%02d.%02d", date->day, date->month,
-                      date->year % 100);
+        std::snprintf(buffer, sizeof buffer, "%02d.%02d.%02d", date->day, date->month, date->year % 100);
         text += buffer;
     } else {
         text += "??.??.??";

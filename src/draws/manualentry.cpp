@@ -124,8 +124,9 @@ std::string deletionTempPath(const std::string& drawFilePath)
 int deleteShownDraw(const DrawFile& file, double shownDate)
 {
     auto records = file.readContents().all();
-    const auto removed = std::erase_if(
-        records, [&](const DrawRecord& record) { return !isDamagedRecord(record) && record.date == shownDate; });
+    const auto removed = std::erase_if(records, [&](const DrawRecord& record) {
+        return !isDamagedRecord(record) && record.date == shownDate;
+    });
     if (removed > 0)
         file.rewrite(records, deletionTempPath(file.path()));
     return static_cast<int>(removed);

@@ -8,7 +8,7 @@
 
 namespace primitiva {
 
-// Manual entry of one draw (dialog TForm3) and deletion of the shown draw.
+// Manual entry of one draw (dialog DrawEntryDialog) and deletion of the shown draw.
 
 // The values of the manual-entry dialog: date, the six numbers (UpDown1..UpDown6), the
 // complementario (UpDown7), the reintegro (UpDown8) and the decimal texts of the extra-game
@@ -68,7 +68,7 @@ double saveManualEntry(const DrawFile& file, double pickerDate, const ManualEntr
 // The temporary file of the deletion: "Zahlen.da~" in the draw file's folder.
 std::string deletionTempPath(const std::string& drawFilePath);
 
-// Removes every usable record whose date equals shownDate (the shown draw's `Datum1`)
+// Removes every usable record whose date equals shownDate (the shown draw's date)
 // through a
 // rewrite with deletionTempPath; a file without such a record is left untouched. Returns the
 // number of records removed. Throws IoError when a file operation fails (the draw file is

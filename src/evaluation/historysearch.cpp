@@ -26,7 +26,7 @@ SearchRowLabel searchRowLabel(int row, const RowCheck& check)
     return label;
 }
 
-SearchResult searchTips(const DrawSnapshot& draws, const TipSheet& sheet, std::string_view LosNr,
+SearchResult searchTips(const DrawSnapshot& draws, const TipSheet& sheet, std::string_view slipNumber,
                         DateWindow window, WeekdaySwitches switches, int minimumHits,
                         const SearchAnswer& answer)
 {
@@ -38,9 +38,9 @@ SearchResult searchTips(const DrawSnapshot& draws, const TipSheet& sheet, std::s
             continue;
         ++result.drawsExamined;
         state.shown = static_cast<int>(i);
-        const DrawValues Zahl = record.zahl();
+        const DrawValues drawn = record.zahl();
         for (int row = 1; row <= kTipRows; ++row) {
-            const RowCheck check = Zettelcheck(sheet[row - 1], Zahl, LosNr);
+            const RowCheck check = checkRow(sheet[row - 1], drawn, slipNumber);
             state.labels[row - 1] = searchRowLabel(row, check);
             if (check.Gewinn < minimumHits)
                 continue;

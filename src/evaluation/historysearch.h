@@ -41,7 +41,7 @@ struct SearchRowLabel {
 // What the window shows while the search runs and after it.
 struct SearchState {
     // The record index of the current draw: the last draw examined. It becomes the main
-    // window's `Datum1` and `Zahl`; `Position` is not changed. nullopt: no draw examined yet,
+    // window's shown draw; its position is not changed. nullopt: no draw examined yet,
     // the shown draw is as it was.
     std::optional<int> shown;
     // Per row, the hit label the search last wrote; nullopt: not written yet, the label keeps
@@ -71,12 +71,12 @@ bool searchExamines(double date, DateWindow window, WeekdaySwitches switches);
 SearchRowLabel searchRowLabel(int row, const RowCheck& check);
 
 // The search of the sheet's rows in the history ("Tipps in DB suchen"): the examined draws
-// in file order, in each the rows 1 to 12 in order, each checked with `Zettelcheck` on its
+// in file order, in each the rows 1 to 12 in order, each checked with `checkRow` on its
 // six field texts (a row with an empty or non-numeric field counts as far as the check
 // gets). Every row whose hit count is at least `minimumHits` raises a question; an answer
 // other than Yes ends the search at once. Without an `answer` every question is answered
 // Yes. Throws whatever `answer` throws.
-SearchResult searchTips(const DrawSnapshot& draws, const TipSheet& sheet, std::string_view LosNr,
+SearchResult searchTips(const DrawSnapshot& draws, const TipSheet& sheet, std::string_view slipNumber,
                         DateWindow window, WeekdaySwitches switches, int minimumHits,
                         const SearchAnswer& answer = {});
 

@@ -50,7 +50,7 @@ HistoryTests historyTests(const HistoryMasks& history, DateWindow window, Weekda
             recentDrawsWindow(history, window.end, params.recentTest2Draws, switches)};
 }
 
-int primzahlen(const TipNumbers& Zahl)
+int primzahlen(const TipNumbers& numbers)
 {
     // Bit n set for each prime n up to 49: a test per number instead of a search.
     static const std::uint64_t primes = [] {
@@ -61,7 +61,7 @@ int primzahlen(const TipNumbers& Zahl)
         return mask;
     }();
     int count = 0;
-    for (int n : Zahl)
+    for (int n : numbers)
         if (n >= 0 && n < 64 && (primes >> n) & 1)
             ++count;
     return count;

@@ -1,7 +1,7 @@
 #include "generator/generatorrun.h"
 
 #include "common/text.h"
-#include "generator/datepicker.h"
+#include "generator/enddate.h"
 
 #include <algorithm>
 #include <bit>
@@ -158,7 +158,7 @@ double runEndDate(const DrawSnapshot& draws, double endDate)
     if (!shown.shown)
         return endDate;
     // The window sets its end-date picker to the shown draw, so E is what the picker holds then.
-    return pickerAfterSetting(endDate, draws[static_cast<std::size_t>(*shown.shown)].date);
+    return endDateAfterSetting(endDate, draws[static_cast<std::size_t>(*shown.shown)].date);
 }
 
 TipNumbers lockedRowNumbers(const SheetRowInput& row, int rowNumber)

@@ -292,7 +292,7 @@ std::optional<NumberPool> buildPool(const GeneratorParams& params, const DrawSna
     switch (answer.end) {
     case ListWindowEnd::Ok:
         return pool;
-    case ListWindowEnd::Rechnen:
+    case ListWindowEnd::Recompute:
         return poolFromWeights(answer.weights);
     case ListWindowEnd::Cancel:
         break;

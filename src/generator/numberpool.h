@@ -76,14 +76,14 @@ std::string poolStepHintText(const PoolStepReport& report);
 
 // How the list window (the number-selection dialog over the pool) ended.
 enum class ListWindowEnd {
-    Cancel,  // the run ends without computing rows
-    Ok,      // the pool stays as built
-    Rechnen, // the pool is rebuilt from the dialog's boxes and weights
+    Cancel,    // the run ends without computing rows
+    Ok,        // the pool stays as built
+    Recompute, // the pool is rebuilt from the dialog's boxes and weights
 };
 
 struct ListWindowAnswer {
     ListWindowEnd end = ListWindowEnd::Ok;
-    WeightList weights{}; // the dialog's boxes; read for Rechnen only
+    WeightList weights{}; // the dialog's boxes; read for Recompute only
 };
 
 // Shows the pool in the list window and tells how it ended.

@@ -2,7 +2,7 @@
 
 #include "common/text.h"
 #include "draws/dates.h"
-#include "generator/datepicker.h"
+#include "generator/enddate.h"
 
 #include <set>
 
@@ -49,7 +49,7 @@ ParameterAnalysis analyseParameters(const ParameterAnalysisSetup& setup, const D
     if (!start.shown)
         return result;
     result.shown = *start.shown;
-    result.picker = pickerAfterSetting(result.picker, draws[*start.shown].date);
+    result.picker = endDateAfterSetting(result.picker, draws[*start.shown].date);
 
     GeneratorParams params = setup.params;
     params.showList = false; // a list window per step would stop the walk for the user every time
@@ -70,7 +70,7 @@ ParameterAnalysis analyseParameters(const ParameterAnalysisSetup& setup, const D
         random.setSeed(setup.luckyNumber);
 
         ParameterAnalysisStep step;
-        step.recomputed = !setup.CheckBox31 || won > 0;
+        step.recomputed = !setup.recomputeAfterWinOnly || won > 0;
         if (step.recomputed) {
             for (int k = 0; k < kTipRows; ++k)
                 sheetInput[k].fields = result.sheet[k];
@@ -88,16 +88,16 @@ ParameterAnalysis analyseParameters(const ParameterAnalysisSetup& setup, const D
             // that is the draw the picker already stands on.
             const ViewResult end = showAtDate(draws, result.picker);
             if (end.shown)
-                result.picker = pickerAfterSetting(result.picker, draws[*end.shown].date);
+                result.picker = endDateAfterSetting(result.picker, draws[*end.shown].date);
         }
 
-        result.picker = pickerAfterSetting(result.picker, result.picker + stride);
+        result.picker = endDateAfterSetting(result.picker, result.picker + stride);
         const ViewResult view = showAtDate(draws, result.picker);
         if (!view.shown)
             break; // only a latest record dated 0 or earlier shows nothing
         result.shown = *view.shown;
         const DrawRecord& rated = draws[*view.shown];
-        const SheetCheck check = Komplettcheck(result.sheet, rated.zahl(), "", true);
+        const SheetCheck check = checkSheet(result.sheet, rated.zahl(), "", true);
 
         ++result.steps;
         won = 0;
@@ -111,8 +111,8 @@ ParameterAnalysis analyseParameters(const ParameterAnalysisSetup& setup, const D
 
         // A damaged date leaves the picker where the step put it, and a date the walk has
         // already left means a file out of date order: either way the walk would never end.
-        const bool taken = pickerTakes(rated.date);
-        result.picker = pickerAfterSetting(result.picker, rated.date);
+        const bool taken = endDateTakes(rated.date);
+        result.picker = endDateAfterSetting(result.picker, rated.date);
         current = result.picker;
         step.drawIndex = *view.shown;
         step.date = rated.date;

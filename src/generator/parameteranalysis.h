@@ -25,12 +25,12 @@ using HitTally = std::array<HitPair, 7>;
 
 // The inputs of the parameter analysis ("Historische Analyse der Parameter ...").
 struct ParameterAnalysisSetup {
-    GeneratorParams params;   // the generator's parameters; showList is off during the analysis
-    bool CheckBox31 = false;  // recompute the sheet only after a step whose rating had a win
-    double startDate = 0.0;   // `DateTimePicker1` when the analysis starts (a whole day)
-    double windowStart = 0.0; // `DateTimePicker2`: the start S of the generator's date window
-    WeekdaySwitches switches; // `CheckBox16`, `CheckBox17`
-    SheetInput sheet;         // the tip sheet with its locks
+    GeneratorParams params;             // the generator's parameters; showList is off during the analysis
+    bool recomputeAfterWinOnly = false; // recompute the sheet only after a step whose rating had a win
+    double startDate = 0.0;             // `DateTimePicker1` when the analysis starts (a whole day)
+    double windowStart = 0.0;           // `DateTimePicker2`: the start S of the generator's date window
+    WeekdaySwitches switches;           // `CheckBox16`, `CheckBox17`
+    SheetInput sheet;                   // the tip sheet with its locks
     std::int32_t luckyNumber = 0;
     double today = 0.0; // today's date (a whole day)
 };
@@ -68,7 +68,7 @@ struct ParameterAnalysis {
 
 // The parameter analysis: from the draw shown for the start date, walk forward through the
 // history. Each step seeds the random source with the lucky number, runs the tip generator
-// with the date window S .. the picker's date (unless CheckBox31 is on and the previous
+// with the date window S .. the picker's date (unless recomputeAfterWinOnly is on and the previous
 // rating had no row with 3 or more hits; the first step always runs it), moves the picker
 // 3 days on (both weekday switches on) or else 6, shows the first draw on or after that day
 // (or the latest draw) and rates the sheet against it with the sheet check, adding its

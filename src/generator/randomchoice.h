@@ -26,17 +26,19 @@ enum class RandomChoiceClick {
     Stopped, // the timer stops, the caption is "Zufall" again; the boxes keep the last choice
 };
 
-// A click on `BitBtn4` (`BitBtn4Click`) with `MaxTipp` numbers to pick. Never throws.
+// A click on the random-choice button `BitBtn4` (`NumberPickerDialog::toggleRandomChoice`) with `MaxTipp`
+// numbers to pick. Never throws.
 RandomChoiceClick randomChoiceClick(RandomChoice& choice, int MaxTipp);
 
-// One timer tick (`Timer1Timer`): keeps the numbers of the fixed positions and draws each
-// open position up to `MaxTipp` anew, a uniform number from 1 to 49 not yet taken. A fixed
-// position that holds no number yet (fixed before the first tick) is drawn as well.
+// One timer tick of the running random choice: keeps the numbers of the fixed positions and
+// draws each open position up to `MaxTipp` anew, a uniform number from 1 to 49 not yet
+// taken. A fixed position that holds no number yet (fixed before the first tick) is drawn
+// as well.
 // Returns the boxes to check and colour yellow; element n - 1 stands for number n. The
 // caption shows `Losgeht` followed by " Stopp". Throws Error when `MaxTipp` is not 1 to 26.
 std::array<bool, 49> randomChoiceStep(RandomChoice& choice, int MaxTipp, RandomSource& random);
 
-// Closing the dialog (`FormClose`): the timer stops and the next start begins afresh.
+// Closing the dialog (`writeSettings`): the timer stops and the next start begins afresh.
 // Never throws.
 void stopRandomChoice(RandomChoice& choice);
 

@@ -3,7 +3,7 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "draws/dates.h"
-#include "generator/datepicker.h"
+#include "generator/enddate.h"
 #include "generator/historymasks.h"
 #include "tips/hitcheck.h"
 
@@ -49,7 +49,7 @@ public:
     {
         if (m_plain)
             return drawHits(m_mask, m_masks.draws()[index], false);
-        return Zettelcheck(m_row, m_draws[index].zahl(), "").Gewinn;
+        return checkRow(m_row, m_draws[index].zahl(), "").Gewinn;
     }
 
 private:
@@ -146,7 +146,7 @@ RepeatAnalysis analyseRepeats(const RepeatAnalysisSetup& setup, const DrawSnapsh
         return result;
     int position = start.position;
     result.shown = position;
-    result.picker = pickerAfterSetting(result.picker, draws[position].date);
+    result.picker = endDateAfterSetting(result.picker, draws[position].date);
 
     const HistoryMasks masks(draws);
     // Before the first round the picker stands in for the latest draw.
@@ -202,7 +202,7 @@ RepeatAnalysis analyseRepeats(const RepeatAnalysisSetup& setup, const DrawSnapsh
                 position = stepPrevious(draws, position, setup.switches).position;
         }
         result.shown = position;
-        result.picker = pickerAfterSetting(result.picker, draws[position].date);
+        result.picker = endDateAfterSetting(result.picker, draws[position].date);
         latest = draws.back().date;
         // A first step that does not move forward (the end of the file, or an excluded latest
         // draw it turns back from) would make the next round repeat this one or walk back.
@@ -210,7 +210,7 @@ RepeatAnalysis analyseRepeats(const RepeatAnalysisSetup& setup, const DrawSnapsh
             break;
     }
     // The last step's sheet check sorted the rows.
-    Komplettcheck(result.sheet, draws[position].zahl(), "", true);
+    checkSheet(result.sheet, draws[position].zahl(), "", true);
     return result;
 }
 

@@ -72,7 +72,7 @@ struct RepeatAnalysis {
 };
 
 // The draw-repeat analysis: from the draw shown for the start date, each round takes the
-// shown draw's six numbers as a tip in row 1, compares it (`Zettelcheck`, complementario not
+// shown draw's six numbers as a tip in row 1, compares it (`checkRow`, complementario not
 // counted) with every draw dated S <= date < the tip's date in file order, then steps to the
 // next draw up to three times with the navigation rule, counting the tip's hits against
 // each draw a step moved forward to, steps back to the draw the first step reached, and

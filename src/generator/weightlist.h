@@ -7,7 +7,7 @@
 
 namespace primitiva {
 
-// One number's check box in the number-selection dialog (`TForm6`).
+// One number's check box in the number-selection dialog (`NumberPickerDialog`).
 struct NumberWeight {
     bool checked = true;
     // Decimal text of how many pool entries the number gets, or empty; what the user
@@ -24,7 +24,7 @@ using WeightList = std::array<NumberWeight, 49>;
 // A weight-list file larger than this is refused unread: a list takes a few hundred bytes.
 inline constexpr std::size_t kMaxWeightFileBytes = 1 << 20;
 
-// The weight rule (`CheckBox1Click`) for a box whose checked state has just been set:
+// The weight rule (`NumberPickerDialog::applyWeightRule`) for a box whose checked state has just been set:
 // a weight that is no integer becomes "0"; otherwise a checked box's weight goes up by one,
 // or down by one (not below 0) when `Minus` is set; a box whose weight is then "0" is
 // unchecked. Weights stop at the largest 32-bit integer. Never throws.

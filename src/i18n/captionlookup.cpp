@@ -13,7 +13,8 @@ std::optional<int> charsetNumber(const ControlTexts& texts)
         return std::nullopt;
     if (const auto number = parseInt(trim(*texts.charset)))
         return number;
-    throw FormatError("The character set " + quoteInput(*texts.charset) + " in the label list is not a number.");
+    throw FormatError("The character set " + quoteInput(*texts.charset) +
+                      " in the label list is not a number.");
 }
 
 CaptionLookup::CaptionLookup(std::span<const LabelEntry> labels,

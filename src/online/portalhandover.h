@@ -8,7 +8,7 @@
 
 namespace primitiva {
 
-// The portal hand-over (`SpeedButton17Click`): asks the submission gateway for the portal's
+// The portal hand-over (`handOverToPortal`): asks the submission gateway for the portal's
 // address template, fills the tip rows into it and says what the window opens. The HTTP
 // transport, the files and the desktop's "open" are the caller's.
 

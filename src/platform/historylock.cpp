@@ -33,8 +33,14 @@ bool HistoryLock::acquire(std::chrono::milliseconds wait, const std::function<vo
     }
 }
 
-void HistoryLock::release() { m_lock->unlock(); }
+void HistoryLock::release()
+{
+    m_lock->unlock();
+}
 
-bool HistoryLock::held() const { return m_lock->isLocked(); }
+bool HistoryLock::held() const
+{
+    return m_lock->isLocked();
+}
 
 } // namespace primitiva::platform

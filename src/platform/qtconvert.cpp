@@ -24,7 +24,9 @@ WeekdayNames systemWeekdayNames(bool shortNames)
     const QLocale locale = QLocale::system();
     WeekdayNames names;
     for (int day = 0; day < 7; ++day) // Qt counts Monday 1 .. Sunday 7
-        names[static_cast<std::size_t>(day)] = locale.dayName(day == 0 ? 7 : day, shortNames ? QLocale::ShortFormat : QLocale::LongFormat).toStdString();
+        names[static_cast<std::size_t>(day)] =
+            locale.dayName(day == 0 ? 7 : day, shortNames ? QLocale::ShortFormat : QLocale::LongFormat)
+                .toStdString();
     return names;
 }
 

@@ -9,8 +9,14 @@
 
 namespace primitiva::platform {
 
-inline QString qs(const std::string& text) { return QString::fromStdString(text); }
-inline std::string ss(const QString& text) { return text.toStdString(); }
+inline QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+inline std::string ss(const QString& text)
+{
+    return text.toStdString();
+}
 
 // Day numbers (days since 30 December 1899) and QDate.
 double toDayNumber(QDate date);

@@ -14,9 +14,15 @@ namespace primitiva::platform {
 
 namespace {
 
-QString key(const std::string& name) { return QString::fromStdString(name); }
+QString key(const std::string& name)
+{
+    return QString::fromStdString(name);
+}
 
-bool isBinary(const QVariant& value) { return value.typeId() == QMetaType::QByteArray; }
+bool isBinary(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QByteArray;
+}
 
 } // namespace
 
@@ -99,8 +105,14 @@ std::optional<int> QtSettingsStore::readByte(const std::string& name)
     return static_cast<unsigned char>(bytes[0]);
 }
 
-void QtSettingsStore::writeBool(const std::string& name, bool value) { m_settings->setValue(key(name), value ? 1 : 0); }
-void QtSettingsStore::writeInt(const std::string& name, int value) { m_settings->setValue(key(name), value); }
+void QtSettingsStore::writeBool(const std::string& name, bool value)
+{
+    m_settings->setValue(key(name), value ? 1 : 0);
+}
+void QtSettingsStore::writeInt(const std::string& name, int value)
+{
+    m_settings->setValue(key(name), value);
+}
 void QtSettingsStore::writeString(const std::string& name, const std::string& value)
 {
     m_settings->setValue(key(name), QString::fromStdString(value));

@@ -43,7 +43,8 @@ public:
         questions.append(title + QLatin1Char('|') + text);
         return answers.isEmpty() ? true : answers.takeFirst();
     }
-    std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& preset) override
+    std::optional<QString> inputText(const QString& title, const QString& prompt,
+                                     const QString& preset) override
     {
         inputs.append(title + QLatin1Char('|') + prompt + QLatin1Char('|') + preset);
         if (texts.isEmpty())
@@ -51,7 +52,8 @@ public:
         return texts.takeFirst();
     }
 
-    std::optional<QString> saveFileName(const QString& proposal, const QString& filter, const QString&) override
+    std::optional<QString> saveFileName(const QString& proposal, const QString& filter,
+                                        const QString&) override
     {
         fileDialogs.append(QStringLiteral("save|") + proposal + QLatin1Char('|') + filter);
         return files.isEmpty() ? std::nullopt : files.takeFirst();
@@ -62,7 +64,10 @@ public:
         return files.isEmpty() ? std::nullopt : files.takeFirst();
     }
 
-    void showPage(const QString& title, const QString& html) override { pages.append(title + QLatin1Char('|') + html); }
+    void showPage(const QString& title, const QString& html) override
+    {
+        pages.append(title + QLatin1Char('|') + html);
+    }
 
     QStringList messages, errors, questions, inputs, fileDialogs, pages;
     QList<bool> answers;

@@ -235,7 +235,8 @@ SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet, const s
     return layoutSlip(request, sheet, std::vector<std::string>{home});
 }
 
-SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet, const std::vector<std::string>& folders)
+SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet,
+                      const std::vector<std::string>& folders)
 {
     checkSlipPreset(request.preset);
     requireLayout(request.positioning.layout);

@@ -24,7 +24,7 @@ struct SlipRequest {
     int preset = 0;                                            // `RadioGroup1`; kept as `neuerSchein`
     int top = 39;                                              // "Oben"; kept as `TippTop`
     int left = 47;                                             // "Links"; kept as `TippLeft`
-    SlipPositioning positioning = SlipPositioning::defaults(); // `TForm8`
+    SlipPositioning positioning = SlipPositioning::defaults(); // `SlipPositioningDialog`
     DrawDays days;
     ExtraGames games;
     int paper = 0;            // item index of `ComboBox1`; none is -1
@@ -121,7 +121,7 @@ struct SlipLayout {
     int tipp = 0;            // rows to be played
     std::string costLine;    // `Label4`
     int layout = kBlockLayout;
-    SlipPositioning positioning; // `TForm8` after the job (a built-in preset written back)
+    SlipPositioning positioning; // `SlipPositioningDialog` after the job (a built-in preset written back)
 };
 
 // The print job's layout for the dialog's state and the sheet. `home` is the folder the
@@ -131,7 +131,8 @@ struct SlipLayout {
 // tip field that holds no number from 1 to 49; nothing is laid out then.
 SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet, const std::string& home);
 // The same with the slip picture looked up in several folders (see findSlipPicture).
-SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet, const std::vector<std::string>& folders);
+SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet,
+                      const std::vector<std::string>& folders);
 
 // The lines of the command-line tool's `slip`: "NAME LEFT TOP" per cross. Never throws.
 std::vector<std::string> slipLines(const SlipLayout& layout);

@@ -16,12 +16,12 @@ int randomDigit(RandomSource& random)
     return static_cast<int>(random.next(10));
 }
 
-SlipDigits newSlipNumber(RandomSource& random, int ss)
+SlipDigits newSlipNumber(RandomSource& random, int reintegroDigit)
 {
     SlipDigits digits{};
     for (int i = 0; i < 6; ++i)
         digits[static_cast<std::size_t>(i)] = randomDigit(random);
-    digits[6] = ss;
+    digits[6] = reintegroDigit;
     return digits;
 }
 

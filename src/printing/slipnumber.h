@@ -10,21 +10,21 @@
 
 namespace primitiva {
 
-// The slip number `LosNr`: seven digits, the positions of `UpDown3` to `UpDown9` of the print
-// settings dialog; the seventh is the slip's reintegro (`ss`).
+// The slip number: seven digits, the positions of `UpDown3` to `UpDown9` of the print
+// settings dialog; the seventh is the slip's reintegro digit.
 using SlipDigits = std::array<int, 7>;
 
-// A uniform random digit 0 to 9, as the print job draws it for `ss`. Never throws.
+// A uniform random digit 0 to 9, as the print job draws it for the reintegro digit. Never throws.
 int randomDigit(RandomSource& random);
 
-// The new slip number (`SpeedButton2Click`): six uniform random digits drawn in order,
-// then `ss` as the seventh. Not compared with the draw history. Never throws.
-SlipDigits newSlipNumber(RandomSource& random, int ss);
+// The new slip number (`PrintSettingsDialog::drawNewSlipNumber`): six uniform random digits drawn in order,
+// then `reintegroDigit` as the seventh. Not compared with the draw history. Never throws.
+SlipDigits newSlipNumber(RandomSource& random, int reintegroDigit);
 
-// `LosNr` as the dialog composes it: the seven digits without separator. Never throws.
+// The slip number as the dialog composes it: the seven digits without separator. Never throws.
 std::string slipNumberText(const SlipDigits& digits);
 
-// Result of the slip-number search (`SpeedButton3Click`).
+// Result of the slip-number search (`PrintSettingsDialog::lookUpSlipNumber`).
 struct SlipNumberSearch {
     enum class Kind { None, Super6, Spiel77 };
     Kind kind = Kind::None;

@@ -8,7 +8,7 @@
 
 namespace primitiva {
 
-// The positioning window `TForm8` ("Positionierung des Scheindruckes"): the layout and the
+// The positioning window `SlipPositioningDialog` ("Positionierung des Scheindruckes"): the layout and the
 // texts of its 23 edit fields, kept under "RadioF8" and "Edit1F8" to "Edit23F8".
 //
 //   Edit1 H, Edit2 W, Edit3 L, Edit4 K; option crosses as Oben/Links pairs:

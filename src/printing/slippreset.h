@@ -6,9 +6,9 @@
 
 namespace primitiva {
 
-// The slip presets of the print settings dialog (`RadioGroup1` of `TForm5`): thirteen German
+// The slip presets of the print settings dialog (`RadioGroup1` of `PrintSettingsDialog`): thirteen German
 // state-lottery slips with built-in geometry and one that takes its geometry from the
-// positioning window `TForm8`.
+// positioning window `SlipPositioningDialog`.
 
 inline constexpr int kSlipPresetCount = 14;
 inline constexpr int kFreePreset = 13; // "Selbst definierte Positionierung"
@@ -72,11 +72,11 @@ const SlipPreset& builtInPreset(int index);
 // Throws FormatError unless the index names one of the fourteen presets (0 to 13).
 void checkSlipPreset(int index);
 
-// What choosing a preset (`RadioGroup1Click`) leaves in the dialogs.
+// What choosing a preset (`PrintSettingsDialog::applyPreset`) leaves in the dialogs.
 struct PresetChoice {
     int top = 0;           // "Oben"
     int left = 0;          // "Links"
-    int layout = 0;        // `RadioGroup1` of `TForm8`
+    int layout = 0;        // `RadioGroup1` of `SlipPositioningDialog`
     bool anpassen = false; // the "anpassen" button is enabled
     friend bool operator==(const PresetChoice&, const PresetChoice&) = default;
 };

@@ -1,4 +1,5 @@
 #include "stats/statistictext.h"
+#include "i18n/messages.h"
 
 #include <array>
 #include <utility>
@@ -113,29 +114,30 @@ std::string axisTitle(const Statistic& s, const MessageLookup& message)
 {
     switch (s.kind) {
     case StatisticKind::NumberFrequency:
-        return meanAxisTitle(s, message(0), message(1), message(2));
+        return meanAxisTitle(s, message(Msg::FrequencyTitle), message(Msg::Draws), message(Msg::MeanRowSum));
     case StatisticKind::NumberOverdue:
-        return message(28);
+        return message(Msg::OverdueTitle);
     case StatisticKind::ReintegroFrequency:
-        return message(3);
+        return message(Msg::ReintegroFrequencyTitle);
     case StatisticKind::ReintegroOverdue:
-        return message(38);
+        return message(Msg::ReintegroOverdueTitle);
     case StatisticKind::Pairs:
-        return groupAxisTitle(s, message(1), message(9), message(10));
+        return groupAxisTitle(s, message(Msg::Draws), message(Msg::Pairs), message(Msg::Total));
     case StatisticKind::Triples:
-        return groupAxisTitle(s, message(1), message(11), message(10));
+        return groupAxisTitle(s, message(Msg::Draws), message(Msg::Triples), message(Msg::Total));
     case StatisticKind::Quadruples:
-        return groupAxisTitle(s, message(1), message(15), message(10));
+        return groupAxisTitle(s, message(Msg::Draws), message(Msg::Quadruples), message(Msg::Total));
     case StatisticKind::RowSum:
-        return meanAxisTitle(s, message(13), message(1), message(14));
+        return meanAxisTitle(s, message(Msg::RowSumDistributionTitle), message(Msg::Draws),
+                             message(Msg::RowSumMean));
     case StatisticKind::Primes:
-        return shareAxisTitle(s, message(44), message(1), message(45));
+        return shareAxisTitle(s, message(Msg::PrimesPerDraw), message(Msg::Draws), message(Msg::PrimesShare));
     case StatisticKind::Odd:
-        return shareAxisTitle(s, message(46), message(1), message(47));
+        return shareAxisTitle(s, message(Msg::OddPerDraw), message(Msg::Draws), message(Msg::OddShare));
     case StatisticKind::Even:
-        return shareAxisTitle(s, message(48), message(1), message(49));
+        return shareAxisTitle(s, message(Msg::EvenPerDraw), message(Msg::Draws), message(Msg::EvenShare));
     case StatisticKind::TipDistribution:
-        return message(29);
+        return message(Msg::TipDistributionTitle);
     }
     return {};
 }

@@ -10,8 +10,8 @@ namespace primitiva {
 
 namespace {
 
-RowCheck check(const std::array<std::optional<int>, 6>& values, const DrawValues& Zahl,
-               std::string_view LosNr)
+RowCheck check(const std::array<std::optional<int>, 6>& values, const DrawValues& drawn,
+               std::string_view slipNumber)
 {
     RowCheck result;
     // The check converts each text as it compares it, so a bad text stops it in the very
@@ -24,43 +24,43 @@ RowCheck check(const std::array<std::optional<int>, 6>& values, const DrawValues
                 result.complete = false;
                 return result;
             }
-            if (*value == Zahl[i]) {
+            if (*value == drawn[i]) {
                 result.Treffer[k] = 1;
                 ++result.Gewinn;
             }
         }
     }
     for (int k = 1; k <= 6; ++k) {
-        if (*values[k - 1] == Zahl[7]) {
+        if (*values[k - 1] == drawn[7]) {
             result.Treffer[k] = 2;
             result.Zusatz = true;
         }
     }
-    result.Super = reintegroHit(LosNr, Zahl[8]);
+    result.Super = reintegroHit(slipNumber, drawn[8]);
     return result;
 }
 
 } // namespace
 
-RowCheck Zettelcheck(const TipRow& texts, const DrawValues& Zahl, std::string_view LosNr)
+RowCheck checkRow(const TipRow& texts, const DrawValues& drawn, std::string_view slipNumber)
 {
     std::array<std::optional<int>, 6> values;
     for (int k = 0; k < 6; ++k)
         values[k] = parseInt(texts[k]);
-    return check(values, Zahl, LosNr);
+    return check(values, drawn, slipNumber);
 }
 
-RowCheck Zettelcheck(const std::array<int, 6>& values, const DrawValues& Zahl, std::string_view LosNr)
+RowCheck checkRow(const std::array<int, 6>& values, const DrawValues& drawn, std::string_view slipNumber)
 {
     std::array<std::optional<int>, 6> optionals;
     std::copy(values.begin(), values.end(), optionals.begin());
-    return check(optionals, Zahl, LosNr);
+    return check(optionals, drawn, slipNumber);
 }
 
-bool reintegroHit(std::string_view LosNr, int reintegro)
+bool reintegroHit(std::string_view slipNumber, int reintegro)
 {
     int characters = 0;
-    for (const char byte : LosNr) {
+    for (const char byte : slipNumber) {
         const auto c = static_cast<unsigned char>(byte);
         if ((c & 0xC0) == 0x80) // continuation byte of a UTF-8 sequence
             continue;
@@ -80,12 +80,12 @@ std::string hitLabel(int Gewinn, bool Zusatz, bool Super)
     return label;
 }
 
-SheetCheck Komplettcheck(TipSheet& sheet, const DrawValues& Zahl, std::string_view LosNr, bool sortieren,
-                         const RowCheck& before)
+SheetCheck checkSheet(TipSheet& sheet, const DrawValues& drawn, std::string_view slipNumber, bool enabled,
+                      const RowCheck& before)
 {
     SheetCheck result;
     result.last = before;
-    if (!sortieren)
+    if (!enabled)
         return result;
     result.ran = true;
 
@@ -120,7 +120,7 @@ SheetCheck Komplettcheck(TipSheet& sheet, const DrawValues& Zahl, std::string_vi
         for (int k = 0; k < 6; ++k)
             row[k] = validateTipField(std::to_string(values[k]));
 
-        const RowCheck hits = Zettelcheck(row, Zahl, LosNr);
+        const RowCheck hits = checkRow(row, drawn, slipNumber);
         result.last = hits;
         std::copy(hits.Treffer.begin() + 1, hits.Treffer.begin() + 7, out.marks.begin());
         out.Gewinn = hits.Gewinn;

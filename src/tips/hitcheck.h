@@ -9,7 +9,7 @@
 
 namespace primitiva {
 
-// The drawn values a row is checked against, the main window's `Zahl`: elements 1 to 6 the
+// The drawn values a row is checked against (the shown draw): elements 1 to 6 the
 // numbers, 7 the complementario, 8 the reintegro (element 0 unused; DrawRecord::zahl()).
 using DrawValues = std::array<int, 9>;
 
@@ -30,19 +30,19 @@ struct RowCheck {
     friend bool operator==(const RowCheck&, const RowCheck&) = default;
 };
 
-// The row hit check (`Zettelcheck`) of six field texts against the drawn values, with the
-// slip number `LosNr` for the reintegro. The drawn numbers are compared in turn with every
+// The row hit check of six field texts against the drawn values, with the
+// slip number `slipNumber` for the reintegro. The drawn numbers are compared in turn with every
 // position; a text that is no integer ends the check when it is first met (so an empty
 // first field gives no hits at all), and the complementario and reintegro are then not
 // looked at. Never throws.
-RowCheck Zettelcheck(const TipRow& texts, const DrawValues& Zahl, std::string_view LosNr);
+RowCheck checkRow(const TipRow& texts, const DrawValues& drawn, std::string_view slipNumber);
 // The same for six numbers (always complete).
-RowCheck Zettelcheck(const std::array<int, 6>& values, const DrawValues& Zahl, std::string_view LosNr);
+RowCheck checkRow(const std::array<int, 6>& values, const DrawValues& drawn, std::string_view slipNumber);
 
 // Whether the slip number gives the reintegro hit: its seventh character is the digit of
 // the reintegro. Shorter slip numbers and a seventh character that is no digit never do.
 // Characters are counted in UTF-8. Never throws.
-bool reintegroHit(std::string_view LosNr, int reintegro);
+bool reintegroHit(std::string_view slipNumber, int reintegro);
 
 // The hit label of a row: the hit count, then " + Z" for the complementario and " + S" for
 // the reintegro ("3 + Z + S").
@@ -70,25 +70,25 @@ struct SheetRowCheck {
 };
 
 struct SheetCheck {
-    bool ran = false; // false when `sortieren` was off: nothing was checked or changed
+    bool ran = false; // false when `enabled` was off: nothing was checked or changed
     std::array<SheetRowCheck, kTipRows> rows;
     // Index g = 0 to 6: checked rows with g hits. A hit count above 6 (only a damaged draw
     // with a repeated number gives one) is not counted.
     std::array<HitPair, 7> Statistik{};
-    int maximum = 0; // what `Komplettcheck` returns
+    int maximum = 0; // the highest hit count of a checked row
     // The main window's `Gewinn`, `Treffer`, `Zusatz`, `Super` after the check: those of the
     // last row checked, except that a failing row 11 or 12 sets `Gewinn` to 0 and `Zusatz`
     // to false.
     RowCheck last;
 };
 
-// The sheet check (`Komplettcheck`). With `sortieren` off it only zeroes `Statistik`.
+// The sheet check. With `enabled` off it only zeroes `Statistik`.
 // Otherwise each row whose six fields all hold integers is summed, sorted ascending and
 // written back into its fields (as the field validation leaves each written text), then
-// checked with `Zettelcheck` on the written texts and counted in `Statistik`. `before` is
+// checked with `checkRow` on the written texts and counted in `Statistik`. `before` is
 // the state of the main window's check fields beforehand. Never throws.
-SheetCheck Komplettcheck(TipSheet& sheet, const DrawValues& Zahl, std::string_view LosNr, bool sortieren,
-                         const RowCheck& before = {});
+SheetCheck checkSheet(TipSheet& sheet, const DrawValues& drawn, std::string_view slipNumber, bool enabled,
+                      const RowCheck& before = {});
 
 // The `check` command's text: per row "K: n1 .. n6 | SUM | LABEL | m1 .. m6" or "K: -",
 // then "statistik a0/b0 .. a6/b6" and "max M". Never throws.

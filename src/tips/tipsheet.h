@@ -20,20 +20,19 @@ using RowLocks = std::array<bool, kTipRows>;
 // The 49 check boxes of the number-selection dialog; element n - 1 stands for number n.
 using NumberBoxes = std::array<bool, 49>;
 
-// Field validation (`Edit1Change`): the text a number field holds after its text changed
-// to `text`. An integer from 1 to 49 becomes its decimal text without leading zeros ("07"
-// gives "7"); anything else (no integer, out of range, too long for 32 bits) gives "".
-// Never throws.
+// Field validation (on every text change of a number field): the text a number field holds after its text
+// changed to `text`. An integer from 1 to 49 becomes its decimal text without leading zeros ("07" gives "7");
+// anything else (no integer, out of range, too long for 32 bits) gives "". Never throws.
 std::string validateTipField(std::string_view text);
 
-// The clear command (`SpeedButton11Click`) on the numbers: empties the six fields of every
+// The clear command (`clearSheet`) on the numbers: empties the six fields of every
 // row whose lock is off. Never throws.
 void clearUnlockedRows(TipSheet& sheet, const RowLocks& locks);
 
 // The sheet's 72 field texts in order: row 1's six fields first. Never throws.
 std::vector<std::string> sheetFields(const TipSheet& sheet);
 
-// The boxes marked when the number-selection dialog opens to edit a row (`TippEdit`): the
+// The boxes marked when the number-selection dialog opens to edit a row (`editTipRow`): the
 // numbers of the fields from the first on, up to the first field that is empty or holds no
 // number from 1 to 49. Never throws.
 NumberBoxes rowSelection(const TipRow& row);

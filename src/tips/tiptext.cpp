@@ -31,11 +31,11 @@ const WeekdayNames& germanLongDayNames()
     return names;
 }
 
-double tipDate(double Datum1, bool CheckBox16, bool CheckBox17)
+double tipDate(double shownDate, bool saturday, bool thursday)
 {
-    if (CheckBox16 && CheckBox17)
-        return Datum1 + (weekday(Datum1) == 4 ? 2 : 5);
-    return Datum1 + 7;
+    if (saturday && thursday)
+        return shownDate + (weekday(shownDate) == 4 ? 2 : 5);
+    return shownDate + 7;
 }
 
 std::string tipText(const TipSheet& sheet, const TipTextSetup& setup)

@@ -13,10 +13,10 @@ inline constexpr const char* kTipTextFileName = "Tipp.txt";
 // The long weekday names, Sunday first, as the German regional format has them.
 const WeekdayNames& germanLongDayNames();
 
-// The date the tip text is for: the shown draw's date `Datum1` plus 2 days after a
-// Thursday draw and 5 after any other when both weekday switches (`CheckBox16` Saturday,
-// `CheckBox17` Thursday) are on; plus 7 days otherwise. Never throws.
-double tipDate(double Datum1, bool CheckBox16, bool CheckBox17);
+// The date the tip text is for: the shown draw's date `shownDate` plus 2 days after a
+// Thursday draw and 5 after any other when both weekday switches (`saturday`,
+// `thursday`) are on; plus 7 days otherwise. Never throws.
+double tipDate(double shownDate, bool saturday, bool thursday);
 
 // What the tip text is made of besides the sheet.
 struct TipTextSetup {

@@ -33,17 +33,20 @@ TEST(SettingDefs, DefaultsAndAssignments)
         const char* text;
         SettingValue value;
     } good[] = {
-        {"Chekcbox17=0", false},           {"UpDown8=99", 12},  {"UpDown8=-3", 1},
+        {"Chekcbox17=0", false},
+        {"UpDown8=99", 12},
+        {"UpDown8=-3", 1},
         {"DateTimePicker2=2020-01-02", double(dayNumber(2020, 1, 2))},
-        {"Losnummer=1234567", std::string("1234567")}, {"TippTop=+5", 5},
+        {"Losnummer=1234567", std::string("1234567")},
+        {"TippTop=+5", 5},
     };
     for (const auto& c : good)
         EXPECT_EQ(parseSettingAssignment(c.text).second, c.value) << c.text;
     EXPECT_EQ(parseSettingAssignment("DateTimePicker1=2026-08-20", {"DateTimePicker1"}).second,
               SettingValue(double(dayNumber(2026, 8, 20))));
 
-    for (const char* bad : {"Chekcbox21=1", "Chekcbox1=2", "Chekcbox1=yes", "UpDown1=x", "Nothing=1",
-                            "DateTimePicker2=17.10.1985", "DateTimePicker1=2026-08-20", "Edit1=5", "=1",
-                            "UpDown1"})
+    for (const char* bad :
+         {"Chekcbox21=1", "Chekcbox1=2", "Chekcbox1=yes", "UpDown1=x", "Nothing=1",
+          "DateTimePicker2=17.10.1985", "DateTimePicker1=2026-08-20", "Edit1=5", "=1", "UpDown1"})
         EXPECT_THROW(parseSettingAssignment(bad), FormatError) << bad;
 }

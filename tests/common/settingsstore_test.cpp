@@ -36,12 +36,13 @@ TEST(SettingsLoad, EmptyStoreGivesTheFirstStartDefaults)
 {
     MemorySettingsStore store;
     std::vector<LoadStep> steps;
-    const auto map = loadSettings(store, kToday, [&](LoadStep step, const SettingMap&) { steps.push_back(step); });
+    const auto map =
+        loadSettings(store, kToday, [&](LoadStep step, const SettingMap&) { steps.push_back(step); });
     EXPECT_EQ(map, defaultSettings());
     EXPECT_EQ(settingDate(map, "DateTimePicker2"), dayNumber(2005, 4, 2));
-    EXPECT_EQ(steps, (std::vector<LoadStep>{LoadStep::CheckBoxes, LoadStep::PositioningWindow, LoadStep::Sheet,
-                                            LoadStep::Language, LoadStep::SlipNumber, LoadStep::Sorting,
-                                            LoadStep::Done}));
+    EXPECT_EQ(steps, (std::vector<LoadStep>{LoadStep::CheckBoxes, LoadStep::PositioningWindow,
+                                            LoadStep::Sheet, LoadStep::Language, LoadStep::SlipNumber,
+                                            LoadStep::Sorting, LoadStep::Done}));
 }
 
 TEST(SettingsLoad, LoadTimeRules)
@@ -49,9 +50,9 @@ TEST(SettingsLoad, LoadTimeRules)
     MemorySettingsStore store;
     store.writeBool("Chekcbox16", false);
     store.writeBool("Chekcbox17", false);
-    store.writeInt("UpDown8", 99);   // range 1..12
-    store.writeInt("UpDown12", -5);  // range 5..75
-    store.writeInt("Chekcbox3", 7);  // any non-zero integer is true
+    store.writeInt("UpDown8", 99);  // range 1..12
+    store.writeInt("UpDown12", -5); // range 5..75
+    store.writeInt("Chekcbox3", 7); // any non-zero integer is true
     store.writeDate("DateTimePicker2", kToday - 3);
     auto map = loadSettings(store, kToday);
     EXPECT_TRUE(settingBool(map, "Chekcbox16"));
@@ -77,7 +78,7 @@ TEST(SettingsLoad, AWrongKindEndsItsGuardedGroupOnly)
     store.writeInt("UpDown4", 4);
     store.writeString("Edit1", "17");
     store.writeString("ZWEIPREIS", "0,70"); // a later group still loads
-    store.writeByte("Browser", 1);         // neither a boolean nor a text: keeps its default
+    store.writeByte("Browser", 1);          // neither a boolean nor a text: keeps its default
     const auto map = loadSettings(store, kToday);
     EXPECT_EQ(settingInt(map, "Sprache"), 1);
     EXPECT_EQ(settingInt(map, "UpDown2"), 200);

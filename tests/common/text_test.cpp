@@ -22,7 +22,8 @@ TEST(Text, QuotesInputShortAndReadable)
         {"NUL", std::string("a\0b", 3), "\"a\\x00b\""},
         {"exactly 80", std::string(80, 'x'), "\"" + std::string(80, 'x') + "\""},
         {"81", std::string(81, 'x'), "\"" + std::string(80, 'x') + "...\""},
-        {"umlauts at the cut", std::string(79, 'x') + "\xC3\xBC\xC3\xBC", "\"" + std::string(79, 'x') + "\xC3\xBC...\""},
+        {"umlauts at the cut", std::string(79, 'x') + "\xC3\xBC\xC3\xBC",
+         "\"" + std::string(79, 'x') + "\xC3\xBC...\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(quoteInput(c.input), c.quoted) << c.name;

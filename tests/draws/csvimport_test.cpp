@@ -11,7 +11,8 @@ using namespace primitiva::test;
 
 TEST(CsvImport, ReadsBothDateFormsSeparatorsAndHeader)
 {
-    const auto draws = parseResultsCsv("\xEF\xBB\xBF" "fecha,n1,n2,n3,n4,n5,n6,complementario,reintegro\r\n"
+    const auto draws = parseResultsCsv("\xEF\xBB\xBF"
+                                       "fecha,n1,n2,n3,n4,n5,n6,complementario,reintegro\r\n"
                                        "2026-08-20,1,9,20,22,37,45,2,9\r\n"
                                        "\r\n"
                                        "17/10/1985;3;11;13;15;34;35;27;;extra\r"
@@ -125,8 +126,8 @@ TEST(CsvImport, ImportKeepsDamagedRecordsAtTheEnd)
     nan.date = std::nan("");
     const DrawRecord stored = draw(2026, 8, 13, {1, 2, 3, 4, 5, 6});
     file.append({nan, stored});
-    const auto merged = importResults(file, "2026-08-20,1,9,20,22,37,45,2,9\n2026-08-13,7,8,9,10,11,12,13,1\n",
-                                      dayNumber(2026, 12, 13));
+    const auto merged = importResults(
+        file, "2026-08-20,1,9,20,22,37,45,2,9\n2026-08-13,7,8,9,10,11,12,13,1\n", dayNumber(2026, 12, 13));
     EXPECT_EQ(merged.added, 1);
     EXPECT_EQ(merged.kept, 1);
     const auto contents = file.readContents();

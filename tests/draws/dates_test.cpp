@@ -12,12 +12,11 @@ TEST(Dates, DayNumbersOfKnownDays)
     struct Case {
         int y, m, d, day, weekday;
     } cases[] = {
-        {1899, 12, 30, 0, 6},     // day 0, a Saturday
-        {1985, 10, 17, 31337, 4}, // the first draw, a Thursday
-        {2000, 2, 29, 36585, 2},  // leap day
-        {2022, 7, 11, 44753, 1},  // the first Monday draw
-        {2026, 8, 20, 46254, 4},
-        {1899, 12, 24, -6, 0},    // before day 0: a Sunday
+        {1899, 12, 30, 0, 6},                            // day 0, a Saturday
+        {1985, 10, 17, 31337, 4},                        // the first draw, a Thursday
+        {2000, 2, 29, 36585, 2},                         // leap day
+        {2022, 7, 11, 44753, 1},                         // the first Monday draw
+        {2026, 8, 20, 46254, 4},  {1899, 12, 24, -6, 0}, // before day 0: a Sunday
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.y) + "-" + std::to_string(c.m) + "-" + std::to_string(c.d));
@@ -45,8 +44,8 @@ TEST(Dates, ParsesOnlyRealDates)
     EXPECT_EQ(parseIsoDate("1985-10-17"), 31337);
     EXPECT_EQ(parseDmyDate("17/10/1985"), 31337);
     EXPECT_EQ(parseDmyDate("1/2/2003"), dayNumber(2003, 2, 1));
-    for (const char* bad : {"1985-02-30", "1985-13-01", "85-10-17", "1985-1-17", "1985-10-17x", "",
-                            "2001-02-29"})
+    for (const char* bad :
+         {"1985-02-30", "1985-13-01", "85-10-17", "1985-1-17", "1985-10-17x", "", "2001-02-29"})
         EXPECT_FALSE(parseIsoDate(bad)) << bad;
     for (const char* bad : {"31/4/2001", "1/1/85", "1//2001", "001/1/2001", "a/1/2001"})
         EXPECT_FALSE(parseDmyDate(bad)) << bad;

@@ -208,7 +208,8 @@ TEST(DrawFile, ReplaceKeepsTheFormerFileUnderAFreeBackupName)
 
     // A new file that is not there: the draw file stays, no backup is left behind.
     const auto before = readBytes(file.path());
-    EXPECT_THROW(file.replaceKeepingBackup(dir.file("gone.dat"), drawFileBackupPath(file.path(), "x")), IoError);
+    EXPECT_THROW(file.replaceKeepingBackup(dir.file("gone.dat"), drawFileBackupPath(file.path(), "x")),
+                 IoError);
     EXPECT_EQ(readBytes(file.path()), before);
     EXPECT_FALSE(std::filesystem::exists(drawFileBackupPath(file.path(), "x")));
 }

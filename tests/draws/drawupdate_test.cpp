@@ -404,8 +404,9 @@ TEST_F(DrawUpdateRun, FileErrorsComeBeforeAnyRequest)
 {
     const DrawFile unreachable(dir.file("missing-folder/primitiva.dat"));
     EXPECT_THROW(runDrawUpdate(unreachable, day(2026, 8, 13), day(2026, 8, 20), server.fetch()), IoError);
-    EXPECT_THROW(rebuildDrawFile(unreachable, day(2026, 8, 13), day(2026, 8, 20), server.fetch(), backupPath()),
-                 IoError);
+    EXPECT_THROW(
+        rebuildDrawFile(unreachable, day(2026, 8, 13), day(2026, 8, 20), server.fetch(), backupPath()),
+        IoError);
     EXPECT_TRUE(server.paths.empty());
 }
 
@@ -468,8 +469,8 @@ TEST_F(DrawUpdateRun, RebuildReplacesTheDrawFileAndKeepsEveryBackup)
                       {day(2026, 8, 20), ok("P,9,8,7,6,5,4,3,2;")}};
 
     // From a Thursday: the fixed first record, then the draws from the Saturday after it.
-    const auto result =
-        rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(), backupPath(), shown.callbacks());
+    const auto result = rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(),
+                                        backupPath(), shown.callbacks());
     EXPECT_EQ(server.paths.size(), 3u); // Saturday, Monday (404), Thursday
     EXPECT_EQ(result.appended, 2);
     const DrawSnapshot rebuilt{firstDrawRecord(), draw(2026, 8, 15, {1, 2, 3, 4, 5, 6}, 7, 8),
@@ -483,7 +484,8 @@ TEST_F(DrawUpdateRun, RebuildReplacesTheDrawFileAndKeepsEveryBackup)
     // A second rebuild in the same second keeps the first backup and adds "-2".
     const auto afterFirst = readBytes(file.path());
     server.replies = {{day(2026, 8, 20), ok("P,1,12,13,14,15,16,17,8;")}};
-    const auto again = rebuildDrawFile(file, day(2026, 8, 15), day(2026, 8, 20), server.fetch(), backupPath());
+    const auto again =
+        rebuildDrawFile(file, day(2026, 8, 15), day(2026, 8, 20), server.fetch(), backupPath());
     EXPECT_EQ(again.backupPath, dir.file("primitiva-20261213-101500-2.dat.bak"));
     EXPECT_EQ(readBytes(again.backupPath), afterFirst);
     EXPECT_EQ(readBytes(result.backupPath), before);
@@ -500,10 +502,16 @@ TEST_F(DrawUpdateRun, RebuildThatFailsOrStoresNothingChangesNothing)
         double start;
         bool throws;
     } cases[] = {
-        {"server unreachable before any draw", {{day(2026, 8, 15), {500, "Error", ""}}}, {day(2026, 8, 17)},
-         double(day(2026, 8, 13)), true},
-        {"server unreachable after a draw", {{day(2026, 8, 15), ok("P,1,2,3,4,5,6,7,8;")}}, {day(2026, 8, 17)},
-         double(day(2026, 8, 13)), true},
+        {"server unreachable before any draw",
+         {{day(2026, 8, 15), {500, "Error", ""}}},
+         {day(2026, 8, 17)},
+         double(day(2026, 8, 13)),
+         true},
+        {"server unreachable after a draw",
+         {{day(2026, 8, 15), ok("P,1,2,3,4,5,6,7,8;")}},
+         {day(2026, 8, 17)},
+         double(day(2026, 8, 13)),
+         true},
         {"start that is no date", {}, {}, std::nan(""), true},
         {"no draw fetched", {{day(2026, 8, 15), {500, "Error", ""}}}, {}, double(day(2026, 8, 13)), false},
     };
@@ -542,8 +550,9 @@ TEST_F(DrawUpdateRun, StoppedRebuildKeepsWhatItFetched)
     server.replies = {{day(2026, 8, 15), ok("P,1,2,3,4,5,6,7,8;")}};
 
     // A stop request is no error: the new draw file replaces the former one, kept as backup.
-    const auto result = rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(), backupPath(),
-                                        shown.callbacks([&] { return server.paths.size() == 1; }));
+    const auto result =
+        rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(), backupPath(),
+                        shown.callbacks([&] { return server.paths.size() == 1; }));
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(file.read(), (DrawSnapshot{firstDrawRecord(), draw(2026, 8, 15, {1, 2, 3, 4, 5, 6}, 7, 8)}));
     EXPECT_EQ(readBytes(result.backupPath), before);
@@ -551,7 +560,8 @@ TEST_F(DrawUpdateRun, StoppedRebuildKeepsWhatItFetched)
     // Without a former draw file the rebuilt one is simply put in place.
     std::filesystem::remove(file.path());
     server.paths.clear();
-    const auto fresh = rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(), backupPath());
+    const auto fresh =
+        rebuildDrawFile(file, day(2026, 8, 13), day(2026, 8, 20), server.fetch(), backupPath());
     EXPECT_TRUE(fresh.backupPath.empty());
     EXPECT_EQ(file.read(), (DrawSnapshot{firstDrawRecord(), draw(2026, 8, 15, {1, 2, 3, 4, 5, 6}, 7, 8)}));
 }

@@ -12,9 +12,12 @@ namespace {
 DrawSnapshot week()
 {
     DrawSnapshot s = {
-        draw(1985, 10, 17, {3, 11, 13, 15, 34, 35}, 27), draw(2022, 7, 7, {1, 2, 3, 4, 5, 6}),
-        draw(2022, 7, 9, {1, 2, 3, 4, 5, 7}),           draw(2022, 7, 11, {1, 2, 3, 4, 5, 8}),
-        draw(2022, 7, 14, {1, 2, 3, 4, 5, 9}),          draw(2022, 7, 16, {1, 2, 3, 4, 5, 10}),
+        draw(1985, 10, 17, {3, 11, 13, 15, 34, 35}, 27),
+        draw(2022, 7, 7, {1, 2, 3, 4, 5, 6}),
+        draw(2022, 7, 9, {1, 2, 3, 4, 5, 7}),
+        draw(2022, 7, 11, {1, 2, 3, 4, 5, 8}),
+        draw(2022, 7, 14, {1, 2, 3, 4, 5, 9}),
+        draw(2022, 7, 16, {1, 2, 3, 4, 5, 10}),
         draw(2022, 7, 21, {1, 2, 3, 4, 5, 11}),
     };
     s[5].date += 0.5;
@@ -94,7 +97,8 @@ TEST(DrawView, Steps)
         {"both off: next from the latest ends there", Next, 6, bothOff, 6},
     };
     for (const auto& c : cases) {
-        const auto result = c.dir == Prev ? stepPrevious(s, c.from, c.switches) : stepNext(s, c.from, c.switches);
+        const auto result =
+            c.dir == Prev ? stepPrevious(s, c.from, c.switches) : stepNext(s, c.from, c.switches);
         EXPECT_EQ(result, (ViewResult{c.expected, c.expected, false})) << c.name;
     }
 }
@@ -123,7 +127,8 @@ TEST(DrawView, StepsThatWouldNeverEnd)
 
 TEST(DrawView, DrawText)
 {
-    const WeekdayNames names = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+    const WeekdayNames names = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                "Donnerstag", "Freitag", "Samstag"};
     const auto r = draw(2026, 8, 20, {1, 9, 20, 22, 37, 45}, 2, 9);
     EXPECT_EQ(drawText(r, false, names), "Donnerstag 20.08.26    1  9  20  22  37  45 C:2 R:9");
     EXPECT_EQ(drawText(r, true, names), "Donnerstag 20.08.26     1  9  20  22  37  45 C:2 R:9");

@@ -185,14 +185,16 @@ TEST_F(ManualEntryFile, SaveAppendsOrRewrites)
 {
     // The picker on a day without a draw: the reference is the latest draw, a later date
     // is appended behind it.
-    EXPECT_EQ(saveManualEntry(file, day(2026, 8, 19), values(2026, 8, 22, {6, 5, 4, 3, 2, 1}), kToday), latest.date);
+    EXPECT_EQ(saveManualEntry(file, day(2026, 8, 19), values(2026, 8, 22, {6, 5, 4, 3, 2, 1}), kToday),
+              latest.date);
     auto expected = history;
     expected.push_back(draw(2026, 8, 22, {1, 2, 3, 4, 5, 6}, 10, 5));
     EXPECT_EQ(file.read(), expected);
 
     // A correction of a stored draw rewrites the file through "primitiva.dat~".
-    EXPECT_EQ(saveManualEntry(file, day(2026, 8, 13), values(2026, 8, 13, {40, 30, 20, 10, 5, 1}, 2, 3), kToday),
-              thu.date);
+    EXPECT_EQ(
+        saveManualEntry(file, day(2026, 8, 13), values(2026, 8, 13, {40, 30, 20, 10, 5, 1}, 2, 3), kToday),
+        thu.date);
     const auto corrected = draw(2026, 8, 13, {1, 5, 10, 20, 30, 40}, 2, 3);
     EXPECT_EQ(file.read(), (DrawSnapshot{first, early, kept, corrected, sat, mon, latest, expected.back()}));
     EXPECT_FALSE(std::filesystem::exists(file.path() + "~"));
@@ -208,7 +210,8 @@ TEST_F(ManualEntryFile, FailuresLeaveTheFileAsItWas)
 
     // The temporary file cannot be created: the draw file stays whole.
     std::filesystem::create_directories(dir.file("primitiva.dat~/occupied"));
-    EXPECT_THROW(saveManualEntry(file, day(2026, 8, 15), values(2026, 8, 15, {1, 2, 3, 4, 5, 6}), kToday), IoError);
+    EXPECT_THROW(saveManualEntry(file, day(2026, 8, 15), values(2026, 8, 15, {1, 2, 3, 4, 5, 6}), kToday),
+                 IoError);
     EXPECT_EQ(readBytes(file.path()), before);
 
     // Dates before the first draw or after today are no draws.
@@ -222,7 +225,8 @@ TEST_F(ManualEntryFile, FailuresLeaveTheFileAsItWas)
     // An empty draw file has no reference draw.
     const DrawFile empty(dir.file("empty.dat"));
     empty.createEmpty();
-    EXPECT_THROW(saveManualEntry(empty, day(2026, 8, 15), values(2026, 8, 15, {1, 2, 3, 4, 5, 6}), kToday), IoError);
+    EXPECT_THROW(saveManualEntry(empty, day(2026, 8, 15), values(2026, 8, 15, {1, 2, 3, 4, 5, 6}), kToday),
+                 IoError);
     EXPECT_EQ(std::filesystem::file_size(empty.path()), 0u);
 }
 

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HistorySearchSelection,
                                                {double(dayNumber(2020, 1, 5)), double(dayNumber(2020, 1, 8))},
                                                {true, true},
                                                {}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(HistorySearch, MinimumHitsDecideWhichRowsAsk)
 {

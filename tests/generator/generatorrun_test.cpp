@@ -43,7 +43,7 @@ SheetInput sheetWith(std::initializer_list<std::pair<int, std::array<std::string
 ListWindow rechnen(std::vector<int> numbers)
 {
     return [numbers](const NumberPool&) {
-        ListWindowAnswer answer{ListWindowEnd::Rechnen, {}};
+        ListWindowAnswer answer{ListWindowEnd::Recompute, {}};
         for (auto& box : answer.weights)
             box = {false, "1"};
         for (int n : numbers)

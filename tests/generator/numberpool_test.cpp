@@ -323,7 +323,7 @@ TEST(NumberPool, ListWindowShowsTheCountsAndDecidesThePool)
     EXPECT_EQ(pool({ListWindowEnd::Ok, {}})->size(), 37);
     EXPECT_FALSE(pool({ListWindowEnd::Cancel, {}}).has_value());
     // A weight of 0 still gives one entry; unchecked numbers none.
-    const auto rebuilt = pool({ListWindowEnd::Rechnen, weights({{3, "2"}, {7, "0"}, {49, "4"}})});
+    const auto rebuilt = pool({ListWindowEnd::Recompute, weights({{3, "2"}, {7, "0"}, {49, "4"}})});
     EXPECT_EQ(entriesOf(*rebuilt), (std::vector<int>{3, 3, 7, 49, 49, 49, 49}));
     EXPECT_EQ(shown, 3);
 

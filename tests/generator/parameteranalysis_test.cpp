@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The start date after the latest draw: the first step moves the picker back to it.
         WalkCase{"afterTheLatestDraw", day(2020, 2, 1), {true, true}, {6, 6}},
         WalkCase{"beforeTheFirstDraw", day(2019, 12, 24), {true, true}, {2, 4, 6, 6}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(ParameterAnalysis, StartingOnTodayComputesNothing)
 {
@@ -174,7 +174,7 @@ TEST(ParameterAnalysis, SundayDrawsCountAsWeekend)
 TEST(ParameterAnalysis, RecomputeOnlyAfterAWin)
 {
     ParameterAnalysisSetup setup = fixtureSetup(day(2020, 1, 2), {true, true});
-    setup.CheckBox31 = true;
+    setup.recomputeAfterWinOnly = true;
     // Draw 2 gives row 1 three hits, draw 4 no row three or more, draw 6 row 2 six hits.
     const Walk w = walk(setup);
     EXPECT_EQ(w.recomputed, (std::vector<bool>{true, true, false, true}));
@@ -191,7 +191,7 @@ TEST(ParameterAnalysis, AKeptSheetIsRatedAgainstTheNextDraw)
     setup.params = allFiltersOff();
     setup.params.tipCount = 3;
     setup.sheet = {};
-    setup.CheckBox31 = true;
+    setup.recomputeAfterWinOnly = true;
 
     std::vector<TipSheet> sheets;
     std::vector<bool> recomputed;
@@ -261,7 +261,7 @@ TEST(ParameterAnalysis, EachSheetIsComputedUpToTheShownDrawWithTheLuckyNumber)
             for (int f = 0; f < kRowFields; ++f)
                 sheet[k][f] = run.rows[k].numbers[f] ? std::to_string(run.rows[k].numbers[f]) : "";
         const int next = *showAtDate(draws, draws[shown].date + 3).shown;
-        const SheetCheck check = Komplettcheck(sheet, draws[next].zahl(), "", true);
+        const SheetCheck check = checkSheet(sheet, draws[next].zahl(), "", true);
         EXPECT_EQ(steps[s].drawIndex, next) << "step " << s + 1;
         EXPECT_EQ(steps[s].Statistik, check.Statistik) << "step " << s + 1;
         EXPECT_EQ(sheets[s], sheet) << "step " << s + 1;

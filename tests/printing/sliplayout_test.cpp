@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PresetCase{10, {115, 54}, {128, 233}, {145, 39}, SlipPlace{61, 293}},
                     PresetCase{11, {115, 55}, {128, 252}, {148, 39}, SlipPlace{214, 306}},
                     PresetCase{12, {115, 55}, {128, 250}, {144, 39}, SlipPlace{434, 334}}),
-    [](const testing::TestParamInfo<PresetCase>& info) {
-        return "Preset" + std::to_string(info.param.preset);
+    [](const testing::TestParamInfo<PresetCase>& test) {
+        return "Preset" + std::to_string(test.param.preset);
     });
 
 TEST(SlipLayout, WorkedExampleWithAllRowsFilled)

@@ -19,9 +19,9 @@ TipSheet sheetWith(std::initializer_list<std::pair<int, TipRow>> rows)
 
 } // namespace
 
-TEST(Zettelcheck, MarksDrawnNumbersAndTheComplementario)
+TEST(checkRow, MarksDrawnNumbersAndTheComplementario)
 {
-    const RowCheck check = Zettelcheck(TipRow{"1", "5", "12", "22", "33", "48"}, kDraw, "");
+    const RowCheck check = checkRow(TipRow{"1", "5", "12", "22", "33", "48"}, kDraw, "");
     EXPECT_EQ(check.Gewinn, 3);
     EXPECT_TRUE(check.Zusatz);
     EXPECT_FALSE(check.Super);
@@ -29,14 +29,14 @@ TEST(Zettelcheck, MarksDrawnNumbersAndTheComplementario)
     EXPECT_EQ(check.Treffer, (std::array<int, 9>{0, 0, 1, 1, 2, 1, 0, 0, 0}));
 }
 
-TEST(Zettelcheck, ARepeatedNumberCountsTwice)
+TEST(checkRow, ARepeatedNumberCountsTwice)
 {
-    const RowCheck check = Zettelcheck(std::array<int, 6>{5, 5, 12, 22, 22, 40}, kDraw, "");
+    const RowCheck check = checkRow(std::array<int, 6>{5, 5, 12, 22, 22, 40}, kDraw, "");
     EXPECT_EQ(check.Gewinn, 3);
     EXPECT_EQ(check.Treffer, (std::array<int, 9>{0, 1, 1, 1, 2, 2, 0, 0, 0}));
 }
 
-TEST(Zettelcheck, StopsAtTheFirstTextThatIsNoInteger)
+TEST(checkRow, StopsAtTheFirstTextThatIsNoInteger)
 {
     struct Case {
         const char* name;
@@ -54,7 +54,7 @@ TEST(Zettelcheck, StopsAtTheFirstTextThatIsNoInteger)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const RowCheck check = Zettelcheck(c.texts, kDraw, "1234566");
+        const RowCheck check = checkRow(c.texts, kDraw, "1234566");
         EXPECT_FALSE(check.complete);
         EXPECT_EQ(check.Gewinn, c.gewinn);
         EXPECT_EQ(check.Treffer, c.treffer);
@@ -66,7 +66,7 @@ TEST(Zettelcheck, StopsAtTheFirstTextThatIsNoInteger)
 TEST(ReintegroHit, ComparesTheSeventhCharacterOfTheSlipNumber)
 {
     struct Case {
-        const char* LosNr;
+        const char* slipNumber;
         int reintegro;
         bool hit;
     };
@@ -84,14 +84,15 @@ TEST(ReintegroHit, ComparesTheSeventhCharacterOfTheSlipNumber)
          7, true}, // "ä234567": counted in characters, not bytes
     };
     for (const auto& c : cases)
-        EXPECT_EQ(reintegroHit(c.LosNr, c.reintegro), c.hit) << '"' << c.LosNr << "\" " << c.reintegro;
+        EXPECT_EQ(reintegroHit(c.slipNumber, c.reintegro), c.hit)
+            << '"' << c.slipNumber << "\" " << c.reintegro;
 }
 
-TEST(Komplettcheck, SortsSumsAndLabelsEachRow)
+TEST(checkSheet, SortsSumsAndLabelsEachRow)
 {
     TipSheet sheet =
         sheetWith({{1, {"1", "5", "12", "22", "33", "48"}}, {2, {"40", "3", "17", "9", "22", "1"}}});
-    const SheetCheck check = Komplettcheck(sheet, kDraw, "", true);
+    const SheetCheck check = checkSheet(sheet, kDraw, "", true);
 
     ASSERT_TRUE(check.ran);
     const SheetRowCheck& first = check.rows[0];
@@ -108,19 +109,19 @@ TEST(Komplettcheck, SortsSumsAndLabelsEachRow)
     EXPECT_EQ(check.maximum, 3);
 }
 
-TEST(Komplettcheck, AddsTheReintegroMarkToEveryCheckedRow)
+TEST(checkSheet, AddsTheReintegroMarkToEveryCheckedRow)
 {
     const TipRow full = {"2", "4", "6", "8", "10", "12"};
     const TipRow partial = {"2", "4", "", "8", "10", "12"};
     struct Case {
-        const char* LosNr;
+        const char* slipNumber;
         bool super;
     };
     const Case cases[] = {{"7654326", true}, {"7654321", false}, {"765432", false}, {"765432a", false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.LosNr);
+        SCOPED_TRACE(c.slipNumber);
         TipSheet sheet = sheetWith({{1, full}, {2, partial}, {12, full}});
-        const SheetCheck check = Komplettcheck(sheet, kDraw, c.LosNr, true);
+        const SheetCheck check = checkSheet(sheet, kDraw, c.slipNumber, true);
         const std::string expected = c.super ? "1 + S" : "1";
         EXPECT_EQ(check.rows[0].label, expected);
         EXPECT_EQ(check.rows[11].label, expected);
@@ -129,10 +130,10 @@ TEST(Komplettcheck, AddsTheReintegroMarkToEveryCheckedRow)
     }
 }
 
-TEST(Komplettcheck, AnEmptySheetChecksNothing)
+TEST(checkSheet, AnEmptySheetChecksNothing)
 {
     TipSheet sheet;
-    const SheetCheck check = Komplettcheck(sheet, kDraw, "1234566", true);
+    const SheetCheck check = checkSheet(sheet, kDraw, "1234566", true);
     EXPECT_EQ(check.maximum, 0);
     for (const HitPair& pair : check.Statistik)
         EXPECT_EQ(pair, HitPair{});
@@ -141,14 +142,14 @@ TEST(Komplettcheck, AnEmptySheetChecksNothing)
     EXPECT_EQ(sheet, TipSheet{});
 }
 
-TEST(Komplettcheck, DoesNothingButClearTheCountersWhenSwitchedOff)
+TEST(checkSheet, DoesNothingButClearTheCountersWhenSwitchedOff)
 {
     const TipRow unsorted = {"40", "3", "17", "9", "22", "1"};
     TipSheet sheet = sheetWith({{1, unsorted}});
     RowCheck before;
     before.Gewinn = 4;
     before.Zusatz = true;
-    const SheetCheck check = Komplettcheck(sheet, kDraw, "", false, before);
+    const SheetCheck check = checkSheet(sheet, kDraw, "", false, before);
     EXPECT_FALSE(check.ran);
     EXPECT_EQ(check.maximum, 0);
     EXPECT_FALSE(check.rows[0].checked);
@@ -156,7 +157,7 @@ TEST(Komplettcheck, DoesNothingButClearTheCountersWhenSwitchedOff)
     EXPECT_EQ(check.last, before);
 }
 
-TEST(Komplettcheck, CountsRowsByHitsAndComplementario)
+TEST(checkSheet, CountsRowsByHitsAndComplementario)
 {
     TipSheet sheet = sheetWith({
         {1, {"5", "12", "19", "33", "41", "47"}}, // 6
@@ -165,7 +166,7 @@ TEST(Komplettcheck, CountsRowsByHitsAndComplementario)
         {4, {"1", "2", "3", "4", "6", "7"}},      // 0
         {5, {"1", "2", "3", "4", "6", "x"}},      // skipped
     });
-    const SheetCheck check = Komplettcheck(sheet, kDraw, "0000006", true);
+    const SheetCheck check = checkSheet(sheet, kDraw, "0000006", true);
     const std::vector<std::string> expected = {
         "1: 5 12 19 33 41 47 | 157 | 6 + S | 1 1 1 1 1 1",
         "2: 1 2 5 12 19 22 | 61 | 3 + Z + S | 0 0 1 1 1 2",
@@ -185,11 +186,11 @@ TEST(Komplettcheck, CountsRowsByHitsAndComplementario)
     EXPECT_EQ(checkReportLines(check), expected);
 }
 
-TEST(Komplettcheck, AFailingRowElevenOrTwelveResetsTheLastHitsAndComplementario)
+TEST(checkSheet, AFailingRowElevenOrTwelveResetsTheLastHitsAndComplementario)
 {
     const TipRow hit = {"1", "2", "5", "12", "19", "22"}; // 3 + Z + S, already sorted
     const TipRow broken = {"1", "", "3", "4", "6", "7"};
-    const RowCheck hitCheck = Zettelcheck(hit, kDraw, "0000006");
+    const RowCheck hitCheck = checkRow(hit, kDraw, "0000006");
     struct Case {
         const char* name;
         std::vector<int> failing;
@@ -204,7 +205,7 @@ TEST(Komplettcheck, AFailingRowElevenOrTwelveResetsTheLastHitsAndComplementario)
         sheet.fill(hit);
         for (const int r : c.failing)
             sheet[r - 1] = broken;
-        const SheetCheck check = Komplettcheck(sheet, kDraw, "0000006", true);
+        const SheetCheck check = checkSheet(sheet, kDraw, "0000006", true);
         RowCheck expected = hitCheck;
         if (c.reset) {
             // The marks and the reintegro flag of the last checked row stay.
@@ -216,11 +217,11 @@ TEST(Komplettcheck, AFailingRowElevenOrTwelveResetsTheLastHitsAndComplementario)
     }
 }
 
-TEST(Komplettcheck, UnvalidatedTextsAreWrittenBackAsTheFieldsWouldHoldThem)
+TEST(checkSheet, UnvalidatedTextsAreWrittenBackAsTheFieldsWouldHoldThem)
 {
     // "+5" and "07" are integers but not field texts; 50 has no place in a field.
     TipSheet sheet = sheetWith({{1, {"50", "+5", "07", "12", "19", "33"}}});
-    const SheetCheck check = Komplettcheck(sheet, kDraw, "", true);
+    const SheetCheck check = checkSheet(sheet, kDraw, "", true);
     EXPECT_EQ(sheet[0], (TipRow{"5", "7", "12", "19", "33", ""}));
     EXPECT_EQ(check.rows[0].sum, 126);
     // The emptied last field stops the row check in its first round: only 5 counts.
@@ -228,11 +229,11 @@ TEST(Komplettcheck, UnvalidatedTextsAreWrittenBackAsTheFieldsWouldHoldThem)
     EXPECT_EQ(check.Statistik[1], (HitPair{1, 0}));
 }
 
-TEST(Komplettcheck, ADamagedDrawWithRepeatedNumbersNeverCountsPastTheCounters)
+TEST(checkSheet, ADamagedDrawWithRepeatedNumbersNeverCountsPastTheCounters)
 {
     const DrawValues damaged = {0, 7, 7, 7, 7, 7, 7, 7, 0};
     TipSheet sheet = sheetWith({{1, {"7", "7", "7", "7", "7", "7"}}});
-    const SheetCheck check = Komplettcheck(sheet, damaged, "", true);
+    const SheetCheck check = checkSheet(sheet, damaged, "", true);
     EXPECT_EQ(check.rows[0].Gewinn, 36);
     EXPECT_EQ(check.maximum, 36);
     for (const HitPair& pair : check.Statistik)

@@ -12,7 +12,7 @@ TEST(TipDate, FollowsTheDrawDaysOfTheWeekdaySwitches)
 {
     struct Case {
         const char* name;
-        double Datum1;
+        double shownDate;
         bool saturday;
         bool thursday;
         double expected;
@@ -30,7 +30,7 @@ TEST(TipDate, FollowsTheDrawDaysOfTheWeekdaySwitches)
         {"Saturday, no days", thursday + 2, false, false, thursday + 9},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(tipDate(c.Datum1, c.saturday, c.thursday), c.expected) << c.name;
+        EXPECT_DOUBLE_EQ(tipDate(c.shownDate, c.saturday, c.thursday), c.expected) << c.name;
 }
 
 TEST(TipText, ListsEveryRowWithAFirstNumber)

@@ -17,10 +17,10 @@
 // The tool needs no display: QT_QPA_PLATFORM is set to "offscreen" when it is not set.
 
 #include "common/settingdefs.h"
+#include "jpegwriter.h"
+#include "printing/render/slipreportpainter.h"
 #include "printing/sliplayout.h"
 #include "printing/slippreset.h"
-#include "printing/ui/slipreportpainter.h"
-#include "jpegwriter.h"
 
 #include <QColor>
 #include <QFont>
@@ -63,7 +63,8 @@ constexpr int kBoxHeight = 12;
 QFont textFont(int pixelSize, bool bold = false, bool italic = false)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setItalic(italic);
@@ -194,7 +195,8 @@ Geometry slipGeometry(const BoxPlacer& placer)
         g.fields.push_back(std::move(boxes));
     }
 
-    const auto find = [](const std::vector<SlipCross>& crosses, const char* name) -> std::optional<SlipCross> {
+    const auto find = [](const std::vector<SlipCross>& crosses,
+                         const char* name) -> std::optional<SlipCross> {
         for (const SlipCross& c : crosses)
             if (c.name == name)
                 return c;
@@ -240,8 +242,8 @@ void drawTitleBand(QPainter& p)
              QString::fromUtf8("La Primitiva \u2014 Boleto"), textFont(14, true), Qt::white);
     drawText(p, band, Qt::AlignCenter, QString::fromUtf8("Spielschein 6 aus 49 \u00b7 12 Spielfelder"),
              textFont(10), QColor(255, 226, 220));
-    drawText(p, band.adjusted(0, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Korvanes Lotto"),
-             textFont(13, true, true), Qt::white);
+    drawText(p, band.adjusted(0, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter,
+             QStringLiteral("Korvanes Lotto"), textFont(13, true, true), Qt::white);
 }
 
 void drawFields(QPainter& p, const Geometry& g)
@@ -258,13 +260,13 @@ void drawFields(QPainter& p, const Geometry& g)
         const QRectF tabRect(area.left() - 1, upper ? area.top() - 12 : area.bottom() + 2, 18, 11);
         drawPanel(p, tabRect, kInk, QColor(), 2.0);
         drawText(p, tabRect, Qt::AlignCenter, QString::number(R + 1), tab, Qt::white);
-        drawText(p, QRectF(tabRect.right() + 3, tabRect.top(), 60, tabRect.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Spielfeld"), textFont(8), kFinePrint);
+        drawText(p, QRectF(tabRect.right() + 3, tabRect.top(), 60, tabRect.height()),
+                 Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Spielfeld"), textFont(8), kFinePrint);
 
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             drawBox(p, boxes[i]);
-            drawText(p, QRectF(boxes[i]).adjusted(0, 1, 0, 0), Qt::AlignCenter, QString::number(i + 1), numbers,
-                     kNumberInk);
+            drawText(p, QRectF(boxes[i]).adjusted(0, 1, 0, 0), Qt::AlignCenter, QString::number(i + 1),
+                     numbers, kNumberInk);
         }
     }
 }
@@ -275,7 +277,8 @@ void drawReaderMarks(QPainter& p, const Geometry& g)
     std::vector<int> lines;
     for (int R = 0; R < 2; ++R)
         for (int line = 0; line < 7; ++line)
-            lines.push_back(g.fields[static_cast<std::size_t>(R)][static_cast<std::size_t>(line * 7)].center().y());
+            lines.push_back(
+                g.fields[static_cast<std::size_t>(R)][static_cast<std::size_t>(line * 7)].center().y());
     lines.push_back(g.samstag.center().y());
     lines.push_back(g.spiel77Ja.center().y());
     p.save();
@@ -336,7 +339,9 @@ void drawOptions(QPainter& p, const Geometry& g)
     };
     QRectF area;
     for (const Game& game : games)
-        area = area.united(QRectF(game.yes)).united(labelRect(game.no, QStringLiteral("nein"), small)).united(nameRect(game));
+        area = area.united(QRectF(game.yes))
+                   .united(labelRect(game.no, QStringLiteral("nein"), small))
+                   .united(nameRect(game));
     const QString title = QStringLiteral("Zusatzspiele");
     const double titleWidth = textWidth(heading, title);
     const QRectF panel(area.left() - titleWidth - 18, area.top() - 5, area.width() + titleWidth + 26,
@@ -375,7 +380,8 @@ void drawSideColumn(QPainter& p, const Geometry& g)
         const QRectF r(cellsLeft + i * cell, numberPanel.top() + 20, cell - 2, 18);
         const bool last = i == digits.size() - 1;
         drawPanel(p, r, last ? kInk : kBoxFill, kInk, 1.5);
-        drawText(p, r, Qt::AlignCenter, digits.mid(i, 1), textFont(12, true), last ? Qt::white : QColor(60, 30, 28));
+        drawText(p, r, Qt::AlignCenter, digits.mid(i, 1), textFont(12, true),
+                 last ? Qt::white : QColor(60, 30, 28));
     }
     drawText(p, QRectF(numberPanel.left(), numberPanel.top() + 41, numberPanel.width(), 18), Qt::AlignCenter,
              QStringLiteral("letzte Ziffer = Reintegro"), small, kFinePrint);
@@ -386,8 +392,9 @@ void drawSideColumn(QPainter& p, const Geometry& g)
     drawText(p, QRectF(help.left(), help.top() + 3, help.width(), 13), Qt::AlignCenter,
              QString::fromUtf8("So wird\u2019s gemacht"), heading, kInk);
     drawText(p, help.adjusted(7, 19, -5, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-             QString::fromUtf8("Je Spielfeld genau 6 Zahlen mit \u201ex\u201c ankreuzen. Spielfelder der Reihe "
-                               "nach nutzen. Ziehungstag und Zusatzspiele w\u00e4hlen. Einsatz je Tipp 0,75 \u20ac."),
+             QString::fromUtf8(
+                 "Je Spielfeld genau 6 Zahlen mit \u201ex\u201c ankreuzen. Spielfelder der Reihe "
+                 "nach nutzen. Ziehungstag und Zusatzspiele w\u00e4hlen. Einsatz je Tipp 0,75 \u20ac."),
              small, kFinePrint);
 
     // A bar code under it (a fixed pattern, for the look).
@@ -421,31 +428,35 @@ void drawFoot(QPainter& p, const Geometry& g)
     p.setPen(dash);
     p.drawLine(12, cut, kPictureWidth - 12, cut);
     p.restore();
-    drawText(p, QRectF(14, cut - 11, 200, 10), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("\u2702 hier abtrennen"),
-             textFont(8), kFinePrint);
+    drawText(p, QRectF(14, cut - 11, 200, 10), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("\u2702 hier abtrennen"), textFont(8), kFinePrint);
 
     // The receipt: slip number, draw, stake lines.
     const QFont label = textFont(10);
     const QFont heading = textFont(11, true);
-    drawText(p, QRectF(40, cut + 8, 200, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Spielquittung"),
-             heading, kInk);
-    const QStringList fields{QStringLiteral("Losnummer"), QStringLiteral("Ziehung"), QStringLiteral("Spieleinsatz")};
+    drawText(p, QRectF(40, cut + 8, 200, 14), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("Spielquittung"), heading, kInk);
+    const QStringList fields{QStringLiteral("Losnummer"), QStringLiteral("Ziehung"),
+                             QStringLiteral("Spieleinsatz")};
     double x = 40;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     for (const QString& f : fields) {
-        drawText(p, QRectF(x, cut + 26, 70, 14), Qt::AlignLeft | Qt::AlignVCenter, f + QLatin1Char(':'), label, kInk);
+        drawText(p, QRectF(x, cut + 26, 70, 14), Qt::AlignLeft | Qt::AlignVCenter, f + QLatin1Char(':'),
+                 label, kInk);
         p.setPen(QPen(kInk, 1));
         p.drawLine(QPointF(x + textWidth(label, f) + 8, cut + 38), QPointF(x + 190, cut + 38));
         x += 215;
     }
     p.restore();
-    drawText(p, QRectF(40, cut + 46, kPictureWidth - 80, 12), Qt::AlignLeft | Qt::AlignVCenter,
-             QString::fromUtf8("Korvanes Lotto \u00b7 Testbild f\u00fcr den Scheindruck, Vorlage \u201eSachsen \u2026\u201c "
-                               "mit Oben %1 und Links %2. Kein g\u00fcltiger Spielschein.")
-                 .arg(g.top)
-                 .arg(g.left),
-             textFont(8, false, true), kFinePrint);
+    drawText(
+        p, QRectF(40, cut + 46, kPictureWidth - 80, 12), Qt::AlignLeft | Qt::AlignVCenter,
+        QString::fromUtf8(
+            "Korvanes Lotto \u00b7 Testbild f\u00fcr den Scheindruck, Vorlage \u201eSachsen \u2026\u201c "
+            "mit Oben %1 und Links %2. Kein g\u00fcltiger Spielschein.")
+            .arg(g.top)
+            .arg(g.left),
+        textFont(8, false, true), kFinePrint);
 }
 
 // Mean absolute difference of two images of one size, over all colour samples.
@@ -504,8 +515,9 @@ int main(int argc, char** argv)
         // The file must read back as the picture it was made from.
         const QImage decoded = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32);
         if (decoded.size() != image.size() || meanDifference(image, decoded) > 4.0) {
-            std::fprintf(stderr, "makeslip: the JPEG encoding does not read back as the picture (%dx%d, %.2f)\n",
-                         decoded.width(), decoded.height(), decoded.isNull() ? 0.0 : meanDifference(image, decoded));
+            std::fprintf(
+                stderr, "makeslip: the JPEG encoding does not read back as the picture (%dx%d, %.2f)\n",
+                decoded.width(), decoded.height(), decoded.isNull() ? 0.0 : meanDifference(image, decoded));
             return 1;
         }
         QSaveFile file(output);

@@ -20,10 +20,10 @@
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr double kDuration = 0.78;    // seconds
-constexpr double kPeak = 0.56;        // of full scale
-constexpr double kAttack = 0.006;     // seconds
-constexpr double kFadeOut = 0.04;     // seconds, at the very end
+constexpr double kDuration = 0.78; // seconds
+constexpr double kPeak = 0.56;     // of full scale
+constexpr double kAttack = 0.006;  // seconds
+constexpr double kFadeOut = 0.04;  // seconds, at the very end
 
 struct Tone {
     double start;     // seconds
@@ -32,7 +32,7 @@ struct Tone {
     double bend;      // frequency ratio reached at the end of the tone
     double decay;     // time constant of the exponential decay, seconds
     double level;
-    double vibrato;   // depth as a frequency ratio
+    double vibrato; // depth as a frequency ratio
 };
 
 // A rising C major arpeggio, then the held top note.
@@ -103,13 +103,13 @@ int main(int argc, char* argv[])
     putLE(out, 36 + dataBytes, 4);
     out.write("WAVE", 4);
     out.write("fmt ", 4);
-    putLE(out, 16, 4);                 // size of the format chunk
-    putLE(out, 1, 2);                  // PCM
-    putLE(out, 1, 2);                  // mono
+    putLE(out, 16, 4); // size of the format chunk
+    putLE(out, 1, 2);  // PCM
+    putLE(out, 1, 2);  // mono
     putLE(out, kSampleRate, 4);
-    putLE(out, kSampleRate * 2, 4);    // bytes per second
-    putLE(out, 2, 2);                  // bytes per frame
-    putLE(out, 16, 2);                 // bits per sample
+    putLE(out, kSampleRate * 2, 4); // bytes per second
+    putLE(out, 2, 2);               // bytes per frame
+    putLE(out, 16, 2);              // bits per sample
     out.write("data", 4);
     putLE(out, dataBytes, 4);
     for (double s : samples) {

@@ -98,7 +98,7 @@ QFont bodyFont(double points)
 // of a heading has to be escaped back into Markdown.
 struct Build {
     std::unique_ptr<QTextDocument> doc;
-    QList<Heading> headings;         // every heading of the manual, in order
+    QList<Heading> headings; // every heading of the manual, in order
     QList<QTextBlock> headingBlocks;
 
     QList<Heading> contents() const
@@ -303,8 +303,8 @@ void writeFrontMatter(QTextDocument& doc, const QList<Heading>& toc, const Geome
         format.setTabPositions({QTextOption::Tab(right, QTextOption::RightTab)});
         format.setTopMargin(heading.level == 1 ? 7 : 0);
         format.setBottomMargin(1);
-        replaceBlockText(next(), indent + heading.text + QLatin1Char('\t') + QString::number(heading.page), chars,
-                         format);
+        replaceBlockText(next(), indent + heading.text + QLatin1Char('\t') + QString::number(heading.page),
+                         chars, format);
     }
 }
 
@@ -380,7 +380,8 @@ void drawFooter(QPainter& painter, const Geometry& geometry, int page, int pages
     QFont font = bodyFont(8);
     painter.setFont(font);
     painter.setPen(kFooterColour);
-    const QRectF textRect(geometry.content.left(), ruleY + mmToDots(1.5), geometry.content.width(), mmToDots(6));
+    const QRectF textRect(geometry.content.left(), ruleY + mmToDots(1.5), geometry.content.width(),
+                          mmToDots(6));
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, kTitle);
     painter.drawText(textRect, Qt::AlignRight | Qt::AlignTop,
                      QStringLiteral("Seite %1 von %2").arg(page).arg(pages));

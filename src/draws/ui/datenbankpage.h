@@ -23,12 +23,12 @@ public:
     QLabel* Label29;            // draw text of the shown draw
     QVBoxLayout* toolsLayout;   // groups of history tools below the shown draw
     // Keeping the history up to date.
-    QPushButton* BitBtn1;       // "&Datenbank aktualisieren"
-    QToolButton* SpeedButton8;  // stops the update; visible only while it runs
-    QPushButton* BitBtn2;       // "Datenbank neu anlegen"
-    QPushButton* BitBtn8;       // "Eingeben": enter or correct a draw
-    QPushButton* BitBtn6;       // "Löschen": delete the shown draw
-    QPushButton* BitBtn20;      // import a results file
+    QPushButton* BitBtn1;      // "&Datenbank aktualisieren"
+    QToolButton* SpeedButton8; // stops the update; visible only while it runs
+    QPushButton* BitBtn2;      // "Datenbank neu anlegen"
+    QPushButton* BitBtn8;      // "Eingeben": enter or correct a draw
+    QPushButton* BitBtn6;      // "Löschen": delete the shown draw
+    QPushButton* BitBtn20;     // import a results file
     // The historical analyses.
     QPushButton* BitBtn9;       // the parameter analysis
     QCheckBox* CheckBox31;      // recompute only after a win

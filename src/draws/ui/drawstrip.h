@@ -15,20 +15,37 @@ class DrawStrip : public QFrame {
 public:
     explicit DrawStrip(QWidget* parent = nullptr);
 
-    QLabel* Label35;          // draw text
-    QLabel* Label13;          // "QS: " and the row sum
-    QToolButton* SpeedButton6; // previous draw
-    QToolButton* SpeedButton7; // next draw
-    QCheckBox* CheckBox16;    // "Samstag Ziehungen"
-    QCheckBox* CheckBox17;    // "Donnerstag Ziehungen"
-    QLabel* Losnummer;        // the slip number; click to enter it
-    QToolButton* SpeedButton10; // draw update
+    // The shown draw's text (Label35) and its row sum ("QS: ...", Label13).
+    QString drawText() const;
+    void setDrawText(const QString& text);
+    QString rowSumText() const;
+    void setRowSumText(const QString& text);
+    // The slip-number caption (Losnummer).
+    QString slipNumberCaption() const;
+    void setSlipNumberCaption(const QString& caption);
+    // The weekday switches: CheckBox16 (Saturday draws), CheckBox17 (Thursday draws).
+    bool saturdayDraws() const;
+    bool thursdayDraws() const;
+    void setWeekdaySwitches(bool saturday, bool thursday);
 
 signals:
-    void losnummerClicked();
+    void previousRequested();   // SpeedButton6
+    void nextRequested();       // SpeedButton7
+    void updateRequested();     // SpeedButton10
+    void slipNumberRequested(); // a click on the slip-number caption
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* m_drawText;      // Label35
+    QLabel* m_rowSum;        // Label13
+    QToolButton* m_previous; // SpeedButton6
+    QToolButton* m_next;     // SpeedButton7
+    QCheckBox* m_saturday;   // CheckBox16
+    QCheckBox* m_thursday;   // CheckBox17
+    QLabel* m_slipNumber;    // Losnummer
+    QToolButton* m_update;   // SpeedButton10
 };
 
 } // namespace primitiva

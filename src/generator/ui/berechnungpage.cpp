@@ -76,7 +76,8 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
     Allgemein = subPage(PageControl2, "TabSheet9", QStringLiteral("Allgemein"));
 
     // Factories that register the parameter controls under their names.
-    const auto box = [this](QWidget* page, const char* name, const QString& caption, const QString& hint = {}) {
+    const auto box = [this](QWidget* page, const char* name, const QString& caption,
+                            const QString& hint = {}) {
         QCheckBox* b = ui::makeCheckBox(page, name, caption, false, hint);
         const std::string number = std::string(name).substr(8);
         ui::bindSetting(b, ("Chekcbox" + number).c_str());
@@ -131,16 +132,24 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
         QWidget* p = Statistisch;
         Rows rows = rowsOf(p);
         rows.add(heading(p, "Label101", QString::fromUtf8("Zahlen für die Tipps über Statistik bevorzugen")));
-        rows.add(note(p, "Label102", QString::fromUtf8("Unter \"Allgemein\" können Sie festlegen, dass nur diese Zahlen für "
-                                                       "die Tippberechnung verwendet werden")));
-        rows.add(note(p, "Label103", QString::fromUtf8("Für die Tippberechnung werden die jeweils ersten x% verwendet. (z.B. "
-                                                       "bis 30% vom Maximum)")));
-        const QString percentHint = QString::fromUtf8("Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen");
+        rows.add(note(p, "Label102",
+                      QString::fromUtf8("Unter \"Allgemein\" können Sie festlegen, dass nur diese Zahlen für "
+                                        "die Tippberechnung verwendet werden")));
+        rows.add(
+            note(p, "Label103",
+                 QString::fromUtf8("Für die Tippberechnung werden die jeweils ersten x% verwendet. (z.B. "
+                                   "bis 30% vom Maximum)")));
+        const QString percentHint =
+            QString::fromUtf8("Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen");
         SpeedButton26 = diagramButton(p, "SpeedButton26", QStringLiteral("Verteilung der gezogenen Zahlen"));
-        SpeedButton22 = diagramButton(p, "SpeedButton22", QString::fromUtf8("Wie lange die Zahlen überfällig sind"));
-        SpeedButton23 = diagramButton(p, "SpeedButton23", QStringLiteral("Paare aufeinanderfolgender Zahlen"));
-        SpeedButton24 = diagramButton(p, "SpeedButton24", QStringLiteral("Dreiergruppen aufeinanderfolgender Zahlen"));
-        SpeedButton25 = diagramButton(p, "SpeedButton25", QStringLiteral("Vierergruppen aufeinanderfolgender Zahlen"));
+        SpeedButton22 =
+            diagramButton(p, "SpeedButton22", QString::fromUtf8("Wie lange die Zahlen überfällig sind"));
+        SpeedButton23 =
+            diagramButton(p, "SpeedButton23", QStringLiteral("Paare aufeinanderfolgender Zahlen"));
+        SpeedButton24 =
+            diagramButton(p, "SpeedButton24", QStringLiteral("Dreiergruppen aufeinanderfolgender Zahlen"));
+        SpeedButton25 =
+            diagramButton(p, "SpeedButton25", QStringLiteral("Vierergruppen aufeinanderfolgender Zahlen"));
         rows.add({box(p, "CheckBox2", QStringLiteral("Zahlen die besonders oft gezogen wurden bevorzugen"),
                       QString::fromUtf8("Die ersten X% der am häufigsten gezogenen Zahlen bevorzugen")),
                   spin(p, "Edit85", percentHint), SpeedButton26},
@@ -153,24 +162,32 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
         // spinner stays in line with the ones above.
         auto* noButton = new QWidget(p);
         noButton->setFixedSize(SpeedButton26->sizeHint());
-        rows.add({box(p, "CheckBox14", QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen"),
-                      QStringLiteral("die ersten X% der am seltensten gezogenen Zahlen bevorzugen")),
-                  spin(p, "Edit87", percentHint), noButton},
-                 1);
+        rows.add(
+            {box(p, "CheckBox14", QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen"),
+                 QStringLiteral("die ersten X% der am seltensten gezogenen Zahlen bevorzugen")),
+             spin(p, "Edit87", percentHint), noButton},
+            1);
         rows.add({box(p, "CheckBox1", QString::fromUtf8("Zahlen mit einer häufigen Paarebildung bevorzugen")),
                   box(p, "CheckBox11", QStringLiteral("seltensten")), SpeedButton23},
                  1);
-        rows.add({box(p, "CheckBox6", QString::fromUtf8("Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen")),
+        rows.add({box(p, "CheckBox6",
+                      QString::fromUtf8("Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen")),
                   box(p, "CheckBox12", QStringLiteral("seltensten")), SpeedButton24},
                  1);
-        rows.add({box(p, "CheckBox7", QString::fromUtf8("Zahlen mit einer häufigen Viergruppenbildung bevorzugen")),
+        rows.add({box(p, "CheckBox7",
+                      QString::fromUtf8("Zahlen mit einer häufigen Viergruppenbildung bevorzugen")),
                   box(p, "CheckBox13", QStringLiteral("seltensten")), SpeedButton25},
                  1);
         rows.add({box(p, "CheckBox19", QStringLiteral("benachbarte Zahlen der letzten Ziehung bevorzugen"))});
-        rows.add(heading(p, "Label104", QString::fromUtf8("Für höherer Quoten können verschiedene Zahlen  \"benachteiligt\" werden")));
-        rows.add({box(p, "CheckBox29", QStringLiteral("vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) "))});
-        rows.add({box(p, "CheckBox30",
-                      QString::fromUtf8("Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten"))});
+        rows.add(heading(
+            p, "Label104",
+            QString::fromUtf8("Für höherer Quoten können verschiedene Zahlen  \"benachteiligt\" werden")));
+        rows.add({box(p, "CheckBox29",
+                      QStringLiteral("vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) "))});
+        rows.add(
+            {box(p, "CheckBox30",
+                 QString::fromUtf8(
+                     "Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten"))});
         rows.layout->addStretch(1);
     }
 
@@ -178,43 +195,65 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
     {
         QWidget* p = ScheinOptimierung;
         Rows rows = rowsOf(p);
-        rows.add(heading(p, "Label105", QStringLiteral("Optimierung der einzelnen Tipps miteinander im Schein ")));
-        rows.add({box(p, "CheckBox3", QString::fromUtf8("maximale Übereinstimmungen mit anderen Tipps")), spin(p, "Edit39")}, 1);
-        rows.add({box(p, "CheckBox24", QString::fromUtf8("minimale Übereinstimmungen mit anderen Tipps")), spin(p, "Edit88")}, 1);
-        rows.add({box(p, "CheckBox33", QStringLiteral("maximales Vorkommen einer Zahl in allen Tipps")), spin(p, "Edit93")}, 1);
-        QCheckBox* hidden = box(p, "CheckBox27",
-                                QString::fromUtf8("Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden"));
+        rows.add(
+            heading(p, "Label105", QStringLiteral("Optimierung der einzelnen Tipps miteinander im Schein ")));
+        rows.add({box(p, "CheckBox3", QString::fromUtf8("maximale Übereinstimmungen mit anderen Tipps")),
+                  spin(p, "Edit39")},
+                 1);
+        rows.add({box(p, "CheckBox24", QString::fromUtf8("minimale Übereinstimmungen mit anderen Tipps")),
+                  spin(p, "Edit88")},
+                 1);
+        rows.add({box(p, "CheckBox33", QStringLiteral("maximales Vorkommen einer Zahl in allen Tipps")),
+                  spin(p, "Edit93")},
+                 1);
+        QCheckBox* hidden =
+            box(p, "CheckBox27",
+                QString::fromUtf8("Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden"));
         hidden->setChecked(true);
         hidden->hide();
-        rows.add(heading(p, "Label106", QString::fromUtf8("Optimierung der einzelnen Tipps über die vergangenen Ziehungen")));
+        rows.add(
+            heading(p, "Label106",
+                    QString::fromUtf8("Optimierung der einzelnen Tipps über die vergangenen Ziehungen")));
         const QString earlier = QString::fromUtf8("Übereinstimmung mit Zahlen aus vorhergehender Ziehung");
-        rows.add({box(p, "CheckBox4", QStringLiteral("maximal zugelassene Anzahl von Zahlen der letzten Ziehung "), earlier),
+        rows.add({box(p, "CheckBox4",
+                      QStringLiteral("maximal zugelassene Anzahl von Zahlen der letzten Ziehung "), earlier),
                   spin(p, "Edit40")},
                  1);
-        rows.add({box(p, "CheckBox5", QStringLiteral("maximal zugelassene Anzahl von Zahlen der vorletzten Ziehung "), earlier),
-                  spin(p, "Edit41")},
-                 1);
+        rows.add(
+            {box(p, "CheckBox5",
+                 QStringLiteral("maximal zugelassene Anzahl von Zahlen der vorletzten Ziehung "), earlier),
+             spin(p, "Edit41")},
+            1);
         // The third limit governs the draw before the second-last; its caption says so.
-        rows.add({box(p, "CheckBox23", QStringLiteral("maximal zugelassene Anzahl von Zahlen der drittletzten Ziehung "), earlier),
-                  spin(p, "Edit84")},
-                 1);
-        const QString historyHint = QString::fromUtf8(
-            "Tipp vor noch keinen Xer aus der Datenbank entsprechen, beginnen mit dem Datum  aus deer Diagrammübersicht");
-        rows.add({box(p, "CheckBox9", QStringLiteral("Tipp enspricht noch keiner Ziehung der Datenbank nit "), historyHint),
-                  spin(p, "Edit42", QStringLiteral("Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden")),
+        rows.add(
+            {box(p, "CheckBox23",
+                 QStringLiteral("maximal zugelassene Anzahl von Zahlen der drittletzten Ziehung "), earlier),
+             spin(p, "Edit84")},
+            1);
+        const QString historyHint =
+            QString::fromUtf8("Tipp vor noch keinen Xer aus der Datenbank entsprechen, beginnen mit dem "
+                              "Datum  aus deer Diagrammübersicht");
+        rows.add({box(p, "CheckBox9", QStringLiteral("Tipp enspricht noch keiner Ziehung der Datenbank nit "),
+                      historyHint),
+                  spin(p, "Edit42",
+                       QStringLiteral(
+                           "Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden")),
                   ui::makeLabel(p, "Label107", QStringLiteral("Richtigen"))},
                  1);
         const QString hitsHint =
             QString::fromUtf8("Setzen Sie den Wert auf 4 oder 5 falls Sie die Ziehungszahl sehr groß wählen");
         const QString drawsHint =
             QString::fromUtf8("Hier können Sie nochmal  ab ev. 3 oder 4 der letzten Ziehungen ausschließen");
-        rows.add({box(p, "CheckBox28", QStringLiteral("Tipp ergibt keine"), historyHint), spin(p, "Edit91", hitsHint),
-                  ui::makeLabel(p, "Label108", QStringLiteral("Richtigen in den letzten")), spin(p, "Edit92", drawsHint),
-                  ui::makeLabel(p, "Label109", QStringLiteral("Ziehungen"))});
-        rows.add({box(p, "CheckBox34", QStringLiteral("Tipp ergibt keine "), historyHint), spin(p, "Edit94", hitsHint),
-                  ui::makeLabel(p, "Label110", QStringLiteral("Richtigen in den letzten")), spin(p, "Edit95", drawsHint),
-                  ui::makeLabel(p, "Label111", QStringLiteral("Ziehungen"))});
-        rows.add({box(p, "CheckBox35", QStringLiteral("Zusatzzahl in die Berechnung der Richtigen mit einbeziehen "))});
+        rows.add({box(p, "CheckBox28", QStringLiteral("Tipp ergibt keine"), historyHint),
+                  spin(p, "Edit91", hitsHint),
+                  ui::makeLabel(p, "Label108", QStringLiteral("Richtigen in den letzten")),
+                  spin(p, "Edit92", drawsHint), ui::makeLabel(p, "Label109", QStringLiteral("Ziehungen"))});
+        rows.add({box(p, "CheckBox34", QStringLiteral("Tipp ergibt keine "), historyHint),
+                  spin(p, "Edit94", hitsHint),
+                  ui::makeLabel(p, "Label110", QStringLiteral("Richtigen in den letzten")),
+                  spin(p, "Edit95", drawsHint), ui::makeLabel(p, "Label111", QStringLiteral("Ziehungen"))});
+        rows.add({box(p, "CheckBox35",
+                      QStringLiteral("Zusatzzahl in die Berechnung der Richtigen mit einbeziehen "))});
         rows.layout->addStretch(1);
     }
 
@@ -222,41 +261,58 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
     {
         QWidget* p = Mathematisch;
         Rows rows = rowsOf(p);
-        rows.add(heading(p, "Label112", QString::fromUtf8("Diese Bedingungen werden in jeder Tippreihe berücksichtigt")));
-        rows.add(note(p, "Label113", QString::fromUtf8("Durch das Begrenzen der Quersummer können Sie Tipps wie 1-2-3-4-5-6 "
-                                                       "oder 39-41-43-46-47-49")));
-        rows.add(note(p, "Label114", QString::fromUtf8("Mochten Sie auf höhere Quoten Tippen, wählen Sie Quersummer größer "
-                                                       "130. (Datumstipper)")));
+        rows.add(heading(p, "Label112",
+                         QString::fromUtf8("Diese Bedingungen werden in jeder Tippreihe berücksichtigt")));
+        rows.add(note(p, "Label113",
+                      QString::fromUtf8("Durch das Begrenzen der Quersummer können Sie Tipps wie 1-2-3-4-5-6 "
+                                        "oder 39-41-43-46-47-49")));
+        rows.add(note(p, "Label114",
+                      QString::fromUtf8("Mochten Sie auf höhere Quoten Tippen, wählen Sie Quersummer größer "
+                                        "130. (Datumstipper)")));
         rows.add({ui::makeLabel(p, "Label42", QStringLiteral("Quersummen von")), spin(p, "Edit37"),
                   ui::makeLabel(p, "Label115", QStringLiteral("bis")), spin(p, "Edit38"),
                   ui::makeLabel(p, "Label116", QStringLiteral("im Tipp zulassen"))});
         SpeedButton17 = diagramButton(p, "SpeedButton17", QStringLiteral("Verteilung der Quersummen"));
-        Label88 = ui::makeLabel(p, "Label88",
-                                QStringLiteral("Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
+        Label88 = ui::makeLabel(
+            p, "Label88",
+            QStringLiteral(
+                "Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
         Label88->setWordWrap(true);
         rows.add({SpeedButton17, Label88}, 2);
         SpeedButton29 = diagramButton(p, "SpeedButton29", QStringLiteral("Diagramm der Primzahlen pro Tipp"));
-        SpeedButton31 = diagramButton(p, "SpeedButton31", QStringLiteral("Diagramm der geraden Zahlen pro Tipp"));
-        SpeedButton32 = diagramButton(p, "SpeedButton32", QStringLiteral("Diagramm der ungeraden Zahlen pro Tipp"));
-        rows.add({SpeedButton29, box(p, "CheckBox22", QStringLiteral("mindest Anzahl von Primzahlen in jedem Tipp")),
+        SpeedButton31 =
+            diagramButton(p, "SpeedButton31", QStringLiteral("Diagramm der geraden Zahlen pro Tipp"));
+        SpeedButton32 =
+            diagramButton(p, "SpeedButton32", QStringLiteral("Diagramm der ungeraden Zahlen pro Tipp"));
+        rows.add({SpeedButton29,
+                  box(p, "CheckBox22", QStringLiteral("mindest Anzahl von Primzahlen in jedem Tipp")),
                   spin(p, "Edit83")},
                  2);
-        rows.add({SpeedButton31, box(p, "CheckBox25", QStringLiteral("mindest Anzahl von geraden Zahlen in jedem Tipp")),
+        rows.add({SpeedButton31,
+                  box(p, "CheckBox25", QStringLiteral("mindest Anzahl von geraden Zahlen in jedem Tipp")),
                   spin(p, "Edit89")},
                  2);
-        rows.add({SpeedButton32, box(p, "CheckBox26", QStringLiteral("mindest Anzahl ungeraden Zahlen in jedem Tipp")),
+        rows.add({SpeedButton32,
+                  box(p, "CheckBox26", QStringLiteral("mindest Anzahl ungeraden Zahlen in jedem Tipp")),
                   spin(p, "Edit90")},
                  2);
-        SpeedButton21 = diagramButton(p, "SpeedButton21", QStringLiteral("Paare aufeinanderfolgender Zahlen"));
-        SpeedButton27 = diagramButton(p, "SpeedButton27", QStringLiteral("Dreiergruppen aufeinanderfolgender Zahlen"));
-        SpeedButton28 = diagramButton(p, "SpeedButton28", QStringLiteral("Vierergruppen aufeinanderfolgender Zahlen"));
+        SpeedButton21 =
+            diagramButton(p, "SpeedButton21", QStringLiteral("Paare aufeinanderfolgender Zahlen"));
+        SpeedButton27 =
+            diagramButton(p, "SpeedButton27", QStringLiteral("Dreiergruppen aufeinanderfolgender Zahlen"));
+        SpeedButton28 =
+            diagramButton(p, "SpeedButton28", QStringLiteral("Vierergruppen aufeinanderfolgender Zahlen"));
         Label89 = ui::makeLabel(p, "Label89", QStringLiteral("Paare (z.B. 7-8) im Diagramm ansehen"));
         Label91 = ui::makeLabel(p, "Label91", QStringLiteral("Dreier (z.B. 3-4-5) im Diagramm ansehen"));
-        Label90 = ui::makeLabel(p, "Label90", QStringLiteral("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können "
-                                                             "hier ganz verhindert werden"));
+        Label90 = ui::makeLabel(
+            p, "Label90",
+            QStringLiteral("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können "
+                           "hier ganz verhindert werden"));
         Label90->setWordWrap(true);
-        rows.add({box(p, "CheckBox8", QStringLiteral("eine Paarbildung pro Tipp erzwingen")), SpeedButton21, Label89});
-        rows.add({box(p, "CheckBox18", QStringLiteral("keine Dreier , Vierer... Paare")), SpeedButton27, Label91});
+        rows.add({box(p, "CheckBox8", QStringLiteral("eine Paarbildung pro Tipp erzwingen")), SpeedButton21,
+                  Label89});
+        rows.add(
+            {box(p, "CheckBox18", QStringLiteral("keine Dreier , Vierer... Paare")), SpeedButton27, Label91});
         rows.add({SpeedButton28, Label90}, 2);
         for (QLabel* label : {Label88, Label89, Label90, Label91}) {
             label->setCursor(Qt::PointingHandCursor);
@@ -271,9 +327,12 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
         Rows rows = rowsOf(p);
         rows.add({ui::makeLabel(p, "Label117", QString::fromUtf8("Max. Berechnungsläufe")), spin(p, "Edit55"),
                   ui::makeLabel(p, "Label118", QStringLiteral("Tausend"))});
-        rows.add(note(p, "Label119", QString::fromUtf8("Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren "
-                                                       "Einstellungen nicht alle Reihen berechnet werden konnten. ")));
-        rows.add({box(p, "CheckBox20", QStringLiteral("Liste für Zahlenreihengenerierung anzeigen / bearbeiten"))});
+        rows.add(
+            note(p, "Label119",
+                 QString::fromUtf8("Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren "
+                                   "Einstellungen nicht alle Reihen berechnet werden konnten. ")));
+        rows.add({box(p, "CheckBox20",
+                      QStringLiteral("Liste für Zahlenreihengenerierung anzeigen / bearbeiten"))});
         rows.add({box(p, "CheckBox15", QString::fromUtf8("für den Tipp nur bevorzugte Zahlen verwenden!"))});
         rows.layout->addStretch(1);
     }
@@ -318,8 +377,8 @@ bool BerechnungPage::eventFilter(QObject* watched, QEvent* event)
     // Spinner couplings: the minimum overlap never exceeds the maximum overlap, and the
     // minimum counts of even and odd numbers never add up to more than six.
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
-        QSpinBox *maxOverlap = spinner("Edit39"), *minOverlap = spinner("Edit88"), *numberUse = spinner("Edit93"),
-                 *even = spinner("Edit89"), *odd = spinner("Edit90");
+        QSpinBox *maxOverlap = spinner("Edit39"), *minOverlap = spinner("Edit88"),
+                 *numberUse = spinner("Edit93"), *even = spinner("Edit89"), *odd = spinner("Edit90");
         if ((watched == maxOverlap || watched == numberUse) && type == QEvent::MouseButtonPress) {
             minOverlap->setMaximum(maxOverlap->value());
             maxOverlap->setMinimum(minOverlap->value());

@@ -10,8 +10,6 @@
 #include "platform/textfile.h"
 
 #include <QAbstractButton>
-#include <algorithm>
-#include <climits>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCalendarWidget>
@@ -24,6 +22,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
+#include <climits>
 
 namespace primitiva {
 
@@ -129,8 +129,7 @@ QList<Localizer::Control> Localizer::controls() const
         for (QObject* object : objects) {
             const QString name = object->objectName();
             if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || !isTranslatable(object) ||
-                object->property(ui::kNotTranslated).toBool() ||
-                insideCompositeWidget(object, window))
+                object->property(ui::kNotTranslated).toBool() || insideCompositeWidget(object, window))
                 continue;
             list.append({object, windowName, name});
         }
@@ -253,7 +252,8 @@ void Localizer::applyLanguage(const Language& language)
         if (!texts)
             continue;
         try {
-            setTexts(control.object, QString::fromStdString(texts->caption), QString::fromStdString(texts->hint));
+            setTexts(control.object, QString::fromStdString(texts->caption),
+                     QString::fromStdString(texts->hint));
             // The character set is read so that a damaged entry skips the rest of its control,
             // as it always has; Qt fonts need no character set.
             charsetNumber(*texts);

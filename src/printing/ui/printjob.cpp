@@ -9,9 +9,9 @@
 #include "printing/costline.h"
 #include "printing/sliplayout.h"
 #include "printing/slipnumber.h"
-#include "printing/ui/tform4.h"
-#include "printing/ui/tform5.h"
-#include "printing/ui/tform8.h"
+#include "printing/ui/printsettingsdialog.h"
+#include "printing/ui/slippositioningdialog.h"
+#include "printing/ui/slippreviewwindow.h"
 
 #include <QSpinBox>
 
@@ -25,35 +25,35 @@ ExtraGame openingState(const SettingMap& settings, const char* name)
 }
 
 // Opens the dialog as the job prepares it.
-void prepareDialog(TForm5& form5, const PrintJobInput& input, RandomSource& random, PrintJobResult& result)
+void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& input, RandomSource& random,
+                   PrintJobResult& result)
 {
-    form5.setSlipNumberVisible(true);
-    form5.ss = randomDigit(random);
-    form5.digits[6]->setValue(form5.ss);
-    form5.Zahlenfile = input.ZahlenFile;
-    form5.Home = input.Home;
+    printSettings.setSlipNumberVisible(true);
+    printSettings.setReintegroDigit(randomDigit(random));
+    printSettings.digits[6]->setValue(printSettings.reintegroDigit());
+    printSettings.setDrawFile(input.dataFolder + input.drawFileName);
 
     const SettingMap& s = input.settings;
-    form5.setGames({openingState(s, "Spiel77Ja"), openingState(s, "Super6Ja"), openingState(s, "GlueckJa")});
+    printSettings.setGames(
+        {openingState(s, "Spiel77Ja"), openingState(s, "Super6Ja"), openingState(s, "GlueckJa")});
 
     // The one-day fee field is kept as "ZWEIPREIS", the two-day one as "EINPREIS".
-    result.EINPREIS = feeFromText(settingString(s, "ZWEIPREIS"), kDefaultOneDayFee);
-    result.ZWEIPREIS = feeFromText(settingString(s, "EINPREIS"), kDefaultBothDaysFee);
-    form5.EINPREIS = result.EINPREIS;
-    form5.ZWEIPREIS = result.ZWEIPREIS;
+    result.oneDayFee = feeFromText(settingString(s, "ZWEIPREIS"), kDefaultOneDayFee);
+    result.bothDaysFee = feeFromText(settingString(s, "EINPREIS"), kDefaultBothDaysFee);
+    printSettings.setFees(result.oneDayFee, result.bothDaysFee);
 
     const int neuerSchein = settingInt(s, "NeuerSchein");
-    if (form5.preset() != neuerSchein) {
-        form5.setPreset(neuerSchein);
-        form5.RadioGroup1Click();
+    if (printSettings.preset() != neuerSchein) {
+        printSettings.setPreset(neuerSchein);
+        printSettings.applyPreset();
     }
     // The stored offsets win over the preset's own.
-    form5.Edit1->setValue(settingInt(s, "TippTop"));
-    form5.Edit2->setValue(settingInt(s, "TippLeft"));
+    printSettings.Edit1->setValue(settingInt(s, "TippTop"));
+    printSettings.Edit2->setValue(settingInt(s, "TippLeft"));
 
-    form5.setDays(printJobDrawDays(settingBool(s, "Chekcbox32"), input.today));
-    form5.Tipp = playedRows(input.sheet);
-    form5.CheckBox1Click();
+    printSettings.setDays(printJobDrawDays(settingBool(s, "Chekcbox32"), input.today));
+    printSettings.setRowCount(playedRows(input.sheet));
+    printSettings.updateCostLine();
 }
 
 void storeAtOnce(SettingsStore& store, const PrintJobResult& result)
@@ -74,44 +74,45 @@ PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInp
                                SettingsStore& store, platform::UserDialogs& dialogs, RandomSource& random,
                                const PrintJobWaits& waits)
 {
-    TForm5& form5 = windows.form5;
+    PrintSettingsDialog& printSettings = windows.printSettings;
     PrintJobResult result;
     result.settings = input.settings;
-    form5.setPositioningWindow(&windows.form8);
+    printSettings.setPositioningWindow(&windows.slipPositioning);
     try {
-        prepareDialog(form5, input, random, result);
+        prepareDialog(printSettings, input, random, result);
     } catch (const std::exception& e) {
         dialogs.error(QString::fromUtf8(e.what()));
         result.end = PrintJobEnd::Failed;
         return result;
     }
 
-    const int answer = waits.runDialog ? waits.runDialog(form5) : form5.exec();
-    const ExtraGames games = form5.games();
+    const int answer = waits.runDialog ? waits.runDialog(printSettings) : printSettings.exec();
+    const ExtraGames games = printSettings.games();
     result.settings["Spiel77Ja"] = extraGameSetting(games.spiel77);
     result.settings["Super6Ja"] = extraGameSetting(games.super6);
     result.settings["GlueckJa"] = extraGameSetting(games.glueck);
-    if (answer == TForm5::Cancel) {
+    if (answer == PrintSettingsDialog::Cancel) {
         result.end = PrintJobEnd::HandOver;
         return result;
     }
-    if (answer != TForm5::Print) {
+    if (answer != PrintSettingsDialog::Print) {
         result.end = PrintJobEnd::Aborted;
         return result;
     }
 
-    result.settings["Losnummer"] = form5.LosNr.toStdString();
+    result.settings["Losnummer"] = printSettings.slipNumber().toStdString();
     storeAtOnce(store, result);
-    const SlipRequest request = form5.request();
+    const SlipRequest request = printSettings.request();
     result.settings["NeuerSchein"] = request.preset;
     result.settings["TippTop"] = request.top;
     result.settings["TippLeft"] = request.left;
 
     try {
-        const SlipLayout layout = layoutSlip(request, input.sheet, platform::dataSearchFolders(input.Home));
-        windows.form8.setPositioning(layout.positioning);
-        SlipReport& report = *windows.form4.QuickRep1;
-        report.setCrossFont(form5.crossFont());
+        const SlipLayout layout =
+            layoutSlip(request, input.sheet, platform::dataSearchFolders(input.dataFolder));
+        windows.slipPositioning.setPositioning(layout.positioning);
+        SlipReport& report = *windows.slipPreview.QuickRep1;
+        report.setCrossFont(printSettings.crossFont());
         report.setLayout(layout, request.showPicture);
     } catch (const std::exception& e) {
         dialogs.error(QString::fromUtf8(e.what()));
@@ -120,9 +121,9 @@ PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInp
     }
 
     if (waits.showPreview)
-        waits.showPreview(windows.form4);
+        waits.showPreview(windows.slipPreview);
     else
-        windows.form4.preview(form5.parentWidget());
+        windows.slipPreview.preview(printSettings.parentWidget());
     result.end = PrintJobEnd::Previewed;
     return result;
 }

@@ -14,11 +14,11 @@ class UserDialogs;
 }
 class RandomSource;
 class SettingsStore;
-class TForm4;
-class TForm5;
-class TForm8;
+class SlipPreviewWindow;
+class PrintSettingsDialog;
+class SlipPositioningDialog;
 
-// The slip print job, the body of the main window's `SpeedButton12Click`: prepares the print
+// The slip print job, the body of the main window's `printSlip`: prepares the print
 // settings dialog, opens it, and after "Drucken" lays out the report and shows its preview.
 
 // What the job takes from the main window.
@@ -29,9 +29,9 @@ struct PrintJobInput {
     // (`Edit81`, one draw day) and "EINPREIS" (`Edit82`, both days), "Chekcbox32" (Saturday
     // only).
     SettingMap settings;
-    QString Home;       // ends with '/'
-    QString ZahlenFile; // the draw file's name inside Home
-    double today = 0;   // day number of today
+    QString dataFolder;   // ends with '/'
+    QString drawFileName; // the draw file's name inside dataFolder
+    double today = 0;     // day number of today
 };
 
 // How the job ended.
@@ -47,29 +47,29 @@ struct PrintJobResult {
     // The input's values with the job's changes: "Spiel77Ja", "Super6Ja", "GlueckJa" after
     // every job; after "Drucken" also "Losnummer", "NeuerSchein", "TippTop", "TippLeft".
     SettingMap settings;
-    // The fees the job read; the main window keeps them as its EINPREIS and ZWEIPREIS.
-    double EINPREIS = 0;
-    double ZWEIPREIS = 0;
+    // The fees the job read from the stored fee texts.
+    double oneDayFee = 0;
+    double bothDaysFee = 0;
 };
 
 // The dialogs of the job.
 struct PrintJobWindows {
-    TForm5& form5;
-    TForm8& form8;
-    TForm4& form4;
+    PrintSettingsDialog& printSettings;
+    SlipPositioningDialog& slipPositioning;
+    SlipPreviewWindow& slipPreview;
 };
 
 // The two waits of the job, replaceable in tests.
 struct PrintJobWaits {
-    // Shows the settings dialog modally and gives its result (TForm5::Result). Default: exec().
-    std::function<int(TForm5&)> runDialog;
-    // Shows the report's print preview until the user closes it. Default: TForm4::preview()
+    // Shows the settings dialog modally and gives its result (PrintSettingsDialog::Result). Default: exec().
+    std::function<int(PrintSettingsDialog&)> runDialog;
+    // Shows the report's print preview until the user closes it. Default: SlipPreviewWindow::preview()
     // over the dialog's parent.
-    std::function<void(TForm4&)> showPreview;
+    std::function<void(SlipPreviewWindow&)> showPreview;
 };
 
 // Runs the job. After "Drucken" the slip number and the three extra-game switches are
-// written to `store` at once (a failure there is ignored); TForm8 takes a built-in preset's
+// written to `store` at once (a failure there is ignored); SlipPositioningDialog takes a built-in preset's
 // geometry. Errors of the layout (a field that holds no number) are shown through `dialogs`.
 PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInput& input,
                                SettingsStore& store, platform::UserDialogs& dialogs, RandomSource& random,

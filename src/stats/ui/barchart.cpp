@@ -129,7 +129,10 @@ void BarChart::showStatistic(const Statistic& statistic, const QString& title)
     m_series->attachAxis(m_left);
 }
 
-QStringList BarChart::categories() const { return m_categories; }
+QStringList BarChart::categories() const
+{
+    return m_categories;
+}
 
 QList<qreal> BarChart::values() const
 {
@@ -140,9 +143,21 @@ QList<qreal> BarChart::values() const
     return list;
 }
 
-QList<bool> BarChart::redBars() const { return m_red; }
-qreal BarChart::valueMin() const { return m_left ? m_left->min() : 0; }
-qreal BarChart::valueMax() const { return m_left ? m_left->max() : 0; }
-QString BarChart::bottomTitle() const { return m_title; }
+QList<bool> BarChart::redBars() const
+{
+    return m_red;
+}
+qreal BarChart::valueMin() const
+{
+    return m_left ? m_left->min() : 0;
+}
+qreal BarChart::valueMax() const
+{
+    return m_left ? m_left->max() : 0;
+}
+QString BarChart::bottomTitle() const
+{
+    return m_title;
+}
 
 } // namespace primitiva

@@ -23,22 +23,30 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
         b->setAutoRaise(false);
         return b;
     };
-    SpeedButton200 = button("SpeedButton200", QStringLiteral("Zahlen"), QStringLiteral("Verteilung der gezogenen Zahlen"));
-    SpeedButton9 = button("SpeedButton9", QStringLiteral("Ausstehende"),
-                          QString::fromUtf8("Wie lange die einzelnen Zahlen schon nicht mehr gezogen wurden"));
-    SpeedButton33 = button("SpeedButton33", QStringLiteral("Reintegro"), QStringLiteral("Verteilung der Reintegro-Ziffern"));
+    SpeedButton200 =
+        button("SpeedButton200", QStringLiteral("Zahlen"), QStringLiteral("Verteilung der gezogenen Zahlen"));
+    SpeedButton9 =
+        button("SpeedButton9", QStringLiteral("Ausstehende"),
+               QString::fromUtf8("Wie lange die einzelnen Zahlen schon nicht mehr gezogen wurden"));
+    SpeedButton33 = button("SpeedButton33", QStringLiteral("Reintegro"),
+                           QStringLiteral("Verteilung der Reintegro-Ziffern"));
     SpeedButton34 = button("SpeedButton34", QStringLiteral("Reintegro offen"),
                            QString::fromUtf8("wie lange sind die einzelnen Sternzahlen überfällig"));
-    SpeedButton1 = button("SpeedButton1", QStringLiteral("2er"), QStringLiteral("Paare aufeinanderfolgender Zahlen"));
-    SpeedButton3 = button("SpeedButton3", QStringLiteral("3er"), QStringLiteral("Dreiergruppen aufeinanderfolgender Zahlen"));
-    SpeedButton2 = button("SpeedButton2", QStringLiteral("4er"), QStringLiteral("Vierergruppen aufeinanderfolgender Zahlen"));
-    SpeedButton900 = button("SpeedButton900", QStringLiteral("QS"), QStringLiteral("Verteilung der Quersummen"));
+    SpeedButton1 =
+        button("SpeedButton1", QStringLiteral("2er"), QStringLiteral("Paare aufeinanderfolgender Zahlen"));
+    SpeedButton3 = button("SpeedButton3", QStringLiteral("3er"),
+                          QStringLiteral("Dreiergruppen aufeinanderfolgender Zahlen"));
+    SpeedButton2 = button("SpeedButton2", QStringLiteral("4er"),
+                          QStringLiteral("Vierergruppen aufeinanderfolgender Zahlen"));
+    SpeedButton900 =
+        button("SpeedButton900", QStringLiteral("QS"), QStringLiteral("Verteilung der Quersummen"));
 
     auto* startLabel = ui::makeLabel(panel, "Label12", QStringLiteral("Statistik ab:"));
     DateTimePicker2 = ui::makeDatePicker(
         panel, "DateTimePicker2",
-        QString::fromUtf8("Dieses Datum gilt als Anfangsdatum für die Berechnung, Ziehungen davor werden nicht "
-                          "berücksichtigt"));
+        QString::fromUtf8(
+            "Dieses Datum gilt als Anfangsdatum für die Berechnung, Ziehungen davor werden nicht "
+            "berücksichtigt"));
     startLabel->setBuddy(DateTimePicker2);
     ui::bindSetting(DateTimePicker2, "DateTimePicker2");
 

@@ -26,7 +26,8 @@ const QColor kYellow(255, 255, 0);
 void setFieldColour(QLineEdit* field, const QColor& colour)
 {
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour.isValid() ? colour : field->style()->standardPalette().color(QPalette::Base));
+    palette.setColor(QPalette::Base,
+                     colour.isValid() ? colour : field->style()->standardPalette().color(QPalette::Base));
     field->setPalette(palette);
 }
 
@@ -102,8 +103,9 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
 
         auto* edit = ui::makeSpeedButton(
             this, name("Tipp", row + 1).append("Edit").constData(), QString(),
-            QStringLiteral("Klicken Sie hier um Tipp %1 mit dem Tippformular zu ändern oder per Zufallsgenerator "
-                           "erzeugen wollen")
+            QStringLiteral(
+                "Klicken Sie hier um Tipp %1 mit dem Tippformular zu ändern oder per Zufallsgenerator "
+                "erzeugen wollen")
                 .arg(row + 1));
         edit->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
         edit->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -176,7 +178,9 @@ void TipSheetWidget::showCheck(const SheetCheck& check)
         hitLabels[row]->setText(QString::fromStdString(result.label));
         setTextColour(hitLabels[row], result.Gewinn >= 3 ? QColor(Qt::red) : QColor(Qt::black));
         for (int k = 0; k < kRowFields; ++k)
-            setFieldColour(fields[row][k], result.marks[k] == 1 ? kLime : result.marks[k] == 2 ? kYellow : QColor());
+            setFieldColour(fields[row][k], result.marks[k] == 1   ? kLime
+                                           : result.marks[k] == 2 ? kYellow
+                                                                  : QColor());
     }
 }
 

@@ -41,8 +41,8 @@ public:
     void clearRowResults(int row);
 
 signals:
-    void fieldLeft();        // a number field lost the focus
-    void editRow(int row);   // a row's edit button (0-based row)
+    void fieldLeft();      // a number field lost the focus
+    void editRow(int row); // a row's edit button (0-based row)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

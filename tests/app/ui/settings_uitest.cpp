@@ -1,23 +1,24 @@
 // The settings load at start and the save on close, with the window's controls.
 
+#include "app/internetpage.h"
 #include "app/programwindows.h"
 #include "draws/drawfile.h"
-#include "app/internetpage.h"
 #include "draws/ui/drawstrip.h"
 #include "generator/ui/berechnungpage.h"
-#include "tips/ui/lottotipppage.h"
+#include "i18n/messages.h"
 #include "platform/qtconvert.h"
 #include "platform/qtsettingsstore.h"
 #include "stats/ui/diagrammpage.h"
+#include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAction>
-#include <QFile>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -33,16 +34,20 @@ const QDate kToday(2026, 12, 13);
 
 // One run of the program on the user's settings store, started.
 struct UserStoreRun {
-    UserStoreRun() { windows.form1().FormShow(); }
+    UserStoreRun() { windows.mainWindow().runStartSequence(); }
     TestServices t{kToday};
     bool messages = t.localizer.loadMessages("de");
     platform::QtSettingsStore store;
-    ProgramWindows windows{{t.clock, t.dialogs, t.opener, t.localizer, t.sound, store}, {QStringLiteral("X")}};
+    ProgramWindows windows{{t.clock, t.dialogs, t.opener, t.localizer, t.sound, store},
+                           {QStringLiteral("X")}};
 };
 
 class FailingStore : public MemorySettingsStore {
 public:
-    void flush() override { throw IoError("Cannot write the settings file \"x.conf\": Read-only file system"); }
+    void flush() override
+    {
+        throw IoError("Cannot write the settings file \"x.conf\": Read-only file system");
+    }
 };
 
 } // namespace
@@ -85,20 +90,21 @@ private slots:
         t.settings.writeInt("width", 600);
         t.localizer.loadMessages("de");
         ProgramWindows windows(t.services(), {QStringLiteral("X")});
-        TForm1& form = windows.form1();
-        form.FormShow();
+        MainWindow& form = windows.mainWindow();
+        form.runStartSequence();
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
 
-        QVERIFY(form.drawStrip->CheckBox16->isChecked() && form.drawStrip->CheckBox17->isChecked());
+        QVERIFY(form.pages().drawStrip->saturdayDraws() && form.pages().drawStrip->thursdayDraws());
         // Loaded while the check was off, checked against the latest draw at the end.
-        QCOMPARE(form.sheet->fields[0][0]->text(), QStringLiteral("1"));
-        QCOMPARE(form.sheet->hitLabels[0]->text(), QStringLiteral("3 + S"));
-        QCOMPARE(form.Sprache, 1);
-        QCOMPARE(form.message(12), QStringLiteral("Slip number")); // the English table
-        QCOMPARE(form.drawStrip->Losnummer->text(), form.message(12) + QStringLiteral(": 1234566"));
-        QCOMPARE(form.diagrammPage->DateTimePicker2->date(), QDate(2001, 2, 3));
-        QCOMPARE(form.TippTop, 50);
-        QCOMPARE(form.PageControl1->tabText(0), QStringLiteral("Lottery tips"));
+        QCOMPARE(form.pages().sheet->fields[0][0]->text(), QStringLiteral("1"));
+        QCOMPARE(form.pages().sheet->hitLabels[0]->text(), QStringLiteral("3 + S"));
+        QCOMPARE(form.state().languageIndex(), 1);
+        QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Slip number")); // the English table
+        QCOMPARE(form.pages().drawStrip->slipNumberCaption(),
+                 form.message(Msg::SlipNumber) + QStringLiteral(": 1234566"));
+        QCOMPARE(form.pages().diagrammPage->DateTimePicker2->date(), QDate(2001, 2, 3));
+        QCOMPARE(settingInt(form.collectSettings(), "TippTop"), 50);
+        QCOMPARE(form.pages().PageControl1->tabText(0), QStringLiteral("Lottery tips"));
         // A stored height other than the designed one scales the pages to it.
         QCOMPARE(form.height(), 760);
         QVERIFY(form.pageScale() > 1.4);
@@ -110,11 +116,11 @@ private slots:
         t.localizer.loadMessages("de");
         {
             ProgramWindows windows(t.services(), {QStringLiteral("X")});
-            TForm1& form = windows.form1();
-            form.FormShow();
-            form.sheet->fields[11][5]->setText(QStringLiteral("49"));
-            form.drawStrip->CheckBox17->setChecked(false);
-            form.LosNr = QStringLiteral("7654321");
+            MainWindow& form = windows.mainWindow();
+            form.runStartSequence();
+            form.pages().sheet->fields[11][5]->setText(QStringLiteral("49"));
+            form.pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox17"))->setChecked(false);
+            form.state().setSlipNumber(QStringLiteral("7654321"));
             form.close();
         }
         QCOMPARE(*t.settings.readString("Edit79"), std::string("49"));
@@ -126,9 +132,10 @@ private slots:
 
         FailingStore failing;
         platform::FixedClock clock(kToday);
-        ProgramWindows windows({clock, t.dialogs, t.opener, t.localizer, t.sound, failing}, {QStringLiteral("X")});
-        windows.form1().FormShow();
-        windows.form1().close();
+        ProgramWindows windows({clock, t.dialogs, t.opener, t.localizer, t.sound, failing},
+                               {QStringLiteral("X")});
+        windows.mainWindow().runStartSequence();
+        windows.mainWindow().close();
         QCOMPARE(t.dialogs.errors.size(), 1);
         QVERIFY(t.dialogs.errors.first().contains(QStringLiteral("Read-only file system")));
     }
@@ -140,10 +147,10 @@ private slots:
         t.settings.writeInt("height", 600);
         t.settings.writeInt("width", 640);
         ProgramWindows windows(t.services(), {QStringLiteral("X")});
-        windows.form1().FormShow();
-        windows.form1().showMaximized();
-        QTRY_VERIFY(windows.form1().isMaximized());
-        windows.form1().close();
+        windows.mainWindow().runStartSequence();
+        windows.mainWindow().showMaximized();
+        QTRY_VERIFY(windows.mainWindow().isMaximized());
+        windows.mainWindow().close();
         QCOMPARE(*t.settings.readInt("height"), 600);
         QCOMPARE(*t.settings.readInt("width"), 640);
     }
@@ -174,19 +181,19 @@ private slots:
             QSKIP("a half of roundTripThroughTheUserStore");
         UserStoreRun run;
         TestServices& t = run.t;
-        TForm1& form = run.windows.form1();
-        form.languageActions[2]->trigger();
+        MainWindow& form = run.windows.mainWindow();
+        form.languageActions()[2]->trigger();
         const QStringList row{"3", "13", "23", "33", "43", "49"};
         for (int k = 0; k < 6; ++k)
-            form.sheet->fields[11][k]->setText(row[k]);
-        form.drawStrip->CheckBox16->setChecked(false);
-        form.berechnungPage->checkBox("CheckBox8")->setChecked(true);
-        form.berechnungPage->spinner("Edit37")->setValue(111);
-        form.lottotippPage->Edit80->setValue(4);
-        form.diagrammPage->DateTimePicker2->setDate(QDate(2010, 5, 6));
-        form.internetPage->ProxyHostEdit->setText(QStringLiteral("proxy.example"));
-        form.internetPage->DrawServer->setText(QStringLiteral("http://draws.example/"));
-        form.LosNr = QStringLiteral("2468135");
+            form.pages().sheet->fields[11][k]->setText(row[k]);
+        form.pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(false);
+        form.pages().berechnungPage->checkBox("CheckBox8")->setChecked(true);
+        form.pages().berechnungPage->spinner("Edit37")->setValue(111);
+        form.pages().lottotippPage->Edit80->setValue(4);
+        form.pages().diagrammPage->DateTimePicker2->setDate(QDate(2010, 5, 6));
+        form.pages().internetPage->ProxyHostEdit->setText(QStringLiteral("proxy.example"));
+        form.pages().internetPage->DrawServer->setText(QStringLiteral("http://draws.example/"));
+        form.state().setSlipNumber(QStringLiteral("2468135"));
         form.close();
         QVERIFY(t.dialogs.errors.isEmpty());
     }
@@ -197,19 +204,19 @@ private slots:
             QSKIP("a half of roundTripThroughTheUserStore");
         UserStoreRun run;
         TestServices& t = run.t;
-        TForm1& form = run.windows.form1();
+        MainWindow& form = run.windows.mainWindow();
         QVERIFY(t.dialogs.errors.isEmpty());
-        QCOMPARE(form.Sprache, 2);
-        QVERIFY(form.languageActions[2]->isChecked());
-        QCOMPARE(form.sheet->fields[11][5]->text(), QStringLiteral("49"));
-        QVERIFY(!form.drawStrip->CheckBox16->isChecked());
-        QVERIFY(form.berechnungPage->checkBox("CheckBox8")->isChecked());
-        QCOMPARE(form.berechnungPage->spinner("Edit37")->value(), 111);
-        QCOMPARE(form.lottotippPage->Edit80->value(), 4);
-        QCOMPARE(form.diagrammPage->DateTimePicker2->date(), QDate(2010, 5, 6));
-        QCOMPARE(form.internetPage->ProxyHostEdit->text(), QStringLiteral("proxy.example"));
-        QCOMPARE(form.internetPage->DrawServer->text(), QStringLiteral("http://draws.example/"));
-        QCOMPARE(form.LosNr, QStringLiteral("2468135"));
+        QCOMPARE(form.state().languageIndex(), 2);
+        QVERIFY(form.languageActions()[2]->isChecked());
+        QCOMPARE(form.pages().sheet->fields[11][5]->text(), QStringLiteral("49"));
+        QVERIFY(!form.pages().drawStrip->saturdayDraws());
+        QVERIFY(form.pages().berechnungPage->checkBox("CheckBox8")->isChecked());
+        QCOMPARE(form.pages().berechnungPage->spinner("Edit37")->value(), 111);
+        QCOMPARE(form.pages().lottotippPage->Edit80->value(), 4);
+        QCOMPARE(form.pages().diagrammPage->DateTimePicker2->date(), QDate(2010, 5, 6));
+        QCOMPARE(form.pages().internetPage->ProxyHostEdit->text(), QStringLiteral("proxy.example"));
+        QCOMPARE(form.pages().internetPage->DrawServer->text(), QStringLiteral("http://draws.example/"));
+        QCOMPARE(form.state().slipNumber(), QStringLiteral("2468135"));
     }
 
     // The window writes the store file; the command-line tool, another process, reads it.
@@ -223,14 +230,15 @@ private slots:
             TestServices t(kToday);
             t.localizer.loadMessages("de");
             platform::QtSettingsStore store(file);
-            ProgramWindows windows({t.clock, t.dialogs, t.opener, t.localizer, t.sound, store}, {QStringLiteral("X")});
-            TForm1& form = windows.form1();
-            form.FormShow();
+            ProgramWindows windows({t.clock, t.dialogs, t.opener, t.localizer, t.sound, store},
+                                   {QStringLiteral("X")});
+            MainWindow& form = windows.mainWindow();
+            form.runStartSequence();
             const QStringList row{"47", "41", "33", "19", "12", "5"};
             for (int k = 0; k < 6; ++k)
-                form.sheet->fields[2][k]->setText(row[k]);
-            form.LosNr = QStringLiteral("0000006");
-            form.diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 20));
+                form.pages().sheet->fields[2][k]->setText(row[k]);
+            form.state().setSlipNumber(QStringLiteral("0000006"));
+            form.pages().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 20));
             form.close();
             QVERIFY(t.dialogs.errors.isEmpty());
         }

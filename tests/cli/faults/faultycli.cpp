@@ -23,7 +23,10 @@ namespace {
 
 class FaultyFileOperations : public primitiva::FileOperations {
 public:
-    FaultyFileOperations(std::string kind, int at, bool kill) : m_kind(std::move(kind)), m_at(at), m_kill(kill) {}
+    FaultyFileOperations(std::string kind, int at, bool kill)
+        : m_kind(std::move(kind)), m_at(at), m_kill(kill)
+    {
+    }
 
     ssize_t write(int fd, const void* data, std::size_t size) override
     {

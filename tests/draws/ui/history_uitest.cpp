@@ -1,25 +1,26 @@
 // Keeping the history up to date from the window: the update against a draw-data server on
 // loopback, its stop, the rebuild, manual entry, deletion and the import.
 
-#include "app/programwindows.h"
 #include "app/internetpage.h"
+#include "app/programwindows.h"
 #include "draws/dates.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawentrydialog.h"
 #include "draws/ui/drawstrip.h"
-#include "draws/ui/tform3.h"
+#include "i18n/messages.h"
 #include "platform/qtconvert.h"
 #include "uitestsupport.h"
 
 #include <QDateEdit>
 #include <QDir>
-#include <QLockFile>
-#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -59,7 +60,8 @@ private:
     {
         const QByteArray request = socket->readAll();
         const QByteArray target = request.split(' ').value(1);
-        const QString date = QUrlQuery(QUrl(QString::fromLatin1(target)).query()).queryItemValue(QStringLiteral("Datum"));
+        const QString date =
+            QUrlQuery(QUrl(QString::fromLatin1(target)).query()).queryItemValue(QStringLiteral("Datum"));
         requested.append(date);
         const Answer a = answers.value(date, Answer{500, QByteArray("nicht da")});
         const QByteArray reason = a.status == 200 ? "OK" : "Internal Server Error";
@@ -80,7 +82,7 @@ private:
     std::unique_ptr<TestServices> m_t;
     std::unique_ptr<ProgramWindows> m_windows;
 
-    TForm1& form() { return m_windows->form1(); }
+    MainWindow& form() { return m_windows->mainWindow(); }
     DrawFile file() const { return DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()); }
     QStringList dates() const
     {
@@ -96,7 +98,7 @@ private:
         m_t->settings.writeString("DrawServer", server.toStdString());
         // No argument: the start runs the update.
         m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{});
-        form().FormShow();
+        form().runStartSequence();
     }
 
 private slots:
@@ -119,26 +121,30 @@ private slots:
     {
         DrawServer server;
         server.answers[QStringLiteral("20260820")] = {200, "Primitiva,1,9,20,22,37,45,2,9;\r\n"};
-        server.answers[QStringLiteral("20260827")] = {200, "x,5,12,19,33,41,47,22,6;\r\nx,1,2,3,4,5,6,7,8;\r\n"};
+        server.answers[QStringLiteral("20260827")] = {200,
+                                                      "x,5,12,19,33,41,47,22,6;\r\nx,1,2,3,4,5,6,7,8;\r\n"};
         start(QDate(2026, 8, 27), server.base());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         // Monday, Thursday, Saturday, Monday, Thursday: only two are there.
         QCOMPARE(server.requested, (QStringList{"20260817", "20260820", "20260822", "20260824", "20260827"}));
         // One record per date: the second line of 27 August is not stored, and that is said.
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20", "2026-08-27"}));
-        QCOMPARE(form().statusPanel0->text(), QStringLiteral("Received 46 bytes"));
-        QCOMPARE(form().statusPanel1->text(),
+        QCOMPARE(form().pages().statusPanel0->text(), QStringLiteral("Received 46 bytes"));
+        QCOMPARE(form().pages().statusPanel1->text(),
                  QString::fromUtf8("1 weitere Zeilen der Antwort wurden nicht gespeichert: 27.08.2026"));
-        QVERIFY(form().datenbankPage->SpeedButton8->isHidden());
-        QVERIFY(form().datenbankPage->BitBtn1->isEnabled() && form().drawStrip->SpeedButton10->isEnabled());
-        QCOMPARE(form().Position, 3);
-        QVERIFY(form().drawStrip->Label35->text().endsWith(QStringLiteral("  5  12  19  33  41  47 C:22 R:6")));
+        QVERIFY(form().pages().datenbankPage->SpeedButton8->isHidden());
+        QVERIFY(
+            form().pages().datenbankPage->BitBtn1->isEnabled() &&
+            form().pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->isEnabled());
+        QCOMPARE(form().state().shownPosition(), 3);
+        QVERIFY(form().pages().drawStrip->drawText().endsWith(
+            QStringLiteral("  5  12  19  33  41  47 C:22 R:6")));
 
         // Up to date (the latest draw is today's): nothing more is asked.
         server.requested.clear();
-        form().datenbankPage->BitBtn1->click();
+        form().pages().datenbankPage->BitBtn1->click();
         QCOMPARE(server.requested, QStringList());
-        QCOMPARE(form().Position, 3);
+        QCOMPARE(form().state().shownPosition(), 3);
     }
 
     void aServerThatCannotBeReachedLeavesTheHistory()
@@ -150,45 +156,45 @@ private slots:
         start(QDate(2026, 8, 27), base);
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15"}));
-        QVERIFY(form().datenbankPage->BitBtn1->isEnabled());
-        QVERIFY(form().datenbankPage->SpeedButton8->isHidden());
+        QVERIFY(form().pages().datenbankPage->BitBtn1->isEnabled());
+        QVERIFY(form().pages().datenbankPage->SpeedButton8->isHidden());
 
         // No server address: at start only a note, on demand an error.
         m_windows.reset();
         start(QDate(2026, 8, 27));
         QVERIFY(m_t->dialogs.errors.isEmpty());
-        QCOMPARE(form().statusPanel1->text(), form().message(59));
-        form().datenbankPage->BitBtn1->click();
-        QCOMPARE(m_t->dialogs.errors, QStringList{form().message(59)});
+        QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::NoDrawServer));
+        form().pages().datenbankPage->BitBtn1->click();
+        QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::NoDrawServer)});
     }
 
     void stopAndRebuild()
     {
         DrawServer server;
         start(QDate(2026, 8, 13), server.base());
-        form().internetPage->DrawServer->setText(server.base());
+        form().pages().internetPage->DrawServer->setText(server.base());
         // The stop is handled before the next request.
         m_t->clock.setToday(QDate(2027, 12, 31));
-        QTimer::singleShot(0, this, [this] { form().datenbankPage->SpeedButton8->click(); });
-        form().datenbankPage->BitBtn1->click();
+        QTimer::singleShot(0, this, [this] { form().pages().datenbankPage->SpeedButton8->click(); });
+        form().pages().datenbankPage->BitBtn1->click();
         QVERIFY(server.requested.size() <= 1);
         QVERIFY(!form().longOperationRunning());
 
         // Rebuild: No keeps everything; Yes starts the file anew after the chosen date.
         server.requested.clear();
         m_t->clock.setToday(QDate(2026, 8, 22));
-        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 13));
+        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 13));
         m_t->dialogs.answers = {false};
-        form().datenbankPage->BitBtn2->click();
+        form().pages().datenbankPage->BitBtn2->click();
         QCOMPARE(server.requested, QStringList());
         QVERIFY(m_t->dialogs.questions.last().contains(QStringLiteral("ab dem 13.08.2026 aus dem Internet")));
         // The question names the backup the former history will be kept as.
-        QVERIFY(m_t->dialogs.questions.last().contains(QRegularExpression(
-            QStringLiteral("Die bisherigen Ziehungsdaten werden als primitiva-\\d{8}-\\d{6}\\.dat\\.bak aufbewahrt\\.$"))));
+        QVERIFY(m_t->dialogs.questions.last().contains(QRegularExpression(QStringLiteral(
+            "Die bisherigen Ziehungsdaten werden als primitiva-\\d{8}-\\d{6}\\.dat\\.bak aufbewahrt\\.$"))));
         server.answers[QStringLiteral("20260815")] = {200, "x,8,13,17,23,33,47,11,9;"};
         m_t->dialogs.answers = {true};
-        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 13));
-        form().datenbankPage->BitBtn2->click();
+        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 13));
+        form().pages().datenbankPage->BitBtn2->click();
         QCOMPARE(server.requested, (QStringList{"20260815", "20260817", "20260820", "20260822"}));
         QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15"}));
         // The former history is kept beside it, under the name the status bar gives.
@@ -196,7 +202,7 @@ private slots:
             QDir(m_home.path()).entryList({QStringLiteral("primitiva-*.dat.bak")}, QDir::Files);
         QCOMPARE(backups.size(), 1);
         QCOMPARE(QFileInfo(m_home.filePath(backups.first())).size(), 2 * 32);
-        QVERIFY(form().statusPanel0->text().endsWith(backups.first()));
+        QVERIFY(form().pages().statusPanel0->text().endsWith(backups.first()));
         for (const QString& name : backups)
             QFile::remove(m_home.filePath(name));
     }
@@ -209,15 +215,15 @@ private slots:
         QLockFile other(m_home.filePath(QStringLiteral("primitiva.lock")));
         QVERIFY(other.tryLock(0));
         const auto before = file().read();
-        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 15));
-        form().datenbankPage->SpeedButton5->click();
-        form().datenbankPage->BitBtn6->click();
+        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 15));
+        form().pages().datenbankPage->SpeedButton5->click();
+        form().pages().datenbankPage->BitBtn6->click();
         QCOMPARE(file().read(), before);
         QVERIFY(!m_t->dialogs.errors.isEmpty());
-        QVERIFY(m_t->dialogs.errors.last().startsWith(form().message(62)));
+        QVERIFY(m_t->dialogs.errors.last().startsWith(form().message(Msg::HistoryBusy)));
         QVERIFY(!form().longOperationRunning());
         other.unlock();
-        form().datenbankPage->BitBtn6->click();
+        form().pages().datenbankPage->BitBtn6->click();
         QCOMPARE(dates(), (QStringList{"2026-08-13"}));
     }
 
@@ -229,17 +235,19 @@ private slots:
         file().rewrite({record(QDate(2026, 8, 13), {21, 27, 33, 41, 48, 49}, 11, 2), damaged,
                         record(QDate(2026, 8, 15), {8, 13, 17, 23, 33, 47}, 11, 9)});
         start(QDate(2026, 8, 15));
-        QCOMPARE(form().statusPanel0->text(), QStringLiteral("1 ") + form().message(63) + QStringLiteral(" 1"));
-        QCOMPARE(form().Position, 1); // the Saturday draw, second usable record
-        QVERIFY(form().drawStrip->Label35->text().endsWith(QStringLiteral("  8  13  17  23  33  47 C:11 R:9")));
+        QCOMPARE(form().pages().statusPanel0->text(),
+                 QStringLiteral("1 ") + form().message(Msg::DamagedRecordsSkipped) + QStringLiteral(" 1"));
+        QCOMPARE(form().state().shownPosition(), 1); // the Saturday draw, second usable record
+        QVERIFY(form().pages().drawStrip->drawText().endsWith(
+            QStringLiteral("  8  13  17  23  33  47 C:11 R:9")));
     }
 
     void manualEntryAndDeletion()
     {
         start(QDate(2026, 8, 27));
-        TForm3& dialog = m_windows->form3();
+        DrawEntryDialog& dialog = m_windows->drawEntry();
         // Picker on a day without a draw: the dialog shows the latest draw; a later date is added.
-        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 16));
+        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 16));
         QTimer::singleShot(0, &dialog, [&] {
             QCOMPARE(dialog.edits[0]->value(), 8);
             dialog.DateTimePicker1->setDate(QDate(2026, 8, 20));
@@ -248,7 +256,7 @@ private slots:
                 dialog.edits[i]->setValue(numbers[i]);
             dialog.BitBtn2->click();
         });
-        form().datenbankPage->BitBtn8->click();
+        form().pages().datenbankPage->BitBtn8->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         QCOMPARE(file().read().back().numbers, (std::array<std::uint8_t, 6>{1, 9, 20, 22, 37, 45}));
@@ -256,15 +264,15 @@ private slots:
         // Cancel changes nothing.
         const auto before = file().read();
         QTimer::singleShot(0, &dialog, [&] { dialog.BitBtn1->click(); });
-        form().datenbankPage->BitBtn8->click();
+        form().pages().datenbankPage->BitBtn8->click();
         QCOMPARE(file().read(), before);
 
         // Delete the shown draw: the next later draw is shown.
-        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 15));
-        form().datenbankPage->SpeedButton5->click();
-        form().datenbankPage->BitBtn6->click();
+        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 15));
+        form().pages().datenbankPage->SpeedButton5->click();
+        form().pages().datenbankPage->BitBtn6->click();
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-20"}));
-        QCOMPARE(form().datenbankPage->DateTimePicker1->date(), QDate(2026, 8, 20));
+        QCOMPARE(form().pages().datenbankPage->DateTimePicker1->date(), QDate(2026, 8, 20));
     }
 
     void importResultsFile()
@@ -277,8 +285,10 @@ private slots:
                   "2026-08-15,8,13,17,23,33,47,11,9\n2026-08-17,2,4,19,28,46,48,18,0\n");
         out.close();
         m_t->dialogs.files = {csv};
-        form().datenbankPage->BitBtn20->click();
-        QCOMPARE(m_t->dialogs.messages.last(), form().message(56) + QStringLiteral(" 2, ") + form().message(57) + " 1");
+        form().pages().datenbankPage->BitBtn20->click();
+        QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::ImportAddedPrefix) +
+                                                   QStringLiteral(" 2, ") +
+                                                   form().message(Msg::ImportKeptPrefix) + " 1");
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-17", "2026-08-20"}));
 
         // A malformed file names its line and changes nothing.
@@ -286,7 +296,7 @@ private slots:
         out.write("2026-08-22,1,2,3,4,5,6,7,1\n2026-08-24,1,2,3,4,5,99,7,1\n");
         out.close();
         m_t->dialogs.files = {csv};
-        form().datenbankPage->BitBtn20->click();
+        form().pages().datenbankPage->BitBtn20->click();
         QVERIFY(m_t->dialogs.errors.last().contains(QStringLiteral("line 2")));
         QCOMPARE(dates().size(), 4);
     }

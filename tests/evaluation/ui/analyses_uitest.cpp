@@ -4,6 +4,7 @@
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
+#include "i18n/messages.h"
 #include "platform/qtconvert.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
@@ -32,7 +33,7 @@ private:
     QTemporaryDir m_home;
     std::unique_ptr<TestServices> m_t;
     std::unique_ptr<ProgramWindows> m_windows;
-    TForm1& form() { return m_windows->form1(); }
+    MainWindow& form() { return m_windows->mainWindow(); }
 
 private slots:
     void initTestCase()
@@ -53,10 +54,10 @@ private slots:
         m_t->localizer.loadMessages("de");
         m_t->settings.writeDate("DateTimePicker2", platform::toDayNumber(QDate(2026, 8, 1)));
         m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{QStringLiteral("X")});
-        form().FormShow();
+        form().runStartSequence();
         const QStringList row{"1", "2", "3", "4", "5", "6"};
         for (int k = 0; k < 6; ++k)
-            form().sheet->fields[0][k]->setText(row[k]);
+            form().pages().sheet->fields[0][k]->setText(row[k]);
     }
 
     void cleanup()
@@ -70,58 +71,58 @@ private slots:
         // Minimum 5: the Thursday (6 hits) and the Saturday (5); never the Monday draw.
         m_t->dialogs.texts = {QStringLiteral("5")};
         m_t->dialogs.answers = {true, true};
-        form().lottotippPage->SpeedButton4->click();
+        form().pages().lottotippPage->SpeedButton4->click();
         QCOMPARE(m_t->dialogs.questions.size(), 2);
         QVERIFY(m_t->dialogs.questions[0].contains(QStringLiteral("06.08.2026   ")));
         QVERIFY(m_t->dialogs.questions[1].contains(QStringLiteral("08.08.2026   ")));
         // The last examined draw stays shown, with the rows' results against it.
-        QVERIFY(form().drawStrip->Label35->text().contains(QStringLiteral("15.08.26")));
-        QCOMPARE(form().sheet->hitLabels[0]->text(), QStringLiteral("0"));
+        QVERIFY(form().pages().drawStrip->drawText().contains(QStringLiteral("15.08.26")));
+        QCOMPARE(form().pages().sheet->hitLabels[0]->text(), QStringLiteral("0"));
 
         // No at the first question: that draw stays shown.
         m_t->dialogs = {};
         m_t->dialogs.texts = {QStringLiteral("6")};
         m_t->dialogs.answers = {false};
-        form().lottotippPage->SpeedButton4->click();
+        form().pages().lottotippPage->SpeedButton4->click();
         QCOMPARE(m_t->dialogs.questions.size(), 1);
-        QVERIFY(form().drawStrip->Label35->text().contains(QStringLiteral("06.08.26")));
-        QCOMPARE(form().sheet->hitLabels[0]->text(), QStringLiteral("6"));
+        QVERIFY(form().pages().drawStrip->drawText().contains(QStringLiteral("06.08.26")));
+        QCOMPARE(form().pages().sheet->hitLabels[0]->text(), QStringLiteral("6"));
 
         // Not a number: an error, nothing searched.
         m_t->dialogs.texts = {QStringLiteral("viele")};
-        form().lottotippPage->SpeedButton4->click();
+        form().pages().lottotippPage->SpeedButton4->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
     }
 
     void parameterAnalysisWritesItsReport()
     {
-        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 6));
+        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("4711")};
-        form().datenbankPage->BitBtn9->click();
+        form().pages().datenbankPage->BitBtn9->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Test.txt"));
         QCOMPARE(m_t->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QFile report(path);
         QVERIFY(report.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(report.readAll()).split(QStringLiteral("\r\n"));
-        QCOMPARE(lines[0], form().message(33));
+        QCOMPARE(lines[0], form().message(Msg::ParameterAnalysisTitle));
         QVERIFY(lines[1].startsWith(QStringLiteral("0x\t=>\t")));
-        QVERIFY(!form().progress->isVisible());
+        QVERIFY(!form().pages().progress->isVisible());
         QVERIFY(!form().longOperationRunning());
 
         // A lucky number that is no number: message 34, no report.
         m_t->opener.opened.clear();
         m_t->dialogs.texts = {QStringLiteral("x")};
-        form().datenbankPage->BitBtn9->click();
-        QCOMPARE(m_t->dialogs.messages.last(), form().message(34));
+        form().pages().datenbankPage->BitBtn9->click();
+        QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::AnalysisAborted));
         QVERIFY(m_t->opener.opened.isEmpty());
     }
 
     void repeatAnalysisWritesItsReportOrStopsOnNo()
     {
-        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 6));
+        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("7")};
-        form().datenbankPage->BitBtn19->click();
+        form().pages().datenbankPage->BitBtn19->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Test.rtf"));
         QCOMPARE(m_t->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -134,24 +135,25 @@ private slots:
         m_t->opener.opened.clear();
         m_t->dialogs.texts = {QStringLiteral("6")};
         m_t->dialogs.answers = {false};
-        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 6));
-        form().datenbankPage->BitBtn19->click();
+        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 6));
+        form().pages().datenbankPage->BitBtn19->click();
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY(m_t->opener.opened.isEmpty());
     }
 
     void analysisCanBeStopped()
     {
-        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 6));
+        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("1")};
         QTimer::singleShot(0, this, [this] {
-            QVERIFY(form().datenbankPage->SpeedButton40->isVisible() || form().longOperationRunning());
-            form().datenbankPage->SpeedButton40->click();
+            QVERIFY(form().pages().datenbankPage->SpeedButton40->isVisible() ||
+                    form().longOperationRunning());
+            form().pages().datenbankPage->SpeedButton40->click();
         });
         form().show();
-        form().datenbankPage->BitBtn9->click();
+        form().pages().datenbankPage->BitBtn9->click();
         QVERIFY(!form().longOperationRunning());
-        QVERIFY(form().datenbankPage->SpeedButton40->isHidden());
+        QVERIFY(form().pages().datenbankPage->SpeedButton40->isHidden());
         QVERIFY(m_t->opener.opened.isEmpty()); // a stopped walk writes no report
     }
 };

@@ -5,14 +5,15 @@
 #include "draws/csvimport.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
-#include <QDateEdit>
 #include "generator/randomsource.h"
 #include "generator/ui/berechnungpage.h"
-#include "generator/ui/tform6.h"
+#include "generator/ui/numberpickerdialog.h"
+#include "i18n/messages.h"
 #include "platform/qtconvert.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
+#include <QDateEdit>
 
 #include <QCheckBox>
 #include <QFile>
@@ -38,12 +39,12 @@ private:
     std::unique_ptr<TestServices> m_t;
     std::unique_ptr<ProgramWindows> m_windows;
 
-    TForm1& form() { return m_windows->form1(); }
-    BerechnungPage& page() { return *form().berechnungPage; }
+    MainWindow& form() { return m_windows->mainWindow(); }
+    BerechnungPage& page() { return *form().pages().berechnungPage; }
     QStringList rows()
     {
         QStringList list;
-        for (const TipRow& row : form().sheet->texts()) {
+        for (const TipRow& row : form().pages().sheet->texts()) {
             QStringList fields;
             for (const std::string& field : row)
                 fields.append(QString::fromStdString(field));
@@ -59,7 +60,8 @@ private slots:
         QFile csv(qEnvironmentVariable("PRIMITIVA_HISTORY_CSV"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         auto draws = parseResultsCsv(csv.readAll().toStdString());
-        DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()).rewrite(mergeDraws({}, draws).records);
+        DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString())
+            .rewrite(mergeDraws({}, draws).records);
     }
 
     void init()
@@ -67,7 +69,7 @@ private slots:
         m_t = std::make_unique<TestServices>(QDate(2026, 9, 1));
         m_t->localizer.loadMessages("de");
         m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{QStringLiteral("X")});
-        form().FormShow();
+        form().runStartSequence();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
     }
 
@@ -79,11 +81,11 @@ private slots:
 
     void parametersFollowTheControls()
     {
-        QCOMPARE(form().generatorParams(), GeneratorParams{});
+        QCOMPARE(form().generator().generatorParams(), GeneratorParams{});
         page().checkBox("CheckBox8")->setChecked(true);
         page().spinner("Edit37")->setValue(100);
-        form().lottotippPage->Edit80->setValue(3);
-        const GeneratorParams params = form().generatorParams();
+        form().pages().lottotippPage->Edit80->setValue(3);
+        const GeneratorParams params = form().generator().generatorParams();
         QVERIFY(params.forcePair);
         QCOMPARE(params.sumMin, 100);
         QCOMPARE(params.tipCount, 3);
@@ -102,24 +104,25 @@ private slots:
         const QString cli = qEnvironmentVariable("PRIMITIVA_CLI");
         if (cli.isEmpty())
             QSKIP("PRIMITIVA_CLI not set");
-        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
+        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
         m_t->dialogs.texts = {QStringLiteral("4711")};
-        form().lottotippPage->SpeedButton13->click();
-        QCOMPARE(form().statusPanel1->text(), form().message(32) + QStringLiteral(" 4711"));
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->SpeedButton13->click();
+        QCOMPARE(form().pages().statusPanel1->text(),
+                 form().message(Msg::LuckyNumberSet) + QStringLiteral(" 4711"));
+        form().pages().lottotippPage->BitBtn4->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
-        QCOMPARE(form().statusPanel1->text(), form().message(26));
-        QCOMPARE(form().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
-        QCOMPARE(form().PageControl1->currentWidget(), form().lottotippPage);
+        QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::ComputationDone));
+        QCOMPARE(form().pages().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().lottotippPage);
         const QStringList computed = rows();
         QVERIFY(!computed[7].startsWith(','));
         QCOMPARE(computed[8], QStringLiteral(",,,,,"));
-        QVERIFY(!form().sheet->sumLabels[0]->text().isEmpty());
+        QVERIFY(!form().pages().sheet->sumLabels[0]->text().isEmpty());
 
         QProcess process;
-        process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"), QStringLiteral("--set"),
-                            QStringLiteral("DateTimePicker1=2026-09-01"), QStringLiteral("tips"),
-                            QStringLiteral("--seed"), QStringLiteral("4711")});
+        process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"),
+                            QStringLiteral("--set"), QStringLiteral("DateTimePicker1=2026-09-01"),
+                            QStringLiteral("tips"), QStringLiteral("--seed"), QStringLiteral("4711")});
         QVERIFY(process.waitForFinished(60000));
         const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
         QCOMPARE(lines.mid(0, 12), computed);
@@ -136,14 +139,14 @@ private slots:
         const QStringList row2{"44", "3", "17", "9", "28", "36"};
         const QStringList row5{"21", "5", "47", "31", "13", "2"};
         for (int k = 0; k < 6; ++k) {
-            form().sheet->fields[1][k]->setText(row2[k]);
-            form().sheet->fields[4][k]->setText(row5[k]);
+            form().pages().sheet->fields[1][k]->setText(row2[k]);
+            form().pages().sheet->fields[4][k]->setText(row5[k]);
         }
-        QTest::mouseClick(form().sheet->lockLabels[1], Qt::LeftButton);
-        QTest::mouseClick(form().sheet->lockLabels[4], Qt::LeftButton);
-        form().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
+        QTest::mouseClick(form().pages().sheet->lockLabels[1], Qt::LeftButton);
+        QTest::mouseClick(form().pages().sheet->lockLabels[4], Qt::LeftButton);
+        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
         programRandom().setSeed(7);
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QStringList shown = rows();
         QCOMPARE(shown[1], QStringLiteral("3,9,17,28,36,44"));
@@ -151,14 +154,15 @@ private slots:
 
         QFile sheet(m_home.filePath(QStringLiteral("locked.kzt")));
         QVERIFY(sheet.open(QIODevice::WriteOnly));
-        sheet.write(",,,,,\r\n" + row2.join(',').toUtf8() + "\r\n,,,,,\r\n,,,,,\r\n" + row5.join(',').toUtf8() +
-                    "\r\n");
+        sheet.write(",,,,,\r\n" + row2.join(',').toUtf8() + "\r\n,,,,,\r\n,,,,,\r\n" +
+                    row5.join(',').toUtf8() + "\r\n");
         sheet.close();
         QProcess process;
-        process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"), QStringLiteral("--set"),
-                            QStringLiteral("DateTimePicker1=2026-09-01"), QStringLiteral("tips"),
-                            QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--sheet"), sheet.fileName(),
-                            QStringLiteral("--lock"), QStringLiteral("2,5")});
+        process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"),
+                            QStringLiteral("--set"), QStringLiteral("DateTimePicker1=2026-09-01"),
+                            QStringLiteral("tips"), QStringLiteral("--seed"), QStringLiteral("7"),
+                            QStringLiteral("--sheet"), sheet.fileName(), QStringLiteral("--lock"),
+                            QStringLiteral("2,5")});
         QVERIFY(process.waitForFinished(60000));
         const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
         QCOMPARE(lines.mid(0, 12), shown);
@@ -168,11 +172,11 @@ private slots:
     {
         const QStringList locked{"1", "2", "3", "4", "5", "6"};
         for (int k = 0; k < 6; ++k)
-            form().sheet->fields[4][k]->setText(locked[k]);
-        QTest::mouseClick(form().sheet->lockLabels[4], Qt::LeftButton);
-        form().lottotippPage->Edit80->setValue(3);
+            form().pages().sheet->fields[4][k]->setText(locked[k]);
+        QTest::mouseClick(form().pages().sheet->lockLabels[4], Qt::LeftButton);
+        form().pages().lottotippPage->Edit80->setValue(3);
         programRandom().setSeed(1);
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         const QStringList sheet = rows();
         for (int row : {0, 1, 2})
             QVERIFY2(!sheet[row].startsWith(','), qPrintable(sheet.join(' ')));
@@ -189,21 +193,21 @@ private slots:
         page().spinner("Edit55")->setValue(30000);
         QTimer::singleShot(50, this, [this] {
             QVERIFY(form().longOperationRunning());
-            QVERIFY(!form().berechnungPage->PageControl2->isEnabled());
-            QCOMPARE(form().lottotippPage->BitBtn4->text(), form().message(16));
-            form().lottotippPage->BitBtn4->click();
+            QVERIFY(!form().pages().berechnungPage->PageControl2->isEnabled());
+            QCOMPARE(form().pages().lottotippPage->BitBtn4->text(), form().message(Msg::StopCaption));
+            form().pages().lottotippPage->BitBtn4->click();
         });
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         QVERIFY(!form().longOperationRunning());
-        QVERIFY(form().berechnungPage->PageControl2->isEnabled());
+        QVERIFY(form().pages().berechnungPage->PageControl2->isEnabled());
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
-        QCOMPARE(form().statusPanel1->text(), form().message(26));
-        QCOMPARE(form().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::ComputationDone));
+        QCOMPARE(form().pages().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
 
         // Closing the window during a run stops the run first, then closes.
         form().show();
         QTimer::singleShot(50, this, [this] { form().close(); });
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         QTRY_VERIFY(!form().isVisible());
         QVERIFY(m_t->settings.readInt("UpDown1").has_value());
     }
@@ -214,35 +218,36 @@ private slots:
         page().checkBox("CheckBox15")->setChecked(true);
         page().checkBox("CheckBox10")->setChecked(false);
         page().checkBox("CheckBox14")->setChecked(false);
-        form().lottotippPage->BitBtn4->click();
-        QCOMPARE(m_t->dialogs.errors, QStringList{form().message(27)});
-        QCOMPARE(form().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
-        QVERIFY(form().sortieren);
+        form().pages().lottotippPage->BitBtn4->click();
+        QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::PoolTooSmall)});
+        QCOMPARE(form().pages().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
+        QVERIFY(form().state().checkEnabled());
         QVERIFY(!form().longOperationRunning());
 
         // A locked row that is not six numbers: a message naming the row, nothing computed.
         page().checkBox("CheckBox15")->setChecked(false);
-        form().sheet->fields[2][0]->setText(QStringLiteral("7"));
-        QTest::mouseClick(form().sheet->lockLabels[2], Qt::LeftButton);
+        form().pages().sheet->fields[2][0]->setText(QStringLiteral("7"));
+        QTest::mouseClick(form().pages().sheet->lockLabels[2], Qt::LeftButton);
         m_t->dialogs.errors.clear();
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
-        QVERIFY2(m_t->dialogs.errors.first().contains(QStringLiteral("3")), qPrintable(m_t->dialogs.errors.first()));
+        QVERIFY2(m_t->dialogs.errors.first().contains(QStringLiteral("3")),
+                 qPrintable(m_t->dialogs.errors.first()));
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
         QVERIFY(!form().longOperationRunning());
     }
 
-    void listWindowCancelAndRechnen()
+    void listWindowCancelAndRecompute()
     {
         page().checkBox("CheckBox20")->setChecked(true);
-        TForm6& dialog = m_windows->form6();
+        NumberPickerDialog& dialog = m_windows->numberPicker();
         int shownWithPool = 0;
         QTimer::singleShot(0, &dialog, [&] {
             for (QCheckBox* box : dialog.boxes)
                 shownWithPool += box->isChecked();
             dialog.BitBtn2->click(); // cancel: no row is computed
         });
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         QVERIFY(shownWithPool >= 6);
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
         QVERIFY(!form().longOperationRunning());
@@ -256,11 +261,12 @@ private slots:
             dialog.setWeights(weights);
             dialog.BitBtn3->click();
         });
-        for (const char* name : {"CheckBox18", "CheckBox4", "CheckBox5", "CheckBox23", "CheckBox9", "CheckBox28", "CheckBox34"})
+        for (const char* name :
+             {"CheckBox18", "CheckBox4", "CheckBox5", "CheckBox23", "CheckBox9", "CheckBox28", "CheckBox34"})
             page().checkBox(name)->setChecked(false);
         page().spinner("Edit37")->setValue(21);
         page().spinner("Edit55")->setValue(1);
-        form().lottotippPage->BitBtn4->click();
+        form().pages().lottotippPage->BitBtn4->click();
         QCOMPARE(rows()[0], QStringLiteral("1,2,3,4,5,6"));
     }
 
@@ -272,23 +278,25 @@ private slots:
             QSKIP("PRIMITIVA_SCREENSHOTS not set");
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        form().PageControl1->setCurrentWidget(form().berechnungPage);
+        form().pages().PageControl1->setCurrentWidget(form().pages().berechnungPage);
         for (int i = 0; i < 4; ++i) {
             page().PageControl2->setCurrentIndex(i);
             QTest::qWait(30);
             form().grab().save(QStringLiteral("%1/berechnung%2.png").arg(dir).arg(i));
         }
-        form().PageControl1->setCurrentWidget(form().lottotippPage);
+        form().pages().PageControl1->setCurrentWidget(form().pages().lottotippPage);
         QTest::qWait(30);
         form().grab().save(dir + QStringLiteral("/lottotipp.png"));
         // The diagrams on the published history.
         const struct {
             StatisticKind kind;
             const char* name;
-        } diagrams[] = {{StatisticKind::NumberFrequency, "frequency"}, {StatisticKind::NumberOverdue, "overdue"},
-                        {StatisticKind::Pairs, "pairs"}, {StatisticKind::RowSum, "rowsum"}};
+        } diagrams[] = {{StatisticKind::NumberFrequency, "frequency"},
+                        {StatisticKind::NumberOverdue, "overdue"},
+                        {StatisticKind::Pairs, "pairs"},
+                        {StatisticKind::RowSum, "rowsum"}};
         for (const auto& d : diagrams) {
-            form().showStatistic(d.kind, true);
+            form().generator().showStatistic(d.kind, true);
             QTest::qWait(30);
             form().grab().save(QStringLiteral("%1/history-%2.png").arg(dir, QLatin1String(d.name)));
         }

@@ -1,15 +1,17 @@
 // Language switching over the real windows, and the shipped label list kept honest.
 
+#include "app/programstate.h"
 #include "app/programwindows.h"
+#include "common/settingsstore.h"
 #include "i18n/labellist.h"
 #include "i18n/languages.h"
+#include "i18n/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "platform/userdialogs.h"
-#include "common/settingsstore.h"
 
 #include <QAction>
 #include <QFile>
@@ -56,20 +58,19 @@ private:
     {
         QMap<QString, Texts> texts;
         for (const auto& c : localizer.controls())
-            texts.insert(c.window + QLatin1Char('.') + c.name, {Localizer::caption(c.object), Localizer::hint(c.object)});
+            texts.insert(c.window + QLatin1Char('.') + c.name,
+                         {Localizer::caption(c.object), Localizer::hint(c.object)});
         return texts;
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("PRIMITIVA_HOME", m_home.path().toUtf8());
-    }
+    void initTestCase() { qputenv("PRIMITIVA_HOME", m_home.path().toUtf8()); }
 
     void labelListMatchesTheWindows()
     {
         Localizer localizer;
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings},
+                               {QStringLiteral("X")});
         const QByteArray generated = QByteArray("\xEF\xBB\xBF") + localizer.labelListText().toUtf8();
         const QByteArray shipped = fileBytes(sourceData() + QStringLiteral("land/bezeich.txt"));
         QVERIFY2(generated == shipped,
@@ -80,12 +81,14 @@ private slots:
 
     void everyTranslationHasOneEntryPerLabel()
     {
-        const auto labels = parseLabelList(readTextFileUtf8(sourceData() + QStringLiteral("land/bezeich.txt")));
+        const auto labels =
+            parseLabelList(readTextFileUtf8(sourceData() + QStringLiteral("land/bezeich.txt")));
         QVERIFY(labels.size() > 50);
         for (const Language& language : languages) {
             if (language.index == 0)
                 continue;
-            const QString path = sourceData() + QString::fromStdString(std::string("land/") + translationFileName(language.code));
+            const QString path = sourceData() + QString::fromStdString(std::string("land/") +
+                                                                       translationFileName(language.code));
             const QByteArray bytes = fileBytes(path);
             QVERIFY2(bytes.startsWith("\xEF\xBB\xBF"), qPrintable(path + " has no byte-order mark"));
             const QByteArray body = bytes.mid(3);
@@ -98,17 +101,19 @@ private slots:
     void switchingChangesTheTextsAndGermanRestoresThem()
     {
         Localizer localizer{{sourceData()}};
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
-        TForm1& form = windows.form1();
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings},
+                               {QStringLiteral("X")});
+        MainWindow& form = windows.mainWindow();
         QVERIFY(localizer.loadMessages("de"));
         const auto designed = snapshot(localizer);
-        const auto labels = parseLabelList(readTextFileUtf8(sourceData() + QStringLiteral("land/bezeich.txt")));
+        const auto labels =
+            parseLabelList(readTextFileUtf8(sourceData() + QStringLiteral("land/bezeich.txt")));
 
         for (const Language& language : languages) {
-            form.languageActions[language.index]->trigger();
-            QCOMPARE(form.Sprache, language.index);
-            for (int i = 0; i < form.languageActions.size(); ++i)
-                QCOMPARE(form.languageActions[i]->isChecked(), i == language.index);
+            form.languageActions()[language.index]->trigger();
+            QCOMPARE(form.state().languageIndex(), language.index);
+            for (int i = 0; i < form.languageActions().size(); ++i)
+                QCOMPARE(form.languageActions()[i]->isChecked(), i == language.index);
             if (language.index == 0)
                 continue;
             const auto translation = parseTranslation(readTextFileUtf8(
@@ -132,17 +137,18 @@ private slots:
                              qPrintable(window->objectName() + QStringLiteral(" in ") +
                                         QString::fromLatin1(language.code.data())));
             // The pages still fit the designed width in every language.
-            QVERIFY2(form.PageControl1->minimumSizeHint().width() <= 580,
-                     qPrintable(QStringLiteral("%1: %2 pixels wide").arg(QString::fromLatin1(language.code.data()))
-                                    .arg(form.PageControl1->minimumSizeHint().width())));
+            QVERIFY2(form.pages().PageControl1->minimumSizeHint().width() <= 580,
+                     qPrintable(QStringLiteral("%1: %2 pixels wide")
+                                    .arg(QString::fromLatin1(language.code.data()))
+                                    .arg(form.pages().PageControl1->minimumSizeHint().width())));
             // The message table follows the language.
-            QVERIFY(form.message(12) != QStringLiteral("Losnummer"));
+            QVERIFY(form.message(Msg::SlipNumber) != QStringLiteral("Losnummer"));
         }
 
         // Back to German: every designed text is there again.
-        form.languageActions[0]->trigger();
+        form.languageActions()[0]->trigger();
         QCOMPARE(snapshot(localizer), designed);
-        QCOMPARE(form.message(12), QStringLiteral("Losnummer"));
+        QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Losnummer"));
     }
 
     // Qt's own texts (standard buttons, file and print dialogs) follow the language too.
@@ -174,16 +180,17 @@ private slots:
         QVERIFY(QFile::copy(sourceData() + QStringLiteral("land/meldungen.txt.de"),
                             data.filePath(QStringLiteral("land/meldungen.txt.de"))));
         Localizer localizer{{data.path() + QLatin1Char('/')}};
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings},
+                               {QStringLiteral("X")});
         QVERIFY(localizer.loadMessages("de"));
         const auto designed = snapshot(localizer);
-        windows.form1().languageActions[1]->trigger();
-        QCOMPARE(windows.form1().Sprache, 1);
+        windows.mainWindow().languageActions()[1]->trigger();
+        QCOMPARE(windows.mainWindow().state().languageIndex(), 1);
         QCOMPARE(snapshot(localizer), designed);
-        QCOMPARE(windows.form1().message(12), QStringLiteral("Losnummer"));
+        QCOMPARE(windows.mainWindow().message(Msg::SlipNumber), QStringLiteral("Losnummer"));
         // A line the table does not have is an error naming the file and the line.
         try {
-            windows.form1().message(999);
+            windows.mainWindow().message(999);
             QFAIL("no error");
         } catch (const std::exception& e) {
             QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("meldungen.txt.de: no message line 999"));
@@ -198,15 +205,16 @@ private slots:
         if (dir.isEmpty())
             QSKIP("PRIMITIVA_SCREENSHOTS not set");
         Localizer localizer{{sourceData()}};
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings}, {QStringLiteral("X")});
-        TForm1& form = windows.form1();
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings},
+                               {QStringLiteral("X")});
+        MainWindow& form = windows.mainWindow();
         localizer.loadMessages("de");
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (int language : {1, 5}) {
-            form.languageActions[language]->trigger();
-            for (int page = 0; page < form.PageControl1->count(); ++page) {
-                form.PageControl1->setCurrentIndex(page);
+            form.languageActions()[language]->trigger();
+            for (int page = 0; page < form.pages().PageControl1->count(); ++page) {
+                form.pages().PageControl1->setCurrentIndex(page);
                 QTest::qWait(30);
                 form.grab().save(QStringLiteral("%1/lang%2-page%3.png").arg(dir).arg(language).arg(page));
             }

@@ -3,7 +3,8 @@
 #include "app/internetpage.h"
 #include "app/programwindows.h"
 #include "draws/drawfile.h"
-#include "printing/ui/tform5.h"
+#include "i18n/messages.h"
+#include "printing/ui/printsettingsdialog.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
@@ -62,19 +63,19 @@ void endDialogs(int form5Result)
             timer->deleteLater();
             return;
         }
-        auto* form5 = qobject_cast<TForm5*>(QApplication::activeModalWidget());
-        if (!form5)
+        auto* printSettings = qobject_cast<PrintSettingsDialog*>(QApplication::activeModalWidget());
+        if (!printSettings)
             return;
         timer->deleteLater();
-        if (form5Result != TForm5::Print) {
-            form5->done(form5Result);
+        if (form5Result != PrintSettingsDialog::Print) {
+            printSettings->done(form5Result);
             return;
         }
-        form5->BitBtn2->click();
+        printSettings->BitBtn2->click();
         auto* preview = new QTimer(qApp);
         QObject::connect(preview, &QTimer::timeout, qApp, [preview] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal && !qobject_cast<TForm5*>(modal)) {
+            if (modal && !qobject_cast<PrintSettingsDialog*>(modal)) {
                 modal->close();
                 preview->deleteLater();
             }
@@ -110,10 +111,10 @@ private slots:
         TestServices t(QDate(2026, 8, 25));
         t.localizer.loadMessages("de");
         ProgramWindows windows(t.services(), {QStringLiteral("D"), sheetFile});
-        endDialogs(TForm5::Print);
-        windows.form1().show();
-        QTRY_VERIFY(windows.form1().startSequenceDone());
-        QTRY_VERIFY_WITH_TIMEOUT(!windows.form1().isVisible(), 10000);
+        endDialogs(PrintSettingsDialog::Print);
+        windows.mainWindow().show();
+        QTRY_VERIFY(windows.mainWindow().startSequenceDone());
+        QTRY_VERIFY_WITH_TIMEOUT(!windows.mainWindow().isVisible(), 10000);
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
         // The job stored the slip number at print time, and the close stored the rest.
         QVERIFY(t.settings.readString("Losnummer").has_value());
@@ -127,35 +128,39 @@ private slots:
         TestServices t(QDate(2026, 8, 25));
         t.localizer.loadMessages("de");
         ProgramWindows windows(t.services(), {QStringLiteral("X")});
-        TForm1& form = windows.form1();
-        form.FormShow();
-        form.internetPage->GatewayServer->setText(gateway.base());
+        MainWindow& form = windows.mainWindow();
+        form.runStartSequence();
+        form.pages().internetPage->GatewayServer->setText(gateway.base());
         const QStringList row{"3", "11", "13", "15", "34", "35"};
         for (int k = 0; k < 6; ++k)
-            form.sheet->fields[1][k]->setText(row[k]);
-        endDialogs(TForm5::Cancel);
-        form.lottotippPage->SpeedButton12->click();
+            form.pages().sheet->fields[1][k]->setText(row[k]);
+        endDialogs(PrintSettingsDialog::Cancel);
+        form.pages().lottotippPage->SpeedButton12->click();
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
-        QCOMPARE(gateway.requests, QStringList{"GET /lotto/lotto.asp?Spiel=Primitiva&Wo=Lottoland&Tipps=8 HTTP/1.1"});
+        QCOMPARE(gateway.requests,
+                 QStringList{"GET /lotto/lotto.asp?Spiel=Primitiva&Wo=Lottoland&Tipps=8 HTTP/1.1"});
         QCOMPARE(t.opener.opened.size(), 1);
         QCOMPARE(t.opener.opened.first().toString(),
                  QStringLiteral("https://portal.example/tipp?reihen=,,,,,;3,11,13,15,34,35&anzahl=2"));
-        QCOMPARE(form.statusPanel1->text(), QString::fromUtf8("Lottoland nicht geöffnet? => Linkseite aktivieren!"));
+        QCOMPARE(form.pages().statusPanel1->text(),
+                 QString::fromUtf8("Lottoland nicht geöffnet? => Linkseite aktivieren!"));
 
         // A notice page from the gateway is saved and shown inside the program, not opened.
         Gateway notice(503, "<html>Mitteilung: Wartung</html>");
-        form.internetPage->GatewayServer->setText(notice.base());
+        form.pages().internetPage->GatewayServer->setText(notice.base());
         t.opener.opened.clear();
-        form.SpeedButton17Click();
+        form.printing().handOverToPortal();
         QVERIFY(t.opener.opened.isEmpty());
-        QCOMPARE(t.dialogs.pages, QStringList{QStringLiteral("Meldung.htm|<html>Mitteilung: Wartung</html>")});
+        QCOMPARE(t.dialogs.pages,
+                 QStringList{QStringLiteral("Meldung.htm|<html>Mitteilung: Wartung</html>")});
         QVERIFY(QFile::exists(m_home.filePath(QStringLiteral("Meldung.htm"))));
 
         // An error status without notice: the unavailability message.
         Gateway down(500, "Internal error");
-        form.internetPage->GatewayServer->setText(down.base());
-        form.SpeedButton17Click();
-        QVERIFY(t.dialogs.messages.last().startsWith(QString::fromUtf8("Abgabe-Service steht momentan nicht zur Verfügung.")));
+        form.pages().internetPage->GatewayServer->setText(down.base());
+        form.printing().handOverToPortal();
+        QVERIFY(t.dialogs.messages.last().startsWith(
+            QString::fromUtf8("Abgabe-Service steht momentan nicht zur Verfügung.")));
 
         // Failures: nothing is opened, each ends with a clear message.
         Gateway notAnAddress(200, "javascript:alert(1)");
@@ -169,14 +174,14 @@ private slots:
         } failures[] = {
             {notAnAddress.base(), QStringLiteral("web address")},
             {refused, QStringLiteral("127.0.0.1")},
-            {QString(), form.message(61)},
+            {QString(), form.message(Msg::NoGateway)},
         };
         for (const auto& failure : failures) {
-            form.internetPage->GatewayServer->setText(failure.base);
+            form.pages().internetPage->GatewayServer->setText(failure.base);
             t.opener.opened.clear();
             t.dialogs.errors.clear();
-            endDialogs(TForm5::Cancel);
-            form.lottotippPage->SpeedButton12->click();
+            endDialogs(PrintSettingsDialog::Cancel);
+            form.pages().lottotippPage->SpeedButton12->click();
             QCOMPARE(t.dialogs.errors.size(), 1);
             QVERIFY2(t.dialogs.errors.first().contains(failure.says), qPrintable(t.dialogs.errors.first()));
             QVERIFY(t.opener.opened.isEmpty());

@@ -9,9 +9,9 @@
 #include "platform/userdialogs.h"
 #include "printing/slipnumber.h"
 #include "printing/ui/printjob.h"
-#include "printing/ui/tform4.h"
-#include "printing/ui/tform5.h"
-#include "printing/ui/tform8.h"
+#include "printing/ui/printsettingsdialog.h"
+#include "printing/ui/slippositioningdialog.h"
+#include "printing/ui/slippreviewwindow.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -106,9 +106,9 @@ private:
     QTemporaryDir m_home;
     platform::ScriptedDialogs m_dialogs;
     RandomSource m_random{12345};
-    std::unique_ptr<TForm8> m_form8;
-    std::unique_ptr<TForm5> m_form5;
-    std::unique_ptr<TForm4> m_form4;
+    std::unique_ptr<SlipPositioningDialog> m_slipPositioning;
+    std::unique_ptr<PrintSettingsDialog> m_printSettings;
+    std::unique_ptr<SlipPreviewWindow> m_slipPreview;
 
     QString home() const { return m_home.path() + QLatin1Char('/'); }
 
@@ -129,27 +129,27 @@ private slots:
     void init()
     {
         m_dialogs = platform::ScriptedDialogs();
-        m_form8 = std::make_unique<TForm8>();
-        m_form5 = std::make_unique<TForm5>(m_dialogs, m_random);
-        m_form5->setPositioningWindow(m_form8.get());
-        m_form4 = std::make_unique<TForm4>(m_dialogs);
+        m_slipPositioning = std::make_unique<SlipPositioningDialog>();
+        m_printSettings = std::make_unique<PrintSettingsDialog>(m_dialogs, m_random);
+        m_printSettings->setPositioningWindow(m_slipPositioning.get());
+        m_slipPreview = std::make_unique<SlipPreviewWindow>(m_dialogs);
     }
 
     void cleanup()
     {
-        m_form5.reset();
-        m_form8.reset();
-        m_form4.reset();
+        m_printSettings.reset();
+        m_slipPositioning.reset();
+        m_slipPreview.reset();
     }
 
     void dialogsStartWithTheirDesign()
     {
-        TForm5& f = *m_form5;
+        PrintSettingsDialog& f = *m_printSettings;
         QCOMPARE(f.objectName(), QStringLiteral("Form5"));
         QCOMPARE(f.windowTitle(), QString::fromUtf8("Druckeeinstellungen für den Lottoschein"));
-        QCOMPARE(m_form8->objectName(), QStringLiteral("Form8"));
-        QCOMPARE(m_form4->objectName(), QStringLiteral("Form4"));
-        QCOMPARE(m_form4->QuickRep1->objectName(), QStringLiteral("QuickRep1"));
+        QCOMPARE(m_slipPositioning->objectName(), QStringLiteral("Form8"));
+        QCOMPARE(m_slipPreview->objectName(), QStringLiteral("Form4"));
+        QCOMPARE(m_slipPreview->QuickRep1->objectName(), QStringLiteral("QuickRep1"));
         QCOMPARE(f.preset(), -1);
         QCOMPARE(f.presetButtons[13]->text(), QStringLiteral("Selbst definierte Positionierung"));
         QCOMPARE(f.Edit1->value(), 39);
@@ -167,8 +167,8 @@ private slots:
         QCOMPARE(f.SpeedButton1->font().family(), QStringLiteral("Arial"));
         QCOMPARE(f.Label3->text(), QStringLiteral("Kosten:"));
         QVERIFY(f.RadioGroup2->isHidden());
-        QCOMPARE(m_form8->positioning(), SlipPositioning::defaults());
-        QCOMPARE(m_form8->edit(14)->text(), QStringLiteral("schein.jpg"));
+        QCOMPARE(m_slipPositioning->positioning(), SlipPositioning::defaults());
+        QCOMPARE(m_slipPositioning->edit(14)->text(), QStringLiteral("schein.jpg"));
     }
 
     void presetRule_data()
@@ -188,16 +188,16 @@ private slots:
     void presetRule()
     {
         QFETCH(int, preset);
-        TForm5& f = *m_form5;
+        PrintSettingsDialog& f = *m_printSettings;
         f.Edit1->setValue(33);
         f.Edit2->setValue(44);
-        m_form8->setSlipLayout(kLineLayout);
+        m_slipPositioning->setSlipLayout(kLineLayout);
         f.presetButtons[preset]->click();
         QCOMPARE(f.preset(), preset);
         QTEST(f.Edit1->value(), "top");
         QTEST(f.Edit2->value(), "left");
         QTEST(f.anpassen->isEnabled(), "anpassen");
-        QTEST(m_form8->slipLayout(), "layout");
+        QTEST(m_slipPositioning->slipLayout(), "layout");
 
         // Clicking the chosen preset again changes nothing: the offsets typed since stay.
         f.Edit1->setValue(7);
@@ -228,10 +228,9 @@ private slots:
         QFETCH(int, spiel77);
         QFETCH(int, super6);
         QFETCH(int, glueck);
-        TForm5& f = *m_form5;
-        f.Tipp = 8;
-        f.EINPREIS = 0.5;
-        f.ZWEIPREIS = 1.0;
+        PrintSettingsDialog& f = *m_printSettings;
+        f.setRowCount(8);
+        f.setFees(0.5, 1.0);
         QFETCH(bool, samstag);
         QFETCH(bool, mittwoch);
         // Qt::CheckState values: 0 unchecked, 1 grayed, 2 checked; the line follows each change.
@@ -245,7 +244,7 @@ private slots:
 
     void fontDialogSetsTheCrossFont()
     {
-        TForm5& f = *m_form5;
+        PrintSettingsDialog& f = *m_printSettings;
         QList<CrossFont> opened;
         const CrossFont chosen{QStringLiteral("DejaVu Sans"), 14, kBold | kUnderline, 0x0000FF};
         f.fontDialog = [&](const CrossFont& current, QWidget*) -> std::optional<CrossFont> {
@@ -280,18 +279,18 @@ private slots:
         stored["Edit14F8"] = std::string("mein.jpg");
         stored["Edit23F8"] = std::string("400");
 
-        m_form5->loadSettings(stored);
-        m_form8->loadSettings(stored);
-        QVERIFY(m_form5->SpeedButton1->font().bold());
-        QVERIFY(m_form5->SpeedButton1->font().underline());
-        QVERIFY(!m_form5->SpeedButton1->font().italic());
-        QCOMPARE(m_form5->ComboBox1->currentText(), QStringLiteral("A5 Quer"));
-        QCOMPARE(m_form8->slipLayout(), 1);
-        QCOMPARE(m_form8->edit(14)->text(), QStringLiteral("mein.jpg"));
+        m_printSettings->loadSettings(stored);
+        m_slipPositioning->loadSettings(stored);
+        QVERIFY(m_printSettings->SpeedButton1->font().bold());
+        QVERIFY(m_printSettings->SpeedButton1->font().underline());
+        QVERIFY(!m_printSettings->SpeedButton1->font().italic());
+        QCOMPARE(m_printSettings->ComboBox1->currentText(), QStringLiteral("A5 Quer"));
+        QCOMPARE(m_slipPositioning->slipLayout(), 1);
+        QCOMPARE(m_slipPositioning->edit(14)->text(), QStringLiteral("mein.jpg"));
 
         SettingMap saved;
-        m_form5->saveSettings(saved);
-        m_form8->saveSettings(saved);
+        m_printSettings->saveSettings(saved);
+        m_slipPositioning->saveSettings(saved);
         for (const auto& [name, value] : saved)
             QVERIFY2(stored.at(name) == value, name.c_str());
         QCOMPARE(saved.size(), std::size_t(6 + 24));
@@ -299,17 +298,17 @@ private slots:
         // Indexes the paper box and the hand-in group do not have choose no item.
         stored["DruckPapier"] = 9;
         stored["TippAbgabe"] = -1;
-        m_form5->loadSettings(stored);
-        m_form5->saveSettings(saved);
+        m_printSettings->loadSettings(stored);
+        m_printSettings->saveSettings(saved);
         QCOMPARE(std::get<int>(saved["DruckPapier"]), -1);
         QCOMPARE(std::get<int>(saved["TippAbgabe"]), -1);
     }
 
     void slipNumberButtons()
     {
-        TForm5& f = *m_form5;
+        PrintSettingsDialog& f = *m_printSettings;
         f.digits[6]->setValue(4);
-        QCOMPARE(f.ss, 4);
+        QCOMPARE(f.reintegroDigit(), 4);
         RandomSource copy = m_random;
         QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
         const SlipDigits expected = newSlipNumber(copy, 4);
@@ -317,8 +316,7 @@ private slots:
         QCOMPARE(f.slipDigits()[6], 4);
 
         // The search reports the first match; a Super 6 match wins over a Spiel 77 one.
-        f.Home = home();
-        f.Zahlenfile = QStringLiteral("primitiva.dat");
+        f.setDrawFile(home() + QStringLiteral("primitiva.dat"));
         f.setSlipDigits({1, 2, 3, 4, 5, 6, 7});
         QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
         QCOMPARE(m_dialogs.errors.size(), 1); // no draw file yet
@@ -354,7 +352,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(int, end);
-        TForm5& f = *m_form5;
+        PrintSettingsDialog& f = *m_printSettings;
         MemorySettingsStore store;
         PrintJobInput input;
         input.sheet = sheetOf({QStringLiteral("1,2,3,4,5,6"), QStringLiteral("23,30,37,44,45,49")});
@@ -362,29 +360,29 @@ private slots:
         input.settings["TippTop"] = 60;
         input.settings["ZWEIPREIS"] = std::string("0,75");
         input.settings["EINPREIS"] = std::string("kein Preis");
-        input.Home = home();
-        input.ZahlenFile = QStringLiteral("primitiva.dat");
+        input.dataFolder = home();
+        input.drawFileName = QStringLiteral("primitiva.dat");
         input.today = platform::toDayNumber(QDate(2026, 9, 2)); // a Wednesday
 
         // How the dialog stood when it opened.
         struct Opened {
             bool digitsShown;
-            int seventh, ss, preset, top, left, tipp;
+            int seventh, reintegroDigit, preset, top, left, tipp;
             DrawDays days;
             ExtraGames games;
             QString cost;
         } opened{};
         int previews = 0;
         PrintJobWaits waits;
-        waits.showPreview = [&](TForm4&) { ++previews; };
+        waits.showPreview = [&](SlipPreviewWindow&) { ++previews; };
         QTimer::singleShot(0, &f, [&] {
             opened = {!f.digits[0]->isHidden(),
                       f.digits[6]->value(),
-                      f.ss,
+                      f.reintegroDigit(),
                       f.preset(),
                       f.Edit1->value(),
                       f.Edit2->value(),
-                      f.Tipp,
+                      f.rowCount(),
                       f.days(),
                       f.games(),
                       f.Label4->text()};
@@ -399,12 +397,12 @@ private slots:
             else
                 QTest::keyClick(&f, Qt::Key_Escape);
         });
-        const PrintJobResult result =
-            runSlipPrintJob({f, *m_form8, *m_form4}, input, store, m_dialogs, m_random, waits);
+        const PrintJobResult result = runSlipPrintJob({f, *m_slipPositioning, *m_slipPreview}, input, store,
+                                                      m_dialogs, m_random, waits);
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
 
         QVERIFY(opened.digitsShown);
-        QCOMPARE(opened.seventh, opened.ss);
+        QCOMPARE(opened.seventh, opened.reintegroDigit);
         QCOMPARE(opened.preset, 2);
         QCOMPARE(opened.top, 60); // the stored offsets win over the preset's (38, 71)
         QCOMPARE(opened.left, 47);
@@ -412,8 +410,8 @@ private slots:
         QVERIFY(opened.days == (DrawDays{false, true}));
         QVERIFY(opened.games == (ExtraGames{ExtraGame::Checked, ExtraGame::Unchecked, ExtraGame::Checked}));
         QCOMPARE(opened.cost, QStringLiteral("10,15 €")); // 1,50 + 2,50 + 5,40 + 0,75
-        QCOMPARE(result.EINPREIS, 0.75);
-        QCOMPARE(result.ZWEIPREIS, 1.0);
+        QCOMPARE(result.oneDayFee, 0.75);
+        QCOMPARE(result.bothDaysFee, 1.0);
 
         QCOMPARE(int(result.end), end);
         // The switches follow the boxes however the dialog ends; a grayed box counts as off.
@@ -426,7 +424,7 @@ private slots:
             QCOMPARE(std::get<std::string>(result.settings.at("Losnummer")), std::string());
             return;
         }
-        QCOMPARE(f.LosNr, QStringLiteral("1234567"));
+        QCOMPARE(f.slipNumber(), QStringLiteral("1234567"));
         QCOMPARE(std::get<std::string>(result.settings.at("Losnummer")), std::string("1234567"));
         QCOMPARE(store.readString("Losnummer").value(), std::string("1234567"));
         QCOMPARE(store.readInt("Spiel77Ja").value(), 1);
@@ -437,12 +435,12 @@ private slots:
         // The report holds the layout of the dialog's state; the positioning window took the
         // preset's geometry (Baden-Württemberg: W 14, H 16, L -1, K 7; Mittwoch at 167, 282).
         const SlipLayout layout = layoutSlip(f.request(), input.sheet, home().toStdString());
-        QVERIFY(m_form4->QuickRep1->crosses() == layout.crosses);
-        QCOMPARE(m_form8->edit(2)->text(), QStringLiteral("14"));
-        QCOMPARE(m_form8->edit(1)->text(), QStringLiteral("16"));
-        QCOMPARE(m_form8->edit(3)->text(), QStringLiteral("-1"));
-        QCOMPARE(m_form8->edit(13)->text(), QStringLiteral("282"));
-        QCOMPARE(m_form8->edit(15)->text(), QStringLiteral("167"));
+        QVERIFY(m_slipPreview->QuickRep1->crosses() == layout.crosses);
+        QCOMPARE(m_slipPositioning->edit(2)->text(), QStringLiteral("14"));
+        QCOMPARE(m_slipPositioning->edit(1)->text(), QStringLiteral("16"));
+        QCOMPARE(m_slipPositioning->edit(3)->text(), QStringLiteral("-1"));
+        QCOMPARE(m_slipPositioning->edit(13)->text(), QStringLiteral("282"));
+        QCOMPARE(m_slipPositioning->edit(15)->text(), QStringLiteral("167"));
     }
 
     void printJobOpeningDays_data()
@@ -468,11 +466,12 @@ private slots:
         input.today = platform::toDayNumber(today);
         DrawDays days;
         PrintJobWaits waits;
-        waits.runDialog = [&](TForm5& f) {
+        waits.runDialog = [&](PrintSettingsDialog& f) {
             days = f.days();
-            return int(TForm5::Abort);
+            return int(PrintSettingsDialog::Abort);
         };
-        runSlipPrintJob({*m_form5, *m_form8, *m_form4}, input, store, m_dialogs, m_random, waits);
+        runSlipPrintJob({*m_printSettings, *m_slipPositioning, *m_slipPreview}, input, store, m_dialogs,
+                        m_random, waits);
         QTEST(days.samstag, "samstag");
         QTEST(days.mittwoch, "mittwoch");
     }
@@ -484,21 +483,21 @@ private slots:
         input.sheet = sheetOf({QStringLiteral("1,2,3,4,5,6")});
         input.settings = mainWindowValues(13);
         input.today = platform::toDayNumber(QDate(2026, 9, 2));
-        m_form8->edit(1)->setText(QStringLiteral("hoch"));
+        m_slipPositioning->edit(1)->setText(QStringLiteral("hoch"));
         int previews = 0;
         PrintJobWaits waits;
-        waits.runDialog = [](TForm5& f) {
-            f.BitBtn2Click();
+        waits.runDialog = [](PrintSettingsDialog& f) {
+            f.acceptPrint();
             return f.result();
         };
-        waits.showPreview = [&](TForm4&) { ++previews; };
-        const PrintJobResult result =
-            runSlipPrintJob({*m_form5, *m_form8, *m_form4}, input, store, m_dialogs, m_random, waits);
+        waits.showPreview = [&](SlipPreviewWindow&) { ++previews; };
+        const PrintJobResult result = runSlipPrintJob({*m_printSettings, *m_slipPositioning, *m_slipPreview},
+                                                      input, store, m_dialogs, m_random, waits);
         QCOMPARE(int(result.end), int(PrintJobEnd::Failed));
         QCOMPARE(previews, 0);
         QCOMPARE(m_dialogs.errors.size(), 1);
         QVERIFY2(m_dialogs.errors[0].contains(QStringLiteral("hoch")), qPrintable(m_dialogs.errors[0]));
-        QVERIFY(m_form4->QuickRep1->crosses().empty());
+        QVERIFY(m_slipPreview->QuickRep1->crosses().empty());
         // The slip number was stored before the layout failed.
         QVERIFY(store.contains("Losnummer"));
     }
@@ -531,7 +530,7 @@ private slots:
         const SlipLayout layout = layoutSlip(request, sheet, home().toStdString());
         QCOMPARE(layout.crosses.size(), std::size_t(18 + 3));
 
-        SlipReport& report = *m_form4->QuickRep1;
+        SlipReport& report = *m_slipPreview->QuickRep1;
         report.setCrossFont(kDejaVu);
         report.setLayout(layout, false);
         const QString pdf = m_home.filePath(QStringLiteral("slip.pdf"));
@@ -553,7 +552,7 @@ private slots:
 
     void reportKeepsPageAndPicture()
     {
-        SlipReport& report = *m_form4->QuickRep1;
+        SlipReport& report = *m_slipPreview->QuickRep1;
         QImage picture(40, 20, QImage::Format_RGB32);
         picture.fill(Qt::gray);
         QVERIFY(picture.save(m_home.filePath(QStringLiteral("Schein3.JPG"))));
@@ -581,9 +580,10 @@ private slots:
     {
         SlipRequest request;
         request.days = {true, false};
-        m_form4->QuickRep1->setCrossFont(kDejaVu);
-        const SlipLayout layout = layoutSlip(request, sheetOf({QStringLiteral("1,2,3,4,5,6")}), std::string());
-        m_form4->QuickRep1->setLayout(layout, false);
+        m_slipPreview->QuickRep1->setCrossFont(kDejaVu);
+        const SlipLayout layout =
+            layoutSlip(request, sheetOf({QStringLiteral("1,2,3,4,5,6")}), std::string());
+        m_slipPreview->QuickRep1->setLayout(layout, false);
         const QString pdf = m_home.filePath(QStringLiteral("preview.pdf"));
         m_dialogs.files.append(pdf);
         bool sawPreview = false;
@@ -597,7 +597,7 @@ private slots:
                 save->trigger();
             preview->reject();
         });
-        m_form4->preview(nullptr);
+        m_slipPreview->preview(nullptr);
         QVERIFY(sawPreview);
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
         compareCrosses(readPdf(pdf), layout.crosses);

@@ -1,24 +1,25 @@
 // The diagrams on the "Diagramm" page, started from the buttons of every page.
 
 #include "app/programwindows.h"
+#include "common/settingsstore.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
+#include "i18n/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/qtconvert.h"
-#include "uitestsupport.h"
 #include "platform/sound.h"
 #include "stats/ui/barchart.h"
 
 #include <algorithm>
 #include "platform/userdialogs.h"
-#include "common/settingsstore.h"
 #include "stats/ui/barchart.h"
 #include "stats/ui/diagrammpage.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
+#include "uitestsupport.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -45,8 +46,8 @@ private:
     Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
     std::unique_ptr<ProgramWindows> m_windows;
 
-    TForm1& form() { return m_windows->form1(); }
-    BarChart& chart() { return *form().diagrammPage->Chart1; }
+    MainWindow& form() { return m_windows->mainWindow(); }
+    BarChart& chart() { return *form().pages().diagrammPage->Chart1; }
 
 private slots:
     void initTestCase()
@@ -65,10 +66,11 @@ private slots:
                       record(QDate(2026, 8, 8), {2, 3, 5, 20, 30, 40}, 7, 3),
                       record(QDate(2026, 8, 10), {1, 2, 3, 4, 5, 6}, 49, 9),
                       record(QDate(2026, 8, 13), {21, 22, 23, 24, 44, 48}, 1, 0)});
-        m_windows = std::make_unique<ProgramWindows>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
-                                                     QStringList{QStringLiteral("X")});
-        form().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 1));
-        form().FormShow();
+        m_windows = std::make_unique<ProgramWindows>(
+            AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
+            QStringList{QStringLiteral("X")});
+        form().pages().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 1));
+        form().runStartSequence();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
     }
 
@@ -83,12 +85,15 @@ private slots:
         QCOMPARE(chart().valueMin(), 0.0);
         QCOMPARE(chart().valueMax(), 2.0);
         // Primes red, the other numbers green.
-        QVERIFY(chart().redBars()[1] && chart().redBars()[46] && !chart().redBars()[0] && !chart().redBars()[48]);
+        QVERIFY(chart().redBars()[1] && chart().redBars()[46] && !chart().redBars()[0] &&
+                !chart().redBars()[48]);
         const QString title = chart().bottomTitle();
-        QVERIFY2(title.startsWith(form().message(0) + QStringLiteral("     ") + form().message(1) + QStringLiteral(": 4    ")),
+        QVERIFY2(title.startsWith(form().message(Msg::FrequencyTitle) + QStringLiteral("     ") +
+                                  form().message(Msg::Draws) + QStringLiteral(": 4    ")),
                  qPrintable(title));
-        QVERIFY(title.endsWith(form().message(2) + QStringLiteral(": 94"))); // (75 + 100 + 21 + 182) / 4 = 94.5, halves to even
-        QCOMPARE(form().PageControl1->currentWidget(), form().lottotippPage);
+        QVERIFY(title.endsWith(form().message(Msg::MeanRowSum) +
+                               QStringLiteral(": 94"))); // (75 + 100 + 21 + 182) / 4 = 94.5, halves to even
+        QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().lottotippPage);
     }
 
     void buttonsOfEveryPage()
@@ -98,55 +103,61 @@ private slots:
             int bars;
             int title;
         } cases[] = {
-            {form().datenbankPage->Button5, 49, 28},          {form().diagrammPage->SpeedButton33, 10, 3},
-            {form().datenbankPage->Button8, 10, 38},          {form().datenbankPage->Button2, 48, 9},
-            {form().datenbankPage->Button3, 47, 11},          {form().datenbankPage->Button4, 49, 15},
-            {form().datenbankPage->Button9, 7, 44},           {form().datenbankPage->Button10, 7, 46},
-            {form().datenbankPage->Button11, 7, 48},          {form().lottotippPage->Button6, 49, 29},
+            {form().pages().datenbankPage->Button5, 49, 28},
+            {form().pages().diagrammPage->SpeedButton33, 10, 3},
+            {form().pages().datenbankPage->Button8, 10, 38},
+            {form().pages().datenbankPage->Button2, 48, 9},
+            {form().pages().datenbankPage->Button3, 47, 11},
+            {form().pages().datenbankPage->Button4, 49, 15},
+            {form().pages().datenbankPage->Button9, 7, 44},
+            {form().pages().datenbankPage->Button10, 7, 46},
+            {form().pages().datenbankPage->Button11, 7, 48},
+            {form().pages().lottotippPage->Button6, 49, 29},
         };
         for (const auto& c : cases) {
-            form().PageControl1->setCurrentIndex(0);
+            form().pages().PageControl1->setCurrentIndex(0);
             c.button->click();
             QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
             QCOMPARE(chart().categories().size(), c.bars);
-            QVERIFY2(chart().bottomTitle().contains(form().message(c.title)), qPrintable(chart().bottomTitle()));
-            QCOMPARE(form().PageControl1->currentWidget(), form().diagrammPage);
+            QVERIFY2(chart().bottomTitle().contains(form().message(c.title)),
+                     qPrintable(chart().bottomTitle()));
+            QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().diagrammPage);
         }
     }
 
     void weekdaySwitchesAndWindow()
     {
         // Thursday draws only: the Monday and Saturday draws drop out.
-        form().drawStrip->CheckBox16->setChecked(false);
-        form().datenbankPage->Button2->click();
+        form().pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(false);
+        form().pages().datenbankPage->Button2->click();
         QCOMPARE(chart().values()[9], 1.0);  // 10-11 from 6 August
         QCOMPARE(chart().values()[0], 0.0);  // 1-2 only on the Monday
         QCOMPARE(chart().values()[20], 1.0); // 21-22
-        QVERIFY(chart().bottomTitle().startsWith(form().message(1) + QStringLiteral(": 2")));
+        QVERIFY(chart().bottomTitle().startsWith(form().message(Msg::Draws) + QStringLiteral(": 2")));
 
         // The start date is exclusive for the groups: from 6 August on, that draw is out.
-        form().drawStrip->CheckBox16->setChecked(true);
-        form().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 6));
-        form().datenbankPage->Button2->click();
+        form().pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(true);
+        form().pages().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 6));
+        form().pages().datenbankPage->Button2->click();
         QCOMPARE(chart().values()[9], 0.0);
         QCOMPARE(chart().values()[0], 1.0);
     }
 
     void rowSumsAndTipDistribution()
     {
-        form().diagrammPage->SpeedButton900->click();
+        form().pages().diagrammPage->SpeedButton900->click();
         QCOMPARE(chart().categories().first(), QStringLiteral("21"));
         QCOMPARE(chart().categories().last(), QStringLiteral("182"));
         QCOMPARE(chart().categories().size(), 182 - 21 + 1);
-        QCOMPARE(form().PageControl1->currentWidget(), form().lottotippPage);
+        QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().lottotippPage);
 
-        TipSheetWidget& sheet = *form().sheet;
+        TipSheetWidget& sheet = *form().pages().sheet;
         const QStringList row1{"7", "8", "9", "10", "11", "12"}, row2{"7", "20", "21", "22", "23", "24"};
         for (int k = 0; k < 6; ++k) {
             sheet.fields[0][k]->setText(row1[k]);
             sheet.fields[1][k]->setText(row2[k]);
         }
-        form().lottotippPage->Button6->click();
+        form().pages().lottotippPage->Button6->click();
         QCOMPARE(chart().values()[6], 2.0);
         QCOMPARE(chart().values()[7], 1.0);
         QCOMPARE(chart().values()[0], 0.0);
@@ -195,7 +206,7 @@ private slots:
     {
         QFile::remove(m_home.filePath(QStringLiteral("primitiva.dat")));
         const auto before = chart().values();
-        form().datenbankPage->Button9->click();
+        form().pages().datenbankPage->Button9->click();
         QCOMPARE(m_dialogs.errors.size(), 1);
         QCOMPARE(chart().values(), before);
     }
@@ -208,11 +219,11 @@ private slots:
             QSKIP("PRIMITIVA_SCREENSHOTS not set");
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        form().PageControl1->setCurrentWidget(form().diagrammPage);
-        form().diagrammPage->SpeedButton200->click();
+        form().pages().PageControl1->setCurrentWidget(form().pages().diagrammPage);
+        form().pages().diagrammPage->SpeedButton200->click();
         QTest::qWait(50);
         form().grab().save(dir + QStringLiteral("/frequency.png"));
-        form().diagrammPage->SpeedButton900->click();
+        form().pages().diagrammPage->SpeedButton900->click();
         QTest::qWait(50);
         form().grab().save(dir + QStringLiteral("/rowsum.png"));
     }

@@ -1,19 +1,20 @@
 // The tip sheet on the "Lottotipp" page and the number-selection dialog, offscreen.
 
 #include "app/programwindows.h"
+#include "common/settingsstore.h"
 #include "draws/drawfile.h"
 #include "generator/randomsource.h"
-#include "generator/ui/tform6.h"
+#include "generator/ui/numberpickerdialog.h"
+#include "i18n/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/qtconvert.h"
-#include "uitestsupport.h"
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
-#include "common/settingsstore.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
+#include "uitestsupport.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -65,8 +66,8 @@ private:
     Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
     std::unique_ptr<ProgramWindows> m_windows;
 
-    TForm1& form() { return m_windows->form1(); }
-    TipSheetWidget& sheet() { return *form().sheet; }
+    MainWindow& form() { return m_windows->mainWindow(); }
+    TipSheetWidget& sheet() { return *form().pages().sheet; }
 
 private slots:
     void initTestCase()
@@ -83,9 +84,10 @@ private slots:
         DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString())
             .rewrite({record(QDate(2026, 8, 18), {1, 2, 3, 4, 5, 6}, 7, 1),
                       record(QDate(2026, 8, 20), {5, 12, 19, 33, 41, 47}, 22, 6)}); // a Thursday
-        m_windows = std::make_unique<ProgramWindows>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
-                                                     QStringList{QStringLiteral("X")});
-        form().FormShow();
+        m_windows = std::make_unique<ProgramWindows>(
+            AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
+            QStringList{QStringLiteral("X")});
+        form().runStartSequence();
     }
 
     void cleanup() { m_windows.reset(); }
@@ -94,13 +96,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stays");
-        QTest::newRow("leading zero dropped") << "07" << "7";
-        QTest::newRow("50 too big") << "50" << "";
-        QTest::newRow("0 too small") << "0" << "";
-        QTest::newRow("letter") << "x" << "";
-        QTest::newRow("a minus sign is dropped") << "-3" << "3";
-        QTest::newRow("very long") << "123456789012345678901234567890" << "";
-        QTest::newRow("49") << "49" << "49";
+        QTest::newRow("leading zero dropped") << "07"
+                                              << "7";
+        QTest::newRow("50 too big") << "50"
+                                    << "";
+        QTest::newRow("0 too small") << "0"
+                                     << "";
+        QTest::newRow("letter") << "x"
+                                << "";
+        QTest::newRow("a minus sign is dropped") << "-3"
+                                                 << "3";
+        QTest::newRow("very long") << "123456789012345678901234567890"
+                                   << "";
+        QTest::newRow("49") << "49"
+                            << "49";
     }
     void fieldValidation()
     {
@@ -117,8 +126,8 @@ private slots:
         typeRow(sheet(), 0, {"48", "33", "22", "12", "5", "1"});
         typeRow(sheet(), 1, {"40", "3", "17", "9", "22", "1"});
         typeRow(sheet(), 2, {"1", "2", "", "4", "5", "6"}); // incomplete: not checked
-        form().LosNr = QStringLiteral("1234566");
-        QCOMPARE(form().Komplettcheck(), 3);
+        form().state().setSlipNumber(QStringLiteral("1234566"));
+        QCOMPARE(form().tipSheet().checkSheet(), 3);
 
         QCOMPARE(rowTexts(sheet(), 0), (QStringList{"1", "5", "12", "22", "33", "48"}));
         QCOMPARE(sheet().sumLabels[0]->text(), QStringLiteral("121"));
@@ -136,13 +145,13 @@ private slots:
         QCOMPARE(sheet().hitLabels[1]->text(), QStringLiteral("0 + Z + S"));
         QCOMPARE(sheet().hitLabels[1]->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(sheet().sumLabels[2]->text(), QString());
-        QCOMPARE(form().Statistik[3].b, 1);
-        QCOMPARE(form().Statistik[0].b, 1);
+        QCOMPARE(form().state().hitCounts()[3].b, 1);
+        QCOMPARE(form().state().hitCounts()[0].b, 1);
         QCOMPARE(m_sound.played.size(), 1);
         QVERIFY(m_sound.played.first().endsWith(QStringLiteral("yippee.wav")));
 
         // A slip number of six characters never gives " + S"; leaving a field checks again.
-        form().LosNr = QStringLiteral("123456");
+        form().state().setSlipNumber(QStringLiteral("123456"));
         sheet().fields[5][0]->setFocus();
         emit sheet().fieldLeft();
         QCOMPARE(sheet().hitLabels[0]->text(), QStringLiteral("3 + Z"));
@@ -152,21 +161,23 @@ private slots:
     {
         for (int row = 0; row < 6; ++row)
             typeRow(sheet(), row, {"1", "2", "3", "4", "5", QString::number(10 + row)});
-        form().Komplettcheck();
+        form().tipSheet().checkSheet();
         QTest::mouseClick(sheet().lockLabels[1], Qt::LeftButton);
         QTest::mouseClick(sheet().lockLabels[4], Qt::LeftButton);
         QVERIFY(sheet().isLocked(1) && sheet().isLocked(4) && !sheet().isLocked(0));
 
         m_dialogs.answers = {false};
-        form().lottotippPage->SpeedButton11->click();
+        form().pages().lottotippPage->SpeedButton11->click();
         QCOMPARE(rowTexts(sheet(), 0).join(','), QStringLiteral("1,2,3,4,5,10"));
 
         m_dialogs.answers = {true};
-        form().lottotippPage->SpeedButton11->click();
-        QCOMPARE(m_dialogs.questions.last(), form().message(51) + QLatin1Char('|') + form().message(50));
+        form().pages().lottotippPage->SpeedButton11->click();
+        QCOMPARE(m_dialogs.questions.last(), form().message(Msg::ClearTipsTitle) + QLatin1Char('|') +
+                                                 form().message(Msg::ClearTipsQuestion));
         for (int row = 0; row < 6; ++row) {
             const bool kept = row == 1 || row == 4;
-            QCOMPARE(rowTexts(sheet(), row).join(','), kept ? QStringLiteral("1,2,3,4,5,%1").arg(10 + row) : ",,,,,");
+            QCOMPARE(rowTexts(sheet(), row).join(','),
+                     kept ? QStringLiteral("1,2,3,4,5,%1").arg(10 + row) : ",,,,,");
             QCOMPARE(sheet().sumLabels[row]->text().isEmpty(), !kept);
         }
         QTest::mouseClick(sheet().lockLabels[1], Qt::LeftButton);
@@ -179,7 +190,7 @@ private slots:
         typeRow(sheet(), 11, {"44", "45", "46", "47", "48", "49"});
         const QString path = m_home.filePath(QStringLiteral("mine.kzt"));
         m_dialogs.files = {path};
-        form().lottotippPage->SpeedButton15->click();
+        form().pages().lottotippPage->SpeedButton15->click();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
         // The proposal for an end date on a Thursday is the following Saturday.
         QVERIFY(m_dialogs.fileDialogs.last().contains(QStringLiteral("20260822.kzt")));
@@ -194,14 +205,14 @@ private slots:
         typeRow(sheet(), 3, {"7", "8", "9", "10", "11", "12"});
         QTest::mouseClick(sheet().lockLabels[3], Qt::LeftButton);
         m_dialogs.files = {path};
-        form().lottotippPage->SpeedButton16->click();
+        form().pages().lottotippPage->SpeedButton16->click();
         QCOMPARE(rowTexts(sheet(), 0).join(','), QStringLiteral("1,3,9,17,22,40"));
         QCOMPARE(rowTexts(sheet(), 3).join(','), QStringLiteral(",,,,,"));
         QCOMPARE(sheet().sumLabels[0]->text(), QStringLiteral("92"));
 
         // A file that cannot be read leaves the sheet as it was.
         m_dialogs.files = {m_home.filePath(QStringLiteral("missing.kzt"))};
-        form().lottotippPage->SpeedButton16->click();
+        form().pages().lottotippPage->SpeedButton16->click();
         QCOMPARE(m_dialogs.errors.size(), 1);
         QVERIFY(m_dialogs.errors.first().contains(QStringLiteral("No such file")));
         QCOMPARE(rowTexts(sheet(), 0).join(','), QStringLiteral("1,3,9,17,22,40"));
@@ -211,7 +222,7 @@ private slots:
     {
         typeRow(sheet(), 0, {"1", "3", "9", "17", "22", "40"});
         typeRow(sheet(), 9, {"2", "4", "6", "8", "10", "12"});
-        form().lottotippPage->BitBtn7->click();
+        form().pages().lottotippPage->BitBtn7->click();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Tipp.txt"));
         QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -230,7 +241,7 @@ private slots:
     void editRowThroughTheDialog()
     {
         typeRow(sheet(), 2, {"4", "9", "", "", "", ""});
-        TForm6& dialog = m_windows->form6();
+        NumberPickerDialog& dialog = m_windows->numberPicker();
         QStringList seen;
         QTimer::singleShot(0, &dialog, [&] {
             for (int n = 1; n <= 49; ++n)
@@ -242,17 +253,18 @@ private slots:
                 dialog.boxes[n - 1]->click();
             dialog.BitBtn1->click();
         });
-        form().TippEdit(2);
-        QCOMPARE(seen, (QStringList{"4", "9", QStringLiteral("3. ") + form().message(24), "Zufall shown"}));
+        form().tipSheet().editTipRow(2);
+        QCOMPARE(seen,
+                 (QStringList{"4", "9", QStringLiteral("3. ") + form().message(Msg::Tip), "Zufall shown"}));
         // Checked boxes in ascending order fill the row from its first field.
         QCOMPARE(rowTexts(sheet(), 2).join(','), QStringLiteral("2,4,9,11,30,45"));
-        QCOMPARE(dialog.windowTitle(), form().message(36));
+        QCOMPARE(dialog.windowTitle(), form().message(Msg::NumberChoiceTitle));
         QVERIFY(dialog.BitBtn4->isHidden() && !dialog.BitBtn3->isHidden());
     }
 
     void dialogWeightsAndRandomChoice()
     {
-        TForm6& dialog = m_windows->form6();
+        NumberPickerDialog& dialog = m_windows->numberPicker();
         QCheckBox* seven = dialog.boxes[6];
         QVERIFY(seven->isChecked());
         seven->click(); // a fresh box: unchecked with weight 0
@@ -266,7 +278,8 @@ private slots:
         QCOMPARE(dialog.weights()[6], (NumberWeight{true, "1"}));
         QTest::mouseClick(seven, Qt::RightButton);
         QCOMPARE(dialog.weights()[6], (NumberWeight{false, "0"}));
-        QCOMPARE(dialog.StatusBar1->text(), QStringLiteral("Die Zahl 7 geht mit der Gewichtung 0 in die Berechnung ein"));
+        QCOMPARE(dialog.StatusBar1->text(),
+                 QStringLiteral("Die Zahl 7 geht mit der Gewichtung 0 in die Berechnung ein"));
 
         // Save and load a weight list.
         const QString path = m_home.filePath(QStringLiteral("w.kzw"));
@@ -283,12 +296,12 @@ private slots:
 
         // The random choice: five clicks fix five positions, the sixth stops it.
         programRandom().setSeed(12345);
-        dialog.MaxTipp = 6;
-        dialog.BitBtn4Click();
+        dialog.maxNumbers = 6;
+        dialog.toggleRandomChoice();
         QVERIFY(dialog.Timer1->isActive());
         for (int click = 0; click < 6; ++click) {
-            dialog.Timer1Timer();
-            dialog.BitBtn4Click();
+            dialog.showRandomChoiceStep();
+            dialog.toggleRandomChoice();
         }
         QVERIFY(!dialog.Timer1->isActive());
         QCOMPARE(dialog.BitBtn4->text(), QStringLiteral("Zufall"));
@@ -309,13 +322,13 @@ private slots:
         typeRow(sheet(), 2, {"3", "9", "17", "22", "40", "1"});
         typeRow(sheet(), 4, {"7", "14", "21", "28", "35", "42"});
         QTest::mouseClick(sheet().lockLabels[4], Qt::LeftButton);
-        form().LosNr = QStringLiteral("1234566");
+        form().state().setSlipNumber(QStringLiteral("1234566"));
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        form().Komplettcheck();
+        form().tipSheet().checkSheet();
         QTest::qWait(50);
         form().grab().save(dir + QStringLiteral("/sheet.png"));
-        TForm6& dialog = m_windows->form6();
+        NumberPickerDialog& dialog = m_windows->numberPicker();
         dialog.show();
         QTest::qWait(50);
         dialog.grab().save(dir + QStringLiteral("/form6.png"));

@@ -2,9 +2,9 @@
 
 #include "common/settingdefs.h"
 #include "printing/costline.h"
+#include "printing/render/slipreportpainter.h"
 #include "printing/sliplayout.h"
 #include "printing/slipnumber.h"
-#include "printing/ui/slipreportpainter.h"
 
 #include <QDialog>
 #include <QList>
@@ -29,12 +29,12 @@ namespace platform {
 class UserDialogs;
 }
 class RandomSource;
-class TForm8;
+class SlipPositioningDialog;
 
 // The print settings dialog ("Druckeeinstellungen für den Lottoschein"): slip preset, offsets,
 // paper, cross font, option boxes, draw days, slip number and cost line. The print job
 // prepares it, opens it and acts on how it ends.
-class TForm5 : public QDialog {
+class PrintSettingsDialog : public QDialog {
     Q_OBJECT
 public:
     // How the dialog ends: "Drucken", the window's close box, the abort button (and Escape).
@@ -44,7 +44,7 @@ public:
     // or nothing when the user cancels. Replaceable so that tests need no modal dialog.
     using FontDialog = std::function<std::optional<CrossFont>(const CrossFont& current, QWidget* parent)>;
 
-    TForm5(platform::UserDialogs& dialogs, RandomSource& random, QWidget* parent = nullptr);
+    PrintSettingsDialog(platform::UserDialogs& dialogs, RandomSource& random, QWidget* parent = nullptr);
 
     QGroupBox* RadioGroup1; // "Auswahl der Landeslotterie "
     std::array<QRadioButton*, kSlipPresetCount> presetButtons{};
@@ -69,18 +69,21 @@ public:
     QPushButton* BitBtn1; // abort
     QPushButton* BitBtn2; // "Drucken"
 
-    QString LosNr; // composed from the seven digits by "Drucken"
-    int ss = 0;    // the seventh digit (reintegro)
-    int Tipp = 0;  // rows to be played
-    double EINPREIS = kDefaultOneDayFee;
-    double ZWEIPREIS = kDefaultBothDaysFee;
-    QString Home;       // data directory, ends with '/'
-    QString Zahlenfile; // draw file name inside Home
+    // The job's inputs: the reintegro digit (the seventh, "ss"), the rows to be played, the
+    // handling fees for one and for both draw days, the draw file the slip-number search reads.
+    int reintegroDigit() const { return m_reintegroDigit; }
+    void setReintegroDigit(int digit) { m_reintegroDigit = digit; }
+    int rowCount() const { return m_rowCount; }
+    void setRowCount(int rows) { m_rowCount = rows; }
+    void setFees(double oneDay, double bothDays);
+    void setDrawFile(const QString& path) { m_drawFile = path; }
+    // The slip number "Drucken" composed from the seven digits.
+    const QString& slipNumber() const { return m_slipNumber; }
 
     FontDialog fontDialog;
 
     // The positioning window the preset rule and "anpassen" work on.
-    void setPositioningWindow(TForm8* form8) { m_form8 = form8; }
+    void setPositioningWindow(SlipPositioningDialog* slipPositioning) { m_slipPositioning = slipPositioning; }
 
     // The chosen preset, -1 when none is chosen yet / choose one without running the rule.
     int preset() const;
@@ -108,14 +111,14 @@ public:
     void saveSettings(SettingMap& settings) const;
 
     // Handlers.
-    void CheckBox1Click();   // the cost line
-    void RadioGroup1Click(); // the preset rule
-    void anpassenClick();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void Edit9Change();
-    void BitBtn2Click();
+    void updateCostLine(); // the cost line
+    void applyPreset();    // the preset rule
+    void openPositioning();
+    void chooseFont();
+    void drawNewSlipNumber();
+    void lookUpSlipNumber();
+    void reintegroDigitChanged();
+    void acceptPrint();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -123,10 +126,16 @@ protected:
 private:
     platform::UserDialogs& m_dialogs;
     RandomSource& m_random;
-    TForm8* m_form8 = nullptr;
+    SlipPositioningDialog* m_slipPositioning = nullptr;
     QButtonGroup* m_presets;
     QList<QWidget*> m_slipNumberWidgets; // caption and buttons of the digits
     CrossFont m_font;
+    QString m_slipNumber;
+    int m_reintegroDigit = 0;
+    int m_rowCount = 0;
+    double m_oneDayFee = kDefaultOneDayFee;
+    double m_bothDaysFee = kDefaultBothDaysFee;
+    QString m_drawFile;
 };
 
 // The program's font dialog: font, style and size, and the colour the dialog of the

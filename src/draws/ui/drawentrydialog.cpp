@@ -1,4 +1,4 @@
-#include "draws/ui/tform3.h"
+#include "draws/ui/drawentrydialog.h"
 
 #include "common/ui/controls.h"
 #include "platform/qtconvert.h"
@@ -15,7 +15,7 @@
 
 namespace primitiva {
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent)
+DrawEntryDialog::DrawEntryDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Zahlen der Ziehung eingeben"));
@@ -66,7 +66,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TForm3::setValues(const ManualEntryValues& values)
+void DrawEntryDialog::setValues(const ManualEntryValues& values)
 {
     const QDate date = platform::toQDate(values.date);
     DateTimePicker1->setDate(date.isValid() ? date : QDate(1985, 10, 17));
@@ -78,7 +78,7 @@ void TForm3::setValues(const ManualEntryValues& values)
         extra[i]->setText(QString::fromStdString(values.extraDigits[i]));
 }
 
-ManualEntryValues TForm3::values() const
+ManualEntryValues DrawEntryDialog::values() const
 {
     ManualEntryValues values;
     values.date = platform::toDayNumber(DateTimePicker1->date());

@@ -22,26 +22,26 @@ class UserDialogs;
 
 // The number-selection dialog: 49 boxes with weights, for editing one tip row (with the
 // running random choice) and as the generator's list window (pool counts as weights).
-class TForm6 : public QDialog {
+class NumberPickerDialog : public QDialog {
     Q_OBJECT
 public:
     // The dialog's results besides "closed otherwise" (0).
     enum Result { Ok = 1, Abort = 3, Retry = 4 };
 
-    TForm6(platform::UserDialogs& dialogs, platform::Clock& clock, QWidget* parent = nullptr);
+    NumberPickerDialog(platform::UserDialogs& dialogs, platform::Clock& clock, QWidget* parent = nullptr);
 
     std::array<QCheckBox*, 49> boxes{}; // CheckBox1 .. CheckBox49
-    QPushButton* BitBtn1;  // OK
-    QPushButton* BitBtn2;  // Abort
-    QPushButton* BitBtn3;  // "&Rechnen"
-    QPushButton* BitBtn4;  // "&Zufall"
-    QToolButton* SpeedButton1; // save the list
-    QToolButton* SpeedButton2; // load the list
+    QPushButton* BitBtn1;               // OK
+    QPushButton* BitBtn2;               // Abort
+    QPushButton* BitBtn3;               // "&Rechnen"
+    QPushButton* BitBtn4;               // "&Zufall"
+    QToolButton* SpeedButton1;          // save the list
+    QToolButton* SpeedButton2;          // load the list
     QLabel* StatusBar1;
     QTimer* Timer1;
 
-    int MaxTipp = 6;
-    bool Minus = false;
+    int maxNumbers = 6;
+    bool minusWeights = false;
     RandomChoice choice;
 
     // Boxes and weights as they stand / set them (the weight rule does not run).
@@ -51,14 +51,14 @@ public:
     void setBoxColour(int number, const QColor& colour);
     void resetBoxColours();
 
-    void CheckBox1Click(int number); // the weight rule for box `number`
+    void applyWeightRule(int number); // the weight rule for box `number`
     // Sets a box as the program does: a change of the checked state runs the weight rule,
     // as a plain (left-button) click does.
     void setBoxChecked(int number, bool checked);
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void BitBtn4Click();
-    void Timer1Timer();
+    void saveList();
+    void loadList();
+    void toggleRandomChoice();
+    void showRandomChoiceStep();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,27 +2,28 @@
 
 #include "app/internetpage.h"
 #include "app/links.h"
-#include "app/tform1.h"
-#include "i18n/ui/localizer.h"
+#include "app/mainwindow.h"
+#include "common/settingsstore.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
+#include "i18n/messages.h"
+#include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
-#include "platform/sound.h"
 #include "platform/qtconvert.h"
-#include "uitestsupport.h"
+#include "platform/sound.h"
 #include "platform/userdialogs.h"
-#include "common/settingsstore.h"
 #include "tips/ui/tipsheetwidget.h"
+#include "uitestsupport.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -33,14 +34,17 @@ namespace {
 
 // Thu, Sat, Mon, Thu, Sat, Thu (the latest).
 const DrawSnapshot kDraws = {
-    record(QDate(2022, 7, 7), {1, 2, 3, 4, 5, 6}, 7, 1),     record(QDate(2022, 7, 9), {11, 12, 13, 14, 15, 16}, 17, 2),
-    record(QDate(2022, 7, 11), {21, 22, 23, 24, 25, 26}, 27, 3), record(QDate(2022, 7, 14), {31, 32, 33, 34, 35, 36}, 37, 4),
-    record(QDate(2022, 7, 16), {41, 42, 43, 44, 45, 46}, 47, 5), record(QDate(2022, 7, 21), {5, 12, 19, 33, 41, 47}, 22, 6),
+    record(QDate(2022, 7, 7), {1, 2, 3, 4, 5, 6}, 7, 1),
+    record(QDate(2022, 7, 9), {11, 12, 13, 14, 15, 16}, 17, 2),
+    record(QDate(2022, 7, 11), {21, 22, 23, 24, 25, 26}, 27, 3),
+    record(QDate(2022, 7, 14), {31, 32, 33, 34, 35, 36}, 37, 4),
+    record(QDate(2022, 7, 16), {41, 42, 43, 44, 45, 46}, 47, 5),
+    record(QDate(2022, 7, 21), {5, 12, 19, 33, 41, 47}, 22, 6),
 };
 
 } // namespace
 
-class TForm1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
@@ -52,15 +56,19 @@ private:
     MemorySettingsStore m_settings;
     Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
 
-    std::unique_ptr<TForm1> startWindow(const QStringList& arguments = {QStringLiteral("X")})
+    std::unique_ptr<MainWindow> startWindow(const QStringList& arguments = {QStringLiteral("X")})
     {
-        auto window = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings}, arguments);
-        window->FormShow();
+        auto window = std::make_unique<MainWindow>(
+            AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings}, arguments);
+        window->runStartSequence();
         return window;
     }
     QString drawFile() const { return m_home.filePath(QStringLiteral("primitiva.dat")); }
     void writeDraws(const DrawSnapshot& draws) { DrawFile(drawFile().toStdString()).rewrite(draws); }
-    static QString shownDate(TForm1& w) { return w.datenbankPage->DateTimePicker1->date().toString(Qt::ISODate); }
+    static QString shownDate(MainWindow& w)
+    {
+        return w.pages().datenbankPage->DateTimePicker1->date().toString(Qt::ISODate);
+    }
 
 private slots:
     void initTestCase()
@@ -79,15 +87,16 @@ private slots:
     void startShowsTheLatestDraw()
     {
         auto w = startWindow();
-        QCOMPARE(w->Home, m_home.path() + QLatin1Char('/'));
-        QCOMPARE(w->Position, 5);
-        const QString text = w->datenbankPage->Label29->text();
-        QVERIFY2(text.endsWith(QStringLiteral(" 21.07.22    5  12  19  33  41  47 C:22 R:6")), qPrintable(text));
-        QCOMPARE(w->drawStrip->Label35->text(), text);
-        QCOMPARE(w->drawStrip->Label13->text(), QStringLiteral("QS: 157"));
+        QCOMPARE(w->state().dataFolder(), m_home.path() + QLatin1Char('/'));
+        QCOMPARE(w->state().shownPosition(), 5);
+        const QString text = w->pages().datenbankPage->Label29->text();
+        QVERIFY2(text.endsWith(QStringLiteral(" 21.07.22    5  12  19  33  41  47 C:22 R:6")),
+                 qPrintable(text));
+        QCOMPARE(w->pages().drawStrip->drawText(), text);
+        QCOMPARE(w->pages().drawStrip->rowSumText(), QStringLiteral("QS: 157"));
         QCOMPARE(shownDate(*w), QStringLiteral("2022-07-21"));
-        QCOMPARE(w->Zahl[7], 22);
-        QCOMPARE(w->Zahl[8], 6);
+        QCOMPARE(w->state().shownDraw()[7], 22);
+        QCOMPARE(w->state().shownDraw()[8], 6);
         QVERIFY(m_dialogs.errors.isEmpty());
         QVERIFY(m_dialogs.messages.isEmpty());
     }
@@ -95,29 +104,33 @@ private slots:
     void stepsFollowTheWeekdaySwitches()
     {
         auto w = startWindow();
-        DrawStrip* strip = w->drawStrip;
+        DrawStrip* strip = w->pages().drawStrip;
         struct Step {
             QToolButton* button;
             bool saturday, thursday;
             const char* expected;
         };
         const Step steps[] = {
-            {strip->SpeedButton6, true, true, "2022-07-16"},
-            {strip->SpeedButton6, true, false, "2022-07-11"},  // skips the Thursday, takes the Monday
-            {strip->SpeedButton7, true, false, "2022-07-16"},  // latest is an excluded Thursday: back to Saturday
-            {strip->SpeedButton7, true, false, "2022-07-16"},
-            {strip->SpeedButton6, false, true, "2022-07-14"},
-            {strip->SpeedButton6, false, true, "2022-07-11"},  // Monday is never excluded
-            {strip->SpeedButton6, false, true, "2022-07-09"},  // the second record ends the step back
-            {strip->SpeedButton7, false, false, "2022-07-11"},
-            {strip->SpeedButton7, false, false, "2022-07-11"}, // nothing later passes: stays
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), true, true, "2022-07-16"},
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), true, false,
+             "2022-07-11"}, // skips the Thursday, takes the Monday
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton7")), true, false,
+             "2022-07-16"}, // latest is an excluded Thursday: back to Saturday
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton7")), true, false, "2022-07-16"},
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), false, true, "2022-07-14"},
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), false, true,
+             "2022-07-11"}, // Monday is never excluded
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), false, true,
+             "2022-07-09"}, // the second record ends the step back
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton7")), false, false, "2022-07-11"},
+            {strip->findChild<QToolButton*>(QStringLiteral("SpeedButton7")), false, false,
+             "2022-07-11"}, // nothing later passes: stays
         };
         for (const auto& step : steps) {
-            strip->CheckBox16->setChecked(step.saturday);
-            strip->CheckBox17->setChecked(step.thursday);
+            strip->setWeekdaySwitches(step.saturday, step.thursday);
             step.button->click();
             QCOMPARE(shownDate(*w), QString::fromLatin1(step.expected));
-            QCOMPARE(w->drawStrip->Label35->text(), w->datenbankPage->Label29->text());
+            QCOMPARE(w->pages().drawStrip->drawText(), w->pages().datenbankPage->Label29->text());
         }
         QVERIFY(m_dialogs.errors.isEmpty());
     }
@@ -125,16 +138,16 @@ private slots:
     void showAtPickerDate()
     {
         auto w = startWindow();
-        w->datenbankPage->DateTimePicker1->setDate(QDate(2022, 7, 12));
-        w->datenbankPage->SpeedButton5->click();
+        w->pages().datenbankPage->DateTimePicker1->setDate(QDate(2022, 7, 12));
+        w->pages().datenbankPage->SpeedButton5->click();
         QCOMPARE(shownDate(*w), QStringLiteral("2022-07-14"));
-        QCOMPARE(w->Position, 3);
+        QCOMPARE(w->state().shownPosition(), 3);
 
         // Before the first draw: the first record, with three blanks after its date.
-        w->datenbankPage->DateTimePicker1->setDate(QDate(1990, 1, 1));
-        w->datenbankPage->SpeedButton5->click();
-        QCOMPARE(w->Position, 0);
-        QVERIFY(w->datenbankPage->Label29->text().contains(QStringLiteral("07.07.22     1  2")));
+        w->pages().datenbankPage->DateTimePicker1->setDate(QDate(1990, 1, 1));
+        w->pages().datenbankPage->SpeedButton5->click();
+        QCOMPARE(w->state().shownPosition(), 0);
+        QVERIFY(w->pages().datenbankPage->Label29->text().contains(QStringLiteral("07.07.22     1  2")));
     }
 
     void missingAndBrokenDrawFile()
@@ -148,24 +161,25 @@ private slots:
             auto w = startWindow();
             QVERIFY(m_dialogs.messages.isEmpty());
             QCOMPARE(QFileInfo(drawFile()).size(), 4176 * 32);
-            QVERIFY(w->Position > 3000);
-            QVERIFY(!w->drawStrip->Label35->text().isEmpty());
+            QVERIFY(w->state().shownPosition() > 3000);
+            QVERIFY(!w->pages().drawStrip->drawText().isEmpty());
         }
         // Without it (or when the file goes later): the message, and an empty file.
         QFile::remove(drawFile());
         {
             auto w = startWindow();
             QFile::remove(drawFile());
-            w->datenbankPage->SpeedButton5->click();
-            QCOMPARE(m_dialogs.messages, QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
+            w->pages().datenbankPage->SpeedButton5->click();
+            QCOMPARE(m_dialogs.messages,
+                     QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
             QVERIFY(QFileInfo(drawFile()).isFile());
             QCOMPARE(QFileInfo(drawFile()).size(), 0);
             // An empty file shows nothing and the steps do not fail.
-            w->drawStrip->Label35->clear();
-            w->drawStrip->SpeedButton6->click();
-            w->drawStrip->SpeedButton7->click();
+            w->pages().drawStrip->setDrawText(QString());
+            w->pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton6"))->click();
+            w->pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton7"))->click();
             QVERIFY(m_dialogs.errors.isEmpty());
-            QCOMPARE(w->drawStrip->Label35->text(), QString());
+            QCOMPARE(w->pages().drawStrip->drawText(), QString());
         }
 
         // A draw file that cannot be read: the error is shown, the program keeps running.
@@ -174,8 +188,9 @@ private slots:
         m_dialogs = {};
         auto w = startWindow();
         QCOMPARE(m_dialogs.errors.size(), 1);
-        QVERIFY2(m_dialogs.errors.first().contains(QStringLiteral("Is a directory")), qPrintable(m_dialogs.errors.first()));
-        w->drawStrip->SpeedButton6->click();
+        QVERIFY2(m_dialogs.errors.first().contains(QStringLiteral("Is a directory")),
+                 qPrintable(m_dialogs.errors.first()));
+        w->pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton6"))->click();
         QCOMPARE(m_dialogs.errors.size(), 2);
         QVERIFY(QDir(m_home.path()).rmdir(QStringLiteral("primitiva.dat")));
     }
@@ -183,20 +198,21 @@ private slots:
     void slipNumberEntry()
     {
         auto w = startWindow();
-        QCOMPARE(w->drawStrip->Losnummer->text(), w->message(54));
+        QCOMPARE(w->pages().drawStrip->slipNumberCaption(), w->message(Msg::EnterSlipNumber));
         m_dialogs.texts = {QStringLiteral("1234567"), std::nullopt};
-        w->LosnummerClick();
-        QCOMPARE(w->LosNr, QStringLiteral("1234567"));
-        QCOMPARE(w->drawStrip->Losnummer->text(), w->message(12) + QStringLiteral(": 1234567"));
-        w->LosnummerClick(); // cancelled: the number stays
-        QCOMPARE(w->LosNr, QStringLiteral("1234567"));
+        w->tipSheet().askSlipNumber();
+        QCOMPARE(w->state().slipNumber(), QStringLiteral("1234567"));
+        QCOMPARE(w->pages().drawStrip->slipNumberCaption(),
+                 w->message(Msg::SlipNumber) + QStringLiteral(": 1234567"));
+        w->tipSheet().askSlipNumber(); // cancelled: the number stays
+        QCOMPARE(w->state().slipNumber(), QStringLiteral("1234567"));
         QVERIFY(m_dialogs.inputs.last().endsWith(QStringLiteral("|1234567")));
     }
 
     void linksOpenOnlyWebAddresses()
     {
         auto w = startWindow();
-        QLabel* label = w->internetPage->linkLabels.first();
+        QLabel* label = w->pages().internetPage->linkLabels.first();
         const struct {
             QString caption;
             QString opens;
@@ -219,11 +235,11 @@ private slots:
                 QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(c.opens)});
         }
         m_opener.opened.clear();
-        QTest::mouseClick(w->internetPage->Label44, Qt::LeftButton);
+        QTest::mouseClick(w->pages().internetPage->Label44, Qt::LeftButton);
         QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(links::productPage)});
 
         m_opener.opened.clear();
-        w->Dokumentationanzeigen1->trigger();
+        w->manualAction()->trigger();
         QCOMPARE(m_opener.opened.size(), 1);
         QVERIFY(m_opener.opened.first().toLocalFile().endsWith(QStringLiteral("Ziehwerk.pdf")));
     }
@@ -234,12 +250,13 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(w->drawStrip->SpeedButton6, &enter);
-        QCOMPARE(w->statusPanel1->text(), QStringLiteral("vorhergehende Ziehung anzeigen"));
+        QApplication::sendEvent(w->pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")),
+                                &enter);
+        QCOMPARE(w->pages().statusPanel1->text(), QStringLiteral("vorhergehende Ziehung anzeigen"));
 
         const int height = w->height();
         const double scale = w->pageScale();
-        w->groesse = height;
+        w->setScaleHeight(height);
         w->resize(w->width() + 100, height); // width alone scales nothing
         QTest::qWait(20);
         QCOMPARE(w->pageScale(), scale);
@@ -257,11 +274,11 @@ private slots:
         auto w = startWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        for (int page = 0; page < w->PageControl1->count(); ++page) {
-            w->PageControl1->setCurrentIndex(page);
+        for (int page = 0; page < w->pages().PageControl1->count(); ++page) {
+            w->pages().PageControl1->setCurrentIndex(page);
             QTest::qWait(50);
             // The pages fit the designed size.
-            QVERIFY(w->PageControl1->minimumSizeHint().width() <= 580);
+            QVERIFY(w->pages().PageControl1->minimumSizeHint().width() <= 580);
             QVERIFY(w->grab().save(QStringLiteral("%1/page%2.png").arg(dir).arg(page)));
         }
     }
@@ -271,8 +288,9 @@ private slots:
     {
         const QString sheetFile = m_home.filePath(QStringLiteral("x.kzt"));
         // A tip file that cannot be read: the error is shown and the window stays open.
-        auto broken = std::make_unique<TForm1>(AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
-                                               QStringList{QStringLiteral("D"), sheetFile + QStringLiteral(".missing")});
+        auto broken = std::make_unique<MainWindow>(
+            AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
+            QStringList{QStringLiteral("D"), sheetFile + QStringLiteral(".missing")});
         broken->show();
         QTRY_VERIFY(broken->startSequenceDone());
         QTRY_COMPARE(m_dialogs.errors.size(), 1);
@@ -281,5 +299,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TForm1Test)
-#include "tform1_uitest.moc"
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_uitest.moc"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "printing/render/slipreportpainter.h"
 #include "printing/sliplayout.h"
-#include "printing/ui/slipreportpainter.h"
 
 #include <QImage>
 #include <QObject>
@@ -57,11 +57,11 @@ private:
 
 // The window that holds the report page. It is never shown; the print job fills `QuickRep1`
 // and opens its print preview.
-class TForm4 : public QWidget {
+class SlipPreviewWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm4(platform::UserDialogs& dialogs, QWidget* parent = nullptr);
-    ~TForm4() override;
+    explicit SlipPreviewWindow(platform::UserDialogs& dialogs, QWidget* parent = nullptr);
+    ~SlipPreviewWindow() override;
 
     SlipReport* QuickRep1;
 

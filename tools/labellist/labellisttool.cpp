@@ -31,7 +31,8 @@ int main(int argc, char* argv[])
     primitiva::Localizer localizer;
     primitiva::platform::RecordingSoundPlayer sound;
     primitiva::MemorySettingsStore settings;
-    primitiva::ProgramWindows windows({clock, dialogs, opener, localizer, sound, settings}, {QStringLiteral("X")});
+    primitiva::ProgramWindows windows({clock, dialogs, opener, localizer, sound, settings},
+                                      {QStringLiteral("X")});
 
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

@@ -1,11 +1,11 @@
-#include "printing/ui/tform5.h"
+#include "printing/ui/printsettingsdialog.h"
 
 #include "common/error.h"
 #include "common/ui/controls.h"
 #include "draws/drawfile.h"
 #include "platform/userdialogs.h"
 #include "printing/slippreset.h"
-#include "printing/ui/tform8.h"
+#include "printing/ui/slippositioningdialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -60,7 +60,8 @@ void setGame(QCheckBox* box, ExtraGame game)
 
 } // namespace
 
-TForm5::TForm5(platform::UserDialogs& dialogs, RandomSource& random, QWidget* parent)
+PrintSettingsDialog::PrintSettingsDialog(platform::UserDialogs& dialogs, RandomSource& random,
+                                         QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_random(random)
 {
     setObjectName(QStringLiteral("Form5"));
@@ -190,29 +191,29 @@ TForm5::TForm5(platform::UserDialogs& dialogs, RandomSource& random, QWidget* pa
     m_slipNumberWidgets = {slipNumberCaption, SpeedButton2, SpeedButton3};
     setSlipNumberVisible(false);
     setCrossFont(m_font);
-    CheckBox1Click();
+    updateCostLine();
 
     for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6})
-        connect(box, &QCheckBox::stateChanged, this, &TForm5::CheckBox1Click);
+        connect(box, &QCheckBox::stateChanged, this, &PrintSettingsDialog::updateCostLine);
     connect(m_presets, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
-            RadioGroup1Click();
+            applyPreset();
     });
-    connect(anpassen, &QPushButton::clicked, this, &TForm5::anpassenClick);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm5::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm5::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TForm5::SpeedButton3Click);
-    connect(digits[6], &QSpinBox::valueChanged, this, &TForm5::Edit9Change);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm5::BitBtn2Click);
+    connect(anpassen, &QPushButton::clicked, this, &PrintSettingsDialog::openPositioning);
+    connect(SpeedButton1, &QToolButton::clicked, this, &PrintSettingsDialog::chooseFont);
+    connect(SpeedButton2, &QToolButton::clicked, this, &PrintSettingsDialog::drawNewSlipNumber);
+    connect(SpeedButton3, &QToolButton::clicked, this, &PrintSettingsDialog::lookUpSlipNumber);
+    connect(digits[6], &QSpinBox::valueChanged, this, &PrintSettingsDialog::reintegroDigitChanged);
+    connect(BitBtn2, &QPushButton::clicked, this, &PrintSettingsDialog::acceptPrint);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(Abort); });
 }
 
-int TForm5::preset() const
+int PrintSettingsDialog::preset() const
 {
     return m_presets->checkedId();
 }
 
-void TForm5::setPreset(int preset)
+void PrintSettingsDialog::setPreset(int preset)
 {
     const QSignalBlocker blocker(m_presets);
     if (preset >= 0 && preset < kSlipPresetCount) {
@@ -225,30 +226,30 @@ void TForm5::setPreset(int preset)
     m_presets->setExclusive(true);
 }
 
-DrawDays TForm5::days() const
+DrawDays PrintSettingsDialog::days() const
 {
     return {CheckBox1->isChecked(), CheckBox2->isChecked()};
 }
 
-void TForm5::setDays(const DrawDays& days)
+void PrintSettingsDialog::setDays(const DrawDays& days)
 {
     CheckBox1->setChecked(days.samstag);
     CheckBox2->setChecked(days.mittwoch);
 }
 
-ExtraGames TForm5::games() const
+ExtraGames PrintSettingsDialog::games() const
 {
     return {gameOf(CheckBox3), gameOf(CheckBox4), gameOf(CheckBox6)};
 }
 
-void TForm5::setGames(const ExtraGames& games)
+void PrintSettingsDialog::setGames(const ExtraGames& games)
 {
     setGame(CheckBox3, games.spiel77);
     setGame(CheckBox4, games.super6);
     setGame(CheckBox6, games.glueck);
 }
 
-SlipDigits TForm5::slipDigits() const
+SlipDigits PrintSettingsDialog::slipDigits() const
 {
     SlipDigits result{};
     for (std::size_t i = 0; i < result.size(); ++i)
@@ -256,13 +257,13 @@ SlipDigits TForm5::slipDigits() const
     return result;
 }
 
-void TForm5::setSlipDigits(const SlipDigits& values)
+void PrintSettingsDialog::setSlipDigits(const SlipDigits& values)
 {
     for (std::size_t i = 0; i < values.size(); ++i)
         digits[i]->setValue(values[i]);
 }
 
-void TForm5::setCrossFont(const CrossFont& font)
+void PrintSettingsDialog::setCrossFont(const CrossFont& font)
 {
     m_font = font;
     SpeedButton1->setFont(crossFontForScreen(font));
@@ -271,7 +272,7 @@ void TForm5::setCrossFont(const CrossFont& font)
     SpeedButton1->setPalette(palette);
 }
 
-void TForm5::setSlipNumberVisible(bool visible)
+void PrintSettingsDialog::setSlipNumberVisible(bool visible)
 {
     for (QSpinBox* digit : digits)
         digit->setVisible(visible);
@@ -279,24 +280,24 @@ void TForm5::setSlipNumberVisible(bool visible)
         widget->setVisible(visible);
 }
 
-SlipRequest TForm5::request() const
+SlipRequest PrintSettingsDialog::request() const
 {
     SlipRequest request;
     request.preset = preset();
     request.top = Edit1->value();
     request.left = Edit2->value();
-    if (m_form8)
-        request.positioning = m_form8->positioning();
+    if (m_slipPositioning)
+        request.positioning = m_slipPositioning->positioning();
     request.days = days();
     request.games = games();
     request.paper = ComboBox1->currentIndex();
     request.showPicture = CheckBox5->isChecked();
-    request.einPreis = EINPREIS;
-    request.zweiPreis = ZWEIPREIS;
+    request.einPreis = m_oneDayFee;
+    request.zweiPreis = m_bothDaysFee;
     return request;
 }
 
-void TForm5::loadSettings(const SettingMap& settings)
+void PrintSettingsDialog::loadSettings(const SettingMap& settings)
 {
     // Each value on its own: one that is missing leaves its control as it is.
     const auto tryLoad = [](auto&& load) {
@@ -318,41 +319,47 @@ void TForm5::loadSettings(const SettingMap& settings)
     });
 }
 
-void TForm5::saveSettings(SettingMap& settings) const
+void PrintSettingsDialog::saveSettings(SettingMap& settings) const
 {
     crossFontToSettings(m_font, settings);
     settings["DruckPapier"] = ComboBox1->currentIndex();
     settings["TippAbgabe"] = lottoland->isChecked() ? 0 : -1;
 }
 
-void TForm5::CheckBox1Click()
+void PrintSettingsDialog::setFees(double oneDay, double bothDays)
 {
-    const double cost = slipCost(Tipp, games(), days(), EINPREIS, ZWEIPREIS);
+    m_oneDayFee = oneDay;
+    m_bothDaysFee = bothDays;
+}
+
+void PrintSettingsDialog::updateCostLine()
+{
+    const double cost = slipCost(m_rowCount, games(), days(), m_oneDayFee, m_bothDaysFee);
     Label4->setText(QString::fromStdString(currencyText(cost)));
 }
 
-void TForm5::RadioGroup1Click()
+void PrintSettingsDialog::applyPreset()
 {
     anpassen->setEnabled(false);
     const int chosen = preset();
     if (chosen < 0)
         return;
-    const int layout = m_form8 ? m_form8->slipLayout() : kBlockLayout;
+    const int layout = m_slipPositioning ? m_slipPositioning->slipLayout() : kBlockLayout;
     const PresetChoice choice = presetRule(chosen, Edit1->value(), Edit2->value(), layout);
     Edit1->setValue(choice.top);
     Edit2->setValue(choice.left);
     anpassen->setEnabled(choice.anpassen);
-    if (m_form8)
-        m_form8->setSlipLayout(choice.layout);
+    if (m_slipPositioning)
+        m_slipPositioning->setSlipLayout(choice.layout);
 }
 
-void TForm5::anpassenClick()
+void PrintSettingsDialog::openPositioning()
 {
-    if (m_form8)
-        m_form8->exec();
+    if (m_slipPositioning)
+        m_slipPositioning->exec();
 }
 
-void TForm5::SpeedButton1Click()
+void PrintSettingsDialog::chooseFont()
 {
     if (!fontDialog)
         return;
@@ -360,33 +367,33 @@ void TForm5::SpeedButton1Click()
         setCrossFont(*chosen);
 }
 
-void TForm5::SpeedButton2Click()
+void PrintSettingsDialog::drawNewSlipNumber()
 {
-    setSlipDigits(newSlipNumber(m_random, ss));
+    setSlipDigits(newSlipNumber(m_random, m_reintegroDigit));
 }
 
-void TForm5::SpeedButton3Click()
+void PrintSettingsDialog::lookUpSlipNumber()
 {
     try {
-        const DrawFile file((Home + Zahlenfile).toStdString());
+        const DrawFile file(m_drawFile.toStdString());
         m_dialogs.information(QString::fromStdString(searchSlipNumber(file, slipDigits()).message));
     } catch (const std::exception& e) {
         m_dialogs.error(QString::fromUtf8(e.what()));
     }
 }
 
-void TForm5::Edit9Change()
+void PrintSettingsDialog::reintegroDigitChanged()
 {
-    ss = digits[6]->value();
+    m_reintegroDigit = digits[6]->value();
 }
 
-void TForm5::BitBtn2Click()
+void PrintSettingsDialog::acceptPrint()
 {
-    LosNr = QString::fromStdString(slipNumberText(slipDigits()));
+    m_slipNumber = QString::fromStdString(slipNumberText(slipDigits()));
     done(Print);
 }
 
-void TForm5::keyPressEvent(QKeyEvent* event)
+void PrintSettingsDialog::keyPressEvent(QKeyEvent* event)
 {
     // Escape is the abort button: only the close box leads on to the portal hand-over.
     if (event->key() == Qt::Key_Escape) {

@@ -18,10 +18,10 @@ namespace primitiva {
 // The positioning window ("Positionierung des Scheindruckes"): the freely defined slip
 // geometry the preset "Selbst definierte Positionierung" prints with. The window has no code
 // of its own; the print settings dialog opens it and the print job reads and writes its fields.
-class TForm8 : public QDialog {
+class SlipPositioningDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm8(QWidget* parent = nullptr);
+    explicit SlipPositioningDialog(QWidget* parent = nullptr);
 
     QGroupBox* RadioGroup1;                                   // "Grundstuktur 6x2 oder 1x12"
     std::array<QRadioButton*, 2> layoutButtons{};             // 7x7 blocks (0), lines of 49 (1)

@@ -1,10 +1,11 @@
-#include "printing/ui/tform4.h"
+#include "printing/ui/slippreviewwindow.h"
 
 #include "platform/userdialogs.h"
 
 #include <QAction>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMarginsF>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -70,23 +71,24 @@ void SlipReport::renderToPdf(const QString& path) const
     painter.end();
 }
 
-TForm4::TForm4(platform::UserDialogs& dialogs, QWidget* parent) : QWidget(parent), m_dialogs(dialogs)
+SlipPreviewWindow::SlipPreviewWindow(platform::UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QString::fromUtf8(kReportTitle));
     QuickRep1 = new SlipReport(this);
 }
 
-TForm4::~TForm4() = default;
+SlipPreviewWindow::~SlipPreviewWindow() = default;
 
-QPrinter& TForm4::printer()
+QPrinter& SlipPreviewWindow::printer()
 {
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
 }
 
-void TForm4::preview(QWidget* parent)
+void SlipPreviewWindow::preview(QWidget* parent)
 {
     QPrinter& target = printer();
     QuickRep1->setupPrinter(target);
@@ -102,14 +104,15 @@ void TForm4::preview(QWidget* parent)
             [this](QPrinter* p) { QuickRep1->print(*p); });
     if (auto* toolBar = dialog.findChild<QToolBar*>()) {
         toolBar->addSeparator();
-        QAction* pdf = toolBar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                          QStringLiteral("Als PDF speichern"), this, &TForm4::savePdf);
+        QAction* pdf =
+            toolBar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                               QStringLiteral("Als PDF speichern"), this, &SlipPreviewWindow::savePdf);
         pdf->setObjectName(QStringLiteral("savePdf"));
     }
     dialog.exec();
 }
 
-void TForm4::savePdf()
+void SlipPreviewWindow::savePdf()
 {
     const auto path = m_dialogs.saveFileName(QStringLiteral("Lottoschein.pdf"), QStringLiteral("PDF (*.pdf)"),
                                              QStringLiteral("pdf"));

@@ -10,16 +10,16 @@ namespace primitiva {
 // 17 October 1985 to the last day of the year 9999 and ignores a date outside that range.
 
 // Whether the picker takes the date. Throws nothing.
-inline bool pickerTakes(double date)
+inline bool endDateTakes(double date)
 {
     return civilDate(date) && std::floor(date) >= kFirstDrawDay;
 }
 
 // The picker's date after it was set to `date`, `picker` being its date before. Throws
 // nothing.
-inline double pickerAfterSetting(double picker, double date)
+inline double endDateAfterSetting(double picker, double date)
 {
-    return pickerTakes(date) ? std::floor(date) : picker;
+    return endDateTakes(date) ? std::floor(date) : picker;
 }
 
 } // namespace primitiva

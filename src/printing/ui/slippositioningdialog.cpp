@@ -1,4 +1,4 @@
-#include "printing/ui/tform8.h"
+#include "printing/ui/slippositioningdialog.h"
 
 #include "common/error.h"
 #include "common/ui/controls.h"
@@ -40,7 +40,7 @@ constexpr FieldRow kPlaceRows[] = {
 
 } // namespace
 
-TForm8::TForm8(QWidget* parent) : QDialog(parent)
+SlipPositioningDialog::SlipPositioningDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Positionierung des Scheindruckes"));
@@ -117,7 +117,7 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-int TForm8::slipLayout() const
+int SlipPositioningDialog::slipLayout() const
 {
     for (int i = 0; i < 2; ++i)
         if (layoutButtons[i]->isChecked())
@@ -125,7 +125,7 @@ int TForm8::slipLayout() const
     return -1;
 }
 
-void TForm8::setSlipLayout(int layout)
+void SlipPositioningDialog::setSlipLayout(int layout)
 {
     if (layout >= 0 && layout < 2) {
         layoutButtons[layout]->setChecked(true);
@@ -139,7 +139,7 @@ void TForm8::setSlipLayout(int layout)
     group->setExclusive(true);
 }
 
-SlipPositioning TForm8::positioning() const
+SlipPositioning SlipPositioningDialog::positioning() const
 {
     SlipPositioning fields;
     fields.layout = slipLayout();
@@ -148,14 +148,14 @@ SlipPositioning TForm8::positioning() const
     return fields;
 }
 
-void TForm8::setPositioning(const SlipPositioning& fields)
+void SlipPositioningDialog::setPositioning(const SlipPositioning& fields)
 {
     setSlipLayout(fields.layout);
     for (int n = 1; n <= SlipPositioning::kFields; ++n)
         edit(n)->setText(QString::fromStdString(fields.edit(n)));
 }
 
-void TForm8::loadSettings(const SettingMap& settings)
+void SlipPositioningDialog::loadSettings(const SettingMap& settings)
 {
     try {
         setPositioning(SlipPositioning::fromSettings(settings));
@@ -164,7 +164,7 @@ void TForm8::loadSettings(const SettingMap& settings)
     }
 }
 
-void TForm8::saveSettings(SettingMap& settings) const
+void SlipPositioningDialog::saveSettings(SettingMap& settings) const
 {
     positioning().toSettings(settings);
 }

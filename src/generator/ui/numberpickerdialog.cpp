@@ -1,4 +1,4 @@
-#include "generator/ui/tform6.h"
+#include "generator/ui/numberpickerdialog.h"
 
 #include "common/ui/controls.h"
 #include "generator/randomsource.h"
@@ -24,7 +24,8 @@ namespace {
 const QString kListFilter = QStringLiteral("Werteliste (*.kzw)");
 }
 
-TForm6::TForm6(platform::UserDialogs& dialogs, platform::Clock& clock, QWidget* parent)
+NumberPickerDialog::NumberPickerDialog(platform::UserDialogs& dialogs, platform::Clock& clock,
+                                       QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_clock(clock)
 {
     setObjectName(QStringLiteral("Form6"));
@@ -33,12 +34,13 @@ TForm6::TForm6(platform::UserDialogs& dialogs, platform::Clock& clock, QWidget* 
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (int n = 1; n <= 49; ++n) {
-        auto* box = ui::makeCheckBox(this, ("CheckBox" + std::to_string(n)).c_str(), QString::number(n), true);
+        auto* box =
+            ui::makeCheckBox(this, ("CheckBox" + std::to_string(n)).c_str(), QString::number(n), true);
         box->setProperty(ui::kNotTranslated, true); // captions are numbers, hints are weights
         box->setAutoFillBackground(true);
         box->installEventFilter(this);
         box->setMouseTracking(true);
-        connect(box, &QCheckBox::clicked, this, [this, n] { CheckBox1Click(n); });
+        connect(box, &QCheckBox::clicked, this, [this, n] { applyWeightRule(n); });
         boxes[n - 1] = box;
         grid->addWidget(box, (n - 1) / 7, (n - 1) % 7);
     }
@@ -52,7 +54,8 @@ TForm6::TForm6(platform::UserDialogs& dialogs, platform::Clock& clock, QWidget* 
     BitBtn3->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     BitBtn4 = ui::makeButton(this, "BitBtn4", QStringLiteral("&Zufall"));
     BitBtn4->hide();
-    SpeedButton1 = ui::makeSpeedButton(this, "SpeedButton1", QString(), QStringLiteral("Speichern der Liste"));
+    SpeedButton1 =
+        ui::makeSpeedButton(this, "SpeedButton1", QString(), QStringLiteral("Speichern der Liste"));
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     SpeedButton2 = ui::makeSpeedButton(this, "SpeedButton2", QString(), QStringLiteral("Laden der Liste"));
     SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
@@ -80,13 +83,13 @@ TForm6::TForm6(platform::UserDialogs& dialogs, platform::Clock& clock, QWidget* 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(Ok); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { done(Abort); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { done(Retry); });
-    connect(BitBtn4, &QPushButton::clicked, this, &TForm6::BitBtn4Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm6::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm6::SpeedButton2Click);
-    connect(Timer1, &QTimer::timeout, this, &TForm6::Timer1Timer);
+    connect(BitBtn4, &QPushButton::clicked, this, &NumberPickerDialog::toggleRandomChoice);
+    connect(SpeedButton1, &QToolButton::clicked, this, &NumberPickerDialog::saveList);
+    connect(SpeedButton2, &QToolButton::clicked, this, &NumberPickerDialog::loadList);
+    connect(Timer1, &QTimer::timeout, this, &NumberPickerDialog::showRandomChoiceStep);
 }
 
-WeightList TForm6::weights() const
+WeightList NumberPickerDialog::weights() const
 {
     WeightList list;
     for (int n = 1; n <= 49; ++n)
@@ -94,7 +97,7 @@ WeightList TForm6::weights() const
     return list;
 }
 
-void TForm6::setWeights(const WeightList& list)
+void NumberPickerDialog::setWeights(const WeightList& list)
 {
     for (int n = 1; n <= 49; ++n) {
         boxes[n - 1]->setChecked(list[n - 1].checked);
@@ -103,7 +106,7 @@ void TForm6::setWeights(const WeightList& list)
     }
 }
 
-void TForm6::setBoxColour(int number, const QColor& colour)
+void NumberPickerDialog::setBoxColour(int number, const QColor& colour)
 {
     QCheckBox* box = boxes[number - 1];
     QPalette palette = box->palette();
@@ -111,51 +114,53 @@ void TForm6::setBoxColour(int number, const QColor& colour)
     box->setPalette(palette);
 }
 
-void TForm6::resetBoxColours()
+void NumberPickerDialog::resetBoxColours()
 {
     const QColor background = palette().color(QPalette::ToolTipBase);
     for (int n = 1; n <= 49; ++n)
         setBoxColour(n, background);
 }
 
-void TForm6::showStatus(int number)
+void NumberPickerDialog::showStatus(int number)
 {
-    StatusBar1->setText(QString::fromStdString(weightStatusText(number, m_weights[number - 1].toStdString())));
+    StatusBar1->setText(
+        QString::fromStdString(weightStatusText(number, m_weights[number - 1].toStdString())));
 }
 
-void TForm6::CheckBox1Click(int number)
+void NumberPickerDialog::applyWeightRule(int number)
 {
     QCheckBox* box = boxes[number - 1];
-    const NumberWeight after = weightRule({box->isChecked(), m_weights[number - 1].toStdString()}, Minus);
+    const NumberWeight after =
+        weightRule({box->isChecked(), m_weights[number - 1].toStdString()}, minusWeights);
     m_weights[number - 1] = QString::fromStdString(after.weight);
     box->setToolTip(m_weights[number - 1]);
     box->setChecked(after.checked);
     showStatus(number);
 }
 
-void TForm6::setBoxChecked(int number, bool checked)
+void NumberPickerDialog::setBoxChecked(int number, bool checked)
 {
     if (boxes[number - 1]->isChecked() == checked)
         return;
     boxes[number - 1]->setChecked(checked);
     // The program's own changes count as plain clicks: a right-button release earlier must
     // not make the random choice or the row editing drop the numbers they pick.
-    const bool minus = Minus;
-    Minus = false;
-    CheckBox1Click(number);
-    Minus = minus;
+    const bool minus = minusWeights;
+    minusWeights = false;
+    applyWeightRule(number);
+    minusWeights = minus;
 }
 
-bool TForm6::eventFilter(QObject* watched, QEvent* event)
+bool NumberPickerDialog::eventFilter(QObject* watched, QEvent* event)
 {
     for (int n = 1; n <= 49; ++n) {
         if (watched != boxes[n - 1])
             continue;
         if (event->type() == QEvent::MouseButtonRelease) {
             // A right-button release lowers the weight; any other release raises it again.
-            Minus = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
-            if (Minus)
-                CheckBox1Click(n);
+            minusWeights = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+            if (minusWeights)
+                applyWeightRule(n);
         } else if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
             showStatus(n);
         }
@@ -164,9 +169,10 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TForm6::SpeedButton1Click()
+void NumberPickerDialog::saveList()
 {
-    const QString proposal = QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
+    const QString proposal =
+        QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
     const auto path = m_dialogs.saveFileName(proposal, kListFilter, QStringLiteral("kzw"));
     if (!path)
         return;
@@ -179,9 +185,10 @@ void TForm6::SpeedButton1Click()
     }
 }
 
-void TForm6::SpeedButton2Click()
+void NumberPickerDialog::loadList()
 {
-    const QString proposal = QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
+    const QString proposal =
+        QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
     const auto path = m_dialogs.openFileName(proposal, kListFilter);
     if (!path)
         return;
@@ -192,9 +199,9 @@ void TForm6::SpeedButton2Click()
     }
 }
 
-void TForm6::BitBtn4Click()
+void NumberPickerDialog::toggleRandomChoice()
 {
-    switch (randomChoiceClick(choice, MaxTipp)) {
+    switch (randomChoiceClick(choice, maxNumbers)) {
     case RandomChoiceClick::Started:
         for (int n = 1; n <= 49; ++n)
             setBoxChecked(n, false);
@@ -210,10 +217,10 @@ void TForm6::BitBtn4Click()
     }
 }
 
-void TForm6::Timer1Timer()
+void NumberPickerDialog::showRandomChoiceStep()
 {
     try {
-        const auto picked = randomChoiceStep(choice, MaxTipp, programRandom());
+        const auto picked = randomChoiceStep(choice, maxNumbers, programRandom());
         BitBtn4->setText(QStringLiteral("%1 Stopp").arg(choice.Losgeht));
         const QColor background = palette().color(QPalette::ToolTipBase);
         for (int n = 1; n <= 49; ++n) {
@@ -226,7 +233,7 @@ void TForm6::Timer1Timer()
     }
 }
 
-void TForm6::done(int result)
+void NumberPickerDialog::done(int result)
 {
     // Closing stops a running random choice; the next one starts afresh.
     Timer1->stop();

@@ -1,0 +1,51 @@
+#include "app/controller.h"
+
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawstrip.h"
+#include "i18n/ui/localizer.h"
+#include "platform/clock.h"
+#include "platform/qtconvert.h"
+#include "platform/userdialogs.h"
+#include "stats/ui/diagrammpage.h"
+
+#include <QDateEdit>
+
+namespace primitiva {
+
+Controller::Controller(MainWindow& window)
+    : QObject(&window), m_window(window), m_state(window.state()), m_services(window.services()),
+      m_pages(window.pages())
+{
+}
+
+WeekdaySwitches Controller::weekdaySwitches() const
+{
+    return {m_pages.drawStrip->saturdayDraws(), m_pages.drawStrip->thursdayDraws()};
+}
+
+DateWindow Controller::statisticsWindow() const
+{
+    const double start = platform::toDayNumber(m_pages.diagrammPage->DateTimePicker2->date());
+    const QDate end = m_pages.datenbankPage->DateTimePicker1->date();
+    return {start, platform::toDayNumber(end.isValid() ? end : m_services.clock.today())};
+}
+
+QString Controller::message(int n) const
+{
+    return m_services.localizer.message(n);
+}
+
+bool Controller::guarded(const std::function<void()>& handler) const
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& e) {
+        m_services.dialogs.error(QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+} // namespace primitiva

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/mainwindowparts.h"
+#include "stats/statistic.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace primitiva {
+
+class MainWindow;
+class ProgramState;
+
+// The part every feature controller of the main window shares: the window whose pages it
+// binds, the working state it reads and changes, and the desktop services.
+class Controller : public QObject {
+    Q_OBJECT
+public:
+    explicit Controller(MainWindow& window);
+
+    // The draw strip's weekday switches: CheckBox16 (Saturday), CheckBox17 (Thursday).
+    WeekdaySwitches weekdaySwitches() const;
+    // The date window of the statistics as the pickers give it (DateTimePicker2 to
+    // DateTimePicker1; today when the end picker holds no date).
+    DateWindow statisticsWindow() const;
+
+protected:
+    // Text of message-table line n; throws an Error naming the file and line when missing.
+    QString message(int n) const;
+    // Runs a handler; an error ends it and is shown in a message box.
+    bool guarded(const std::function<void()>& handler) const;
+
+    MainWindow& m_window;
+    ProgramState& m_state;
+    AppServices m_services;
+    const MainWindowPages& m_pages;
+};
+
+} // namespace primitiva

@@ -1,0 +1,374 @@
+#include "app/drawhistorycontroller.h"
+
+#include "app/drawhistorycontroller.h"
+#include "app/generatorcontroller.h"
+#include "app/internetpage.h"
+#include "app/links.h"
+#include "app/mainwindow.h"
+#include "app/printingcontroller.h"
+#include "app/programstate.h"
+#include "app/tipsheetcontroller.h"
+#include "common/error.h"
+#include "common/settingdefs.h"
+#include "common/settingsstore.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "common/ui/controls.h"
+#include "draws/csvimport.h"
+#include "draws/dates.h"
+#include "draws/drawfile.h"
+#include "draws/drawupdate.h"
+#include "draws/drawview.h"
+#include "draws/manualentry.h"
+#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawentrydialog.h"
+#include "draws/ui/drawstrip.h"
+#include "evaluation/historysearch.h"
+#include "generator/generatorrun.h"
+#include "generator/parameteranalysis.h"
+#include "generator/randomsource.h"
+#include "generator/repeatanalysis.h"
+#include "generator/ui/berechnungpage.h"
+#include "generator/ui/numberpickerdialog.h"
+#include "i18n/languages.h"
+#include "i18n/messages.h"
+#include "i18n/ui/localizer.h"
+#include "online/portalhandover.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/historylock.h"
+#include "platform/httpclient.h"
+#include "platform/paths.h"
+#include "platform/qtconvert.h"
+#include "platform/sound.h"
+#include "platform/userdialogs.h"
+#include "printing/ui/printjob.h"
+#include "printing/ui/printsettingsdialog.h"
+#include "printing/ui/slippositioningdialog.h"
+#include "printing/ui/slippreviewwindow.h"
+#include "stats/statistictext.h"
+#include "stats/ui/barchart.h"
+#include "stats/ui/diagrammpage.h"
+#include "tips/tipfile.h"
+#include "tips/tipsheet.h"
+#include "tips/tiptext.h"
+#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetwidget.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include <cmath>
+
+namespace primitiva {
+
+using platform::qs;
+using platform::ss;
+
+DrawHistoryController::DrawHistoryController(MainWindow& window) : Controller(window) {}
+
+DrawHistoryController::~DrawHistoryController() = default;
+
+void DrawHistoryController::importShippedHistory()
+{
+    const DrawFile file(platform::ss(m_state.drawFilePath()));
+    const QString shipped =
+        platform::findDataFile(m_state.dataFolder(), QStringLiteral("primitiva-history.csv"));
+    if (!file.exists() && QFileInfo(shipped).isFile()) {
+        const auto lock = lockHistory();
+        importResults(file, readResultsFile(platform::ss(shipped)),
+                      static_cast<int>(platform::toDayNumber(m_services.clock.today())));
+    }
+}
+
+void DrawHistoryController::showSearchedDraw(const DrawRecord& record)
+{
+    m_state.setShownDraw(record.zahl(), record.date);
+    m_pages.datenbankPage->Label29->setText(qs(searchDrawText(record, platform::systemWeekdayNames(true))));
+    m_pages.drawStrip->setDrawText(m_pages.datenbankPage->Label29->text());
+    m_pages.drawStrip->setRowSumText(qs(rowSumText(record)));
+}
+
+void DrawHistoryController::abort()
+{
+    m_updateStop = true;
+    if (m_http)
+        m_http->abort();
+}
+
+void DrawHistoryController::showRecord(const DrawRecord& record, bool firstRecord)
+{
+    m_state.setShownDraw(record.zahl(), record.date);
+    m_pages.datenbankPage->Label29->setText(
+        qs(drawText(record, firstRecord, platform::systemWeekdayNames())));
+    m_pages.drawStrip->setRowSumText(qs(rowSumText(record)));
+}
+
+void DrawHistoryController::setPickerToShownDraw()
+{
+    // The picker holds whole days; a date below its lowest one is ignored.
+    const QDate date = platform::toQDate(m_state.shownDrawDate());
+    QDateEdit* picker = m_pages.datenbankPage->DateTimePicker1;
+    if (date.isValid() && date >= picker->minimumDate() && date <= picker->maximumDate())
+        picker->setDate(date);
+}
+
+void DrawHistoryController::showDrawAtPickerDate()
+{
+    const DrawFile file(platform::ss(m_state.drawFilePath()));
+    if (!file.exists()) {
+        m_services.dialogs.information(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+        file.createEmpty();
+        return;
+    }
+    const DrawSnapshot records = file.read();
+    const double date = std::nearbyint(platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date()));
+    const ViewResult result = showAtDate(records, date);
+    m_state.setShownPosition(result.position);
+    if (result.shown)
+        showRecord(records[static_cast<std::size_t>(*result.shown)], result.firstRecord);
+    setPickerToShownDraw();
+    m_pages.drawStrip->setDrawText(m_pages.datenbankPage->Label29->text());
+    m_window.tipSheet().checkSheet();
+}
+
+void DrawHistoryController::applyStep(bool forward)
+{
+    const DrawFile file(platform::ss(m_state.drawFilePath()));
+    const DrawSnapshot records = file.read();
+    const WeekdaySwitches switches = weekdaySwitches();
+    const ViewResult result = forward ? stepNext(records, m_state.shownPosition(), switches)
+                                      : stepPrevious(records, m_state.shownPosition(), switches);
+    m_state.setShownPosition(result.position);
+    if (result.shown) {
+        showRecord(records[static_cast<std::size_t>(*result.shown)], false);
+        m_pages.drawStrip->setDrawText(m_pages.datenbankPage->Label29->text());
+        setPickerToShownDraw();
+    }
+    m_window.tipSheet().checkSheet();
+}
+
+void DrawHistoryController::showPreviousDraw()
+{
+    applyStep(false);
+}
+
+void DrawHistoryController::showNextDraw()
+{
+    applyStep(true);
+}
+
+void DrawHistoryController::updateDraws(bool fromStart)
+{
+    if (m_window.longOperationRunning())
+        return;
+    if (m_pages.internetPage->DrawServer->text().trimmed().isEmpty()) {
+        // Without a server address there is nothing to ask; at start that is no error.
+        if (fromStart) {
+            m_pages.statusPanel1->setText(message(Msg::NoDrawServer));
+            return;
+        }
+        throw Error(message(Msg::NoDrawServer).toStdString());
+    }
+    runUpdate(false, fromStart);
+}
+
+void DrawHistoryController::stopUpdate()
+{
+    m_updateStop = true;
+    m_pages.datenbankPage->SpeedButton8->hide();
+}
+
+void DrawHistoryController::rebuildHistory()
+{
+    if (m_window.longOperationRunning())
+        return;
+    const QString date =
+        m_pages.datenbankPage->DateTimePicker1->date().toString(QStringLiteral("dd.MM.yyyy"));
+    if (!m_services.dialogs.question(
+            QString::fromUtf8("Ziehungsdaten löschen?"),
+            QString::fromUtf8("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") + date +
+                QStringLiteral(" aus dem Internet neu aufbauen?? ") +
+                qs(withBackupName(ss(message(Msg::RebuildKeepsBackup)),
+                                  ss(QFileInfo(plannedBackupPath()).fileName())))))
+        return;
+    if (m_pages.internetPage->DrawServer->text().trimmed().isEmpty())
+        throw Error(message(Msg::NoDrawServer).toStdString());
+    runUpdate(true);
+}
+
+std::unique_ptr<platform::HistoryLock> DrawHistoryController::lockHistory()
+{
+    auto lock = std::make_unique<platform::HistoryLock>(m_state.dataFolder());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool wasRunning = m_window.longOperationRunning();
+    if (!wasRunning)
+        m_window.setLongOperation(true);
+    const bool locked =
+        lock->acquire(platform::HistoryLock::kDefaultWait, [] { QCoreApplication::processEvents(); });
+    if (!wasRunning)
+        m_window.setLongOperation(false);
+    QApplication::restoreOverrideCursor();
+    if (!locked)
+        throw Error(message(Msg::HistoryBusy).toStdString());
+    return lock;
+}
+
+QString DrawHistoryController::plannedBackupPath() const
+{
+    return qs(drawFileBackupPath(ss(m_state.drawFilePath()), ss(QDateTime::currentDateTime().toString(
+                                                                 QStringLiteral("yyyyMMdd-HHmmss")))));
+}
+
+void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
+{
+    std::unique_ptr<platform::HistoryLock> lock;
+    try {
+        lock = lockHistory();
+    } catch (const Error& e) {
+        // At start another writer is no reason for a message box.
+        if (!fromStart)
+            throw;
+        m_pages.statusPanel0->setText(QString::fromStdString(e.what()));
+        return;
+    }
+    if (!m_http)
+        m_http = std::make_unique<platform::HttpClient>();
+    const DrawFetch fetch =
+        platform::makeDrawFetch(*m_http, m_pages.internetPage->DrawServer->text(), [this] {
+            return platform::ProxyFields{m_pages.internetPage->ProxyHostEdit->text(),
+                                         m_pages.internetPage->ProxyPortEdit->text()};
+        });
+    m_updateStop = false;
+    m_pages.datenbankPage->SpeedButton8->show();
+    m_window.setLongOperation(true, m_pages.datenbankPage->SpeedButton8);
+    const auto finish = qScopeGuard([this] {
+        m_pages.datenbankPage->SpeedButton8->hide();
+        m_window.setLongOperation(false);
+        m_pages.drawStrip->setDrawText(m_pages.datenbankPage->Label29->text());
+        m_window.closeIfRequested();
+    });
+
+    UpdateCallbacks callbacks;
+    callbacks.status = [this](const std::string& text) {
+        m_pages.statusPanel0->setText(QString::fromStdString(text));
+    };
+    callbacks.note = [this](const std::string& text) {
+        m_pages.statusPanel1->setText(QString::fromStdString(text));
+    };
+    callbacks.drawReceived = [this](const DrawRecord& record) {
+        m_pages.datenbankPage->Label29->setText(qs(drawText(record, true, platform::systemWeekdayNames())));
+        m_pages.drawStrip->setRowSumText(qs(rowSumText(record)));
+        m_pages.drawStrip->setDrawText(m_pages.datenbankPage->Label29->text());
+    };
+    callbacks.stopRequested = [this] {
+        QCoreApplication::processEvents();
+        return m_updateStop;
+    };
+    callbacks.linesIgnored = [this](int date, int count) {
+        m_pages.statusPanel1->setText(QString::number(count) + QLatin1Char(' ') +
+                                      message(Msg::AnswerLinesIgnored) + QLatin1Char(' ') +
+                                      qs(displayDate(date)));
+    };
+
+    const DrawFile file(platform::ss(m_state.drawFilePath()));
+    const double picker = platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date());
+    const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
+    UpdateResult result;
+    try {
+        if (rebuild) {
+            try {
+                result = rebuildDrawFile(file, picker, today, fetch, ss(plannedBackupPath()), callbacks);
+            } catch (const platform::RequestAborted&) {
+                throw;
+            } catch (const Error& e) {
+                throw Error(std::string(e.what()) + "\n" + ss(message(Msg::HistoryUnchanged)));
+            }
+            if (!result.backupPath.empty())
+                m_pages.statusPanel0->setText(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
+                                              QFileInfo(qs(result.backupPath)).fileName());
+        } else {
+            result = runDrawUpdate(file, picker, today, fetch, callbacks);
+        }
+    } catch (const platform::RequestAborted&) {
+        return; // the window is closing
+    }
+    const QDate end = platform::toQDate(result.pickerDate);
+    if (end.isValid())
+        m_pages.datenbankPage->DateTimePicker1->setDate(end);
+    showDrawAtPickerDate();
+}
+
+void DrawHistoryController::enterDraw()
+{
+    if (!m_window.dialogs().drawEntry)
+        return;
+    const DrawFile file(platform::ss(m_state.drawFilePath()));
+    const double picker = platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date());
+    const ReferenceDraw reference = findReferenceDraw(file.read(), picker);
+    DrawEntryDialog& dialog = *m_window.dialogs().drawEntry;
+    dialog.setValues(entryValues(reference.record));
+    const auto showReference = qScopeGuard([this, referenceDate = reference.record.date] {
+        const QDate date = platform::toQDate(referenceDate);
+        if (date.isValid())
+            m_pages.datenbankPage->DateTimePicker1->setDate(date);
+        showDrawAtPickerDate();
+    });
+    if (dialog.exec() == QDialog::Accepted) {
+        const auto lock = lockHistory();
+        saveManualEntry(file, picker, dialog.values(),
+                        static_cast<int>(platform::toDayNumber(m_services.clock.today())));
+    }
+}
+
+void DrawHistoryController::deleteShownDraw()
+{
+    const auto lock = lockHistory();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    primitiva::deleteShownDraw(DrawFile(platform::ss(m_state.drawFilePath())), m_state.shownDrawDate());
+    showDrawAtPickerDate();
+}
+
+void DrawHistoryController::importDrawResults()
+{
+    const auto path = m_services.dialogs.openFileName(
+        m_state.dataFolder(), message(Msg::ResultsFileType) + QStringLiteral(" (*.csv *.txt)"));
+    if (!path)
+        return;
+    const std::string content = readResultsFile(ss(*path));
+    const auto lock = lockHistory();
+    MergeResult merged;
+    try {
+        merged = importResults(DrawFile(platform::ss(m_state.drawFilePath())), content,
+                               static_cast<int>(platform::toDayNumber(m_services.clock.today())));
+    } catch (const FormatError& e) {
+        throw FormatError(path->toStdString() + ": " + e.what());
+    }
+    m_services.dialogs.information(message(Msg::ImportAddedPrefix) +
+                                   QStringLiteral(" %1, ").arg(merged.added) +
+                                   message(Msg::ImportKeptPrefix) + QStringLiteral(" %1").arg(merged.kept));
+    showDrawAtPickerDate();
+}
+
+} // namespace primitiva

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/controller.h"
+#include "draws/drawrecord.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace primitiva {
+
+namespace platform {
+class HistoryLock;
+class HttpClient;
+} // namespace platform
+
+// The draw history: showing and stepping through draws, the update from the draw-data
+// server, the rebuild, the import of a results file, the manual entry and the deletion of
+// the shown draw.
+class DrawHistoryController : public Controller {
+    Q_OBJECT
+public:
+    explicit DrawHistoryController(MainWindow& window);
+    ~DrawHistoryController() override;
+
+    // Shows the draw at the date of DateTimePicker1 and checks the sheet against it.
+    void showDrawAtPickerDate();
+    void showPreviousDraw();
+    void showNextDraw();
+    // The draw update from the draw-data server. At start (fromStart) a missing server
+    // address only leaves a note; otherwise it is an error.
+    void updateDraws(bool fromStart = false);
+    void stopUpdate();        // stop the update before its next request
+    void rebuildHistory();    // rebuild the history from the date of DateTimePicker1
+    void enterDraw();         // enter or correct a draw by hand
+    void deleteShownDraw();   // delete the shown draw (the "Löschen" button BitBtn6)
+    void importDrawResults(); // import a results file
+    // A fresh installation starts with the published history shipped with it.
+    void importShippedHistory();
+    // Shows a draw the history search reached (its search text).
+    void showSearchedDraw(const DrawRecord& record);
+    // Asks a running update to stop (the window is closing).
+    void abort();
+
+private:
+    void showRecord(const DrawRecord& record, bool firstRecord);
+    void setPickerToShownDraw();
+    void applyStep(bool forward);
+    void runUpdate(bool rebuild, bool fromStart = false);
+    // Takes the history's writer lock, waiting a few seconds for another writer while the
+    // window goes on painting; throws the "being changed" message when it stays taken.
+    std::unique_ptr<platform::HistoryLock> lockHistory();
+    // The name the rebuild's backup gets when it is made now.
+    QString plannedBackupPath() const;
+
+    std::unique_ptr<platform::HttpClient> m_http;
+    bool m_updateStop = false;
+};
+
+} // namespace primitiva

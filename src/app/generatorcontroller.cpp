@@ -1,0 +1,442 @@
+#include "app/generatorcontroller.h"
+
+#include "app/drawhistorycontroller.h"
+#include "app/generatorcontroller.h"
+#include "app/internetpage.h"
+#include "app/links.h"
+#include "app/mainwindow.h"
+#include "app/printingcontroller.h"
+#include "app/programstate.h"
+#include "app/tipsheetcontroller.h"
+#include "common/error.h"
+#include "common/settingdefs.h"
+#include "common/settingsstore.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "common/ui/controls.h"
+#include "draws/csvimport.h"
+#include "draws/dates.h"
+#include "draws/drawfile.h"
+#include "draws/drawupdate.h"
+#include "draws/drawview.h"
+#include "draws/manualentry.h"
+#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawentrydialog.h"
+#include "draws/ui/drawstrip.h"
+#include "evaluation/historysearch.h"
+#include "generator/generatorrun.h"
+#include "generator/parameteranalysis.h"
+#include "generator/randomsource.h"
+#include "generator/repeatanalysis.h"
+#include "generator/ui/berechnungpage.h"
+#include "generator/ui/numberpickerdialog.h"
+#include "i18n/languages.h"
+#include "i18n/messages.h"
+#include "i18n/ui/localizer.h"
+#include "online/portalhandover.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/historylock.h"
+#include "platform/httpclient.h"
+#include "platform/paths.h"
+#include "platform/qtconvert.h"
+#include "platform/sound.h"
+#include "platform/userdialogs.h"
+#include "printing/ui/printjob.h"
+#include "printing/ui/printsettingsdialog.h"
+#include "printing/ui/slippositioningdialog.h"
+#include "printing/ui/slippreviewwindow.h"
+#include "stats/statistictext.h"
+#include "stats/ui/barchart.h"
+#include "stats/ui/diagrammpage.h"
+#include "tips/tipfile.h"
+#include "tips/tipsheet.h"
+#include "tips/tiptext.h"
+#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetwidget.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include <cmath>
+
+namespace primitiva {
+
+using platform::qs;
+using platform::ss;
+
+GeneratorController::GeneratorController(MainWindow& window) : Controller(window) {}
+
+void GeneratorController::abort()
+{
+    m_stopRequested = true;
+    m_analysisStop = true;
+    m_pages.lottotippPage->BitBtn4->setText(QString());
+}
+
+Statistic GeneratorController::showStatistic(StatisticKind kind, bool bringToFront)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    Statistic statistic;
+    if (kind == StatisticKind::TipDistribution) {
+        statistic = tipDistribution(sheetFields(m_pages.sheet->texts()));
+    } else {
+        const DrawSnapshot records = DrawFile(platform::ss(m_state.drawFilePath())).read();
+        const WeekdaySwitches switches = weekdaySwitches();
+        statistic = computeStatistic(kind, records, statisticsWindow(), switches);
+    }
+    const QString title = QString::fromStdString(
+        axisTitle(statistic, [this](int line) { return message(line).toStdString(); }));
+    m_pages.diagrammPage->Chart1->showStatistic(statistic, title);
+    if (bringToFront)
+        m_pages.PageControl1->setCurrentWidget(m_pages.diagrammPage);
+    return statistic;
+}
+
+GeneratorParams GeneratorController::generatorParams() const
+{
+    GeneratorParams params = m_pages.berechnungPage->params(GeneratorParams{});
+    params.tipCount = m_pages.lottotippPage->Edit80->value();
+    return params;
+}
+
+void GeneratorController::toggleGeneration()
+{
+    QPushButton* command = m_pages.lottotippPage->BitBtn4;
+    if (m_window.longOperationRunning()) {
+        // The command while a run is going on asks it to stop.
+        if (command->text() == message(Msg::StopCaption)) {
+            command->setText(QString());
+            m_stopRequested = true;
+        }
+        return;
+    }
+    const QString caption = command->text();
+    command->setText(message(Msg::StopCaption));
+    m_stopRequested = false;
+    m_state.setCheckEnabled(false);
+    const GeneratorParams params = generatorParams();
+    m_window.setLongOperation(true, command);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool pageShown = false;
+    const auto showSheetPage = [&] {
+        if (!pageShown) {
+            pageShown = true;
+            m_pages.statusPanel1->setText(message(Msg::TipsBeingComputed));
+            m_pages.PageControl1->setCurrentWidget(m_pages.lottotippPage);
+        }
+    };
+    const auto finish = qScopeGuard([&] {
+        QApplication::restoreOverrideCursor();
+        command->setText(caption);
+        m_state.setCheckEnabled(true);
+        m_window.setLongOperation(false);
+        m_window.closeIfRequested();
+    });
+
+    guarded([&] {
+        const DrawSnapshot records = DrawFile(platform::ss(m_state.drawFilePath())).read();
+        m_window.tipSheet().clearSheet(); // clear the unlocked rows
+        const SheetInput input = sheetInput(m_pages.sheet->texts(), m_pages.sheet->locks());
+
+        GeneratorRunCallbacks callbacks;
+        // Pending input is handled at most every 20 ms: often enough for the stop request and
+        // a responsive window, rarely enough not to slow the candidate loop down.
+        QElapsedTimer sincePoll;
+        sincePoll.start();
+        callbacks.poll = [&] {
+            if (sincePoll.elapsed() >= 20) {
+                QCoreApplication::processEvents();
+                sincePoll.restart();
+            }
+            return m_stopRequested;
+        };
+        callbacks.candidateDrawn = [&](const CandidateReport& report) {
+            showSheetPage();
+            m_pages.statusPanel1->setText(QString::fromStdString(candidateHintText(
+                report.row, report.numbers, report.rowSum, message(Msg::Tip).toStdString())));
+        };
+        callbacks.rowHandled = [&](int row, const GeneratedRow& result) {
+            showSheetPage();
+            TipRow fields;
+            for (int k = 0; k < kRowFields; ++k)
+                fields[k] = result.numbers[k] > 0 ? std::to_string(result.numbers[k]) : std::string();
+            if (result.outcome != RowOutcome::Locked) {
+                m_pages.sheet->setRow(row - 1, fields);
+                m_pages.sheet->sumLabels[row - 1]->setText(QString::number(result.sum));
+            }
+            m_pages.sheet->repaint();
+        };
+        callbacks.parametersChanged = [&](const GeneratorParams& changed) {
+            m_pages.berechnungPage->showParams(changed);
+            m_pages.lottotippPage->Edit80->setValue(changed.tipCount);
+        };
+        callbacks.poolStep = [&](const PoolStepReport& report) {
+            static const std::map<PoolStep, std::size_t> statisticMessage = {
+                {PoolStep::Pairs, Msg::PoolPairs},           {PoolStep::RarePairs, Msg::PoolPairs},
+                {PoolStep::Triples, Msg::PoolTriples},       {PoolStep::RareTriples, Msg::PoolTriples},
+                {PoolStep::Quadruples, Msg::PoolQuadruples}, {PoolStep::RareQuadruples, Msg::PoolQuadruples},
+                {PoolStep::Frequent, Msg::FrequencyTitle},   {PoolStep::Rare, Msg::FrequencyTitle},
+                {PoolStep::Overdue, Msg::PoolOverdue},       {PoolStep::Neighbours, Msg::PoolNeighbours}};
+            m_pages.statusPanel1->setText(message(Msg::NumberPool) + QLatin1Char(' ') +
+                                          message(statisticMessage.at(report.step)));
+            if (report.statistic && report.statisticRun) {
+                const QString title = QString::fromStdString(
+                    axisTitle(*report.statistic, [this](int line) { return message(line).toStdString(); }));
+                m_pages.diagrammPage->Chart1->showStatistic(*report.statistic, title);
+                if (report.statistic->kind != StatisticKind::Quadruples)
+                    m_pages.PageControl1->setCurrentWidget(m_pages.diagrammPage);
+                m_pages.diagrammPage->repaint();
+            }
+            const std::string limits = poolStepHintText(report);
+            if (!limits.empty())
+                m_pages.statusPanel1->setText(QString::fromStdString(limits));
+        };
+        callbacks.listWindow = [&](const NumberPool& pool) {
+            ListWindowAnswer answer;
+            if (!m_window.dialogs().numberPicker)
+                return answer;
+            m_window.dialogs().numberPicker->setWeights(poolWeights(pool));
+            m_window.dialogs().numberPicker->BitBtn3->show();
+            m_window.dialogs().numberPicker->BitBtn4->hide();
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+            const int result = m_window.dialogs().numberPicker->exec();
+            QApplication::restoreOverrideCursor();
+            answer.end = result == NumberPickerDialog::Ok      ? ListWindowEnd::Ok
+                         : result == NumberPickerDialog::Retry ? ListWindowEnd::Recompute
+                                                               : ListWindowEnd::Cancel;
+            answer.weights = m_window.dialogs().numberPicker->weights();
+            return answer;
+        };
+
+        const WeekdaySwitches switches = weekdaySwitches();
+        GeneratorRunResult result;
+        try {
+            result = runGenerator(params, records, statisticsWindow(), switches, input, programRandom(),
+                                  callbacks);
+        } catch (const PoolTooSmall&) {
+            throw Error(message(Msg::PoolTooSmall).toStdString());
+        }
+        m_pages.berechnungPage->showParams(result.params);
+        if (result.cancelled)
+            return;
+        m_pages.statusPanel1->setText(
+            message(result.budgetExhausted ? Msg::NotAllTipsComputed : Msg::ComputationDone));
+        m_state.setCheckEnabled(true);
+        m_window.drawHistory()
+            .showDrawAtPickerDate(); // show the draw at the end date and check the new sheet
+    });
+}
+
+void GeneratorController::askLuckyNumber()
+{
+    const int proposal = static_cast<int>(programRandom().next(99999));
+    const auto answer =
+        m_services.dialogs.inputText(message(Msg::LuckyNumber) + QStringLiteral(" (1-99999999)?"),
+                                     message(Msg::LuckyNumberQuestion), QString::number(proposal));
+    const auto number = answer ? parseInt(answer->trimmed().toStdString()) : std::nullopt;
+    if (number) {
+        programRandom().setSeed(*number);
+        m_pages.statusPanel1->setText(message(Msg::LuckyNumberSet) + QLatin1Char(' ') +
+                                      QString::number(*number));
+    } else {
+        programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    }
+}
+
+void GeneratorController::showSearchState(const DrawSnapshot& draws, const SearchState& state)
+{
+    if (state.shown) {
+        m_window.drawHistory().showSearchedDraw(draws[static_cast<std::size_t>(*state.shown)]);
+    }
+    for (int row = 0; row < kTipRows; ++row) {
+        if (!state.labels[row])
+            continue;
+        QLabel* label = m_pages.sheet->hitLabels[row];
+        label->setText(qs(state.labels[row]->text));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, state.labels[row]->red ? QColor(Qt::red) : QColor(Qt::black));
+        label->setPalette(palette);
+    }
+}
+
+void GeneratorController::searchTipsInHistory()
+{
+    const auto answer = m_services.dialogs.inputText(
+        message(Msg::SearchTitle), message(Msg::MinimumHitsQuestion), QString::number(kDefaultMinimumHits));
+    const int minimum = answer ? minimumHitsFromText(answer->toStdString()) : kDefaultMinimumHits;
+    const DrawSnapshot draws = DrawFile(platform::ss(m_state.drawFilePath())).read();
+    const WeekdaySwitches switches = weekdaySwitches();
+    const SearchResult result =
+        searchTips(draws, m_pages.sheet->texts(), m_state.slipNumber().toStdString(), statisticsWindow(),
+                   switches, minimum, [&](const SearchQuestion& question, const SearchState& state) {
+                       showSearchState(draws, state);
+                       return m_services.dialogs.question(
+                           message(Msg::HitFound),
+                           qs(searchQuestionText(question.date, message(Msg::HitInDrawOf).toStdString(),
+                                                 message(Msg::SearchOnQuestion).toStdString())));
+                   });
+    showSearchState(draws, result.state);
+}
+
+void GeneratorController::runAnalysis(const std::function<void()>& analysis)
+{
+    m_analysisStop = false;
+    m_pages.datenbankPage->SpeedButton40->show();
+    m_window.setLongOperation(true, m_pages.datenbankPage->SpeedButton40);
+    m_pages.progress->setValue(0);
+    m_pages.progress->show();
+    const auto finish = qScopeGuard([this] {
+        m_pages.progress->hide();
+        m_pages.datenbankPage->SpeedButton40->hide();
+        m_window.setLongOperation(false);
+        m_window.closeIfRequested();
+    });
+    analysis();
+}
+
+void GeneratorController::runParameterAnalysis()
+{
+    if (m_window.longOperationRunning())
+        return;
+    m_window.drawHistory().showDrawAtPickerDate();
+    const double start = platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date());
+    const auto answer = m_services.dialogs.inputText(
+        message(Msg::LuckyNumber) + QStringLiteral(" (1-99999999)?"), message(Msg::LuckyNumberQuestion),
+        qs(luckyNumberPreset(programRandom().seed())));
+    const auto lucky = answer ? luckyNumberFromText(answer->toStdString()) : std::nullopt;
+    if (!lucky) {
+        m_services.dialogs.information(message(Msg::AnalysisAborted));
+        return;
+    }
+    programRandom().setSeed(static_cast<std::int64_t>(*lucky));
+    m_pages.statusPanel1->setText(
+        qs(luckyNumberHint(message(Msg::LuckyNumberQuestion).toStdString(), *lucky)));
+
+    const DrawSnapshot draws = DrawFile(platform::ss(m_state.drawFilePath())).read();
+    ParameterAnalysisSetup setup;
+    setup.params = generatorParams();
+    setup.params.showList = false; // no list window during the analysis
+    setup.recomputeAfterWinOnly = m_pages.datenbankPage->CheckBox31->isChecked();
+    setup.startDate = start;
+    setup.windowStart = platform::toDayNumber(m_pages.diagrammPage->DateTimePicker2->date());
+    setup.switches = weekdaySwitches();
+    setup.sheet = sheetInput(m_pages.sheet->texts(), m_pages.sheet->locks());
+    setup.luckyNumber = *lucky;
+    setup.today = platform::toDayNumber(m_services.clock.today());
+
+    const double latest = draws.empty() ? start : draws.back().date;
+    ParameterAnalysisCallbacks callbacks;
+    callbacks.step = [&](const ParameterAnalysisStep& step, const ParameterAnalysis&) {
+        m_pages.statusPanel0->setText(QString::fromStdString(displayDate(step.date)));
+        if (latest > start)
+            m_pages.progress->setValue(
+                static_cast<int>(100 * std::clamp((step.date - start) / (latest - start), 0.0, 1.0)));
+        QCoreApplication::processEvents();
+        return m_analysisStop;
+    };
+    callbacks.generator.poll = [this] {
+        QCoreApplication::processEvents();
+        return m_analysisStop;
+    };
+    ParameterAnalysis result;
+    runAnalysis([&] {
+        try {
+            result = analyseParameters(setup, draws, programRandom(), callbacks);
+        } catch (const std::exception& e) {
+            throw Error(message(Msg::AnalysisAborted).toStdString() + "\n" + e.what());
+        }
+    });
+    m_pages.sheet->setTexts(result.sheet);
+    const QDate picker = platform::toQDate(result.picker);
+    if (picker.isValid())
+        m_pages.datenbankPage->DateTimePicker1->setDate(picker);
+    m_window.drawHistory().showDrawAtPickerDate();
+    if (result.stopped)
+        return; // no report of a walk that did not end
+    const QString path = m_state.dataFolder() + QStringLiteral("Test.txt");
+    writeFileReplacing(path.toStdString(), parameterReportText(parameterReportLines(
+                                               result, message(Msg::ParameterAnalysisTitle).toStdString(),
+                                               message(Msg::Draws).toStdString())));
+    m_services.opener.open(QUrl::fromLocalFile(path));
+}
+
+void GeneratorController::runRepeatAnalysis()
+{
+    if (m_window.longOperationRunning())
+        return;
+    m_window.drawHistory().showDrawAtPickerDate();
+    m_pages.PageControl1->setCurrentWidget(m_pages.lottotippPage);
+    const auto answer =
+        m_services.dialogs.inputText(message(Msg::SearchTitle), message(Msg::RepeatThresholdQuestion),
+                                     QString::number(kDefaultRepeatThreshold));
+    const int threshold = answer ? repeatThresholdFromText(answer->toStdString()) : kDefaultRepeatThreshold;
+
+    const DrawSnapshot draws = DrawFile(platform::ss(m_state.drawFilePath())).read();
+    RepeatAnalysisSetup setup;
+    setup.startDate = platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date());
+    setup.windowStart = platform::toDayNumber(m_pages.diagrammPage->DateTimePicker2->date());
+    setup.switches = weekdaySwitches();
+    setup.threshold = threshold;
+    setup.sheet = m_pages.sheet->texts();
+    setup.locks = m_pages.sheet->locks();
+
+    const double latest = draws.empty() ? setup.startDate : draws.back().date;
+    RepeatAnalysisCallbacks callbacks;
+    callbacks.question = [&](const RepeatQuestion& question) {
+        return m_services.dialogs.question(
+            message(Msg::HitFound),
+            qs(repeatQuestionText(question.date, message(Msg::HitInDrawOf).toStdString(),
+                                  message(Msg::SearchOnQuestion).toStdString())));
+    };
+    callbacks.round = [&](const RepeatRound& round) {
+        m_pages.statusPanel0->setText(QString::fromStdString(displayDate(round.latestDate)));
+        m_pages.statusPanel1->setText(QString::fromStdString(displayDate(round.shownDate)));
+        if (latest > setup.startDate)
+            m_pages.progress->setValue(static_cast<int>(
+                100 *
+                std::clamp((round.shownDate - setup.startDate) / (latest - setup.startDate), 0.0, 1.0)));
+        QCoreApplication::processEvents();
+        return m_analysisStop;
+    };
+    RepeatAnalysis result;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    runAnalysis([&] { result = analyseRepeats(setup, draws, callbacks); });
+    m_pages.sheet->setTexts(result.sheet);
+    const QDate picker = platform::toQDate(result.picker);
+    if (picker.isValid())
+        m_pages.datenbankPage->DateTimePicker1->setDate(picker);
+    m_window.drawHistory().showDrawAtPickerDate();
+    if (result.aborted || result.stopped)
+        return;
+    const RepeatReportMessages messages{
+        message(Msg::RepeatEarlierDraws).toStdString(), message(Msg::RepeatNextDraw).toStdString(),
+        message(Msg::RepeatSecondNextDraw).toStdString(), message(Msg::RepeatThirdNextDraw).toStdString()};
+    const QString path = m_state.dataFolder() + QStringLiteral("Test.rtf");
+    writeFileReplacing(path.toStdString(), repeatReportRtf(repeatReportLines(result, messages)));
+    m_services.opener.open(QUrl::fromLocalFile(path));
+}
+
+} // namespace primitiva

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/mainwindowparts.h"
+#include "common/settingdefs.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace primitiva {
+
+class DrawHistoryController;
+class GeneratorController;
+class PrintingController;
+class ProgramState;
+class TipSheetController;
+
+// The main window: the pages, the menus, the status bar, the start sequence and the
+// settings. The working state lives in the ProgramState model; the handlers live in one
+// controller per feature.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // arguments: the command-line arguments after the program name.
+    MainWindow(AppServices services, QStringList arguments, QWidget* parent = nullptr);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    ProgramState& state() { return *m_state; }
+    const ProgramState& state() const { return *m_state; }
+    const AppServices& services() const { return m_services; }
+    const MainWindowPages& pages() const { return m_pages; }
+    const ProgramDialogs& dialogs() const { return m_dialogs; }
+    // The dialogs, once they exist; they are read from the settings from then on.
+    void setDialogs(const ProgramDialogs& dialogs) { m_dialogs = dialogs; }
+
+    DrawHistoryController& drawHistory() { return *m_drawHistory; }
+    TipSheetController& tipSheet() { return *m_tipSheet; }
+    GeneratorController& generator() { return *m_generator; }
+    PrintingController& printing() { return *m_printing; }
+
+    // The start sequence; runs once, when the window is first shown.
+    void runStartSequence();
+    bool startSequenceDone() const { return m_started; }
+
+    // A language menu item: apply the language, store its index, move the check mark.
+    void switchLanguage(int index);
+    // The language items Deutsch1 .. catal1, in menu order.
+    const QList<QAction*>& languageActions() const { return m_languageActions; }
+    QAction* manualAction() const { return m_showManual; }
+    void showManual();
+    void openProductPage();
+    void openLink(QLabel* label);
+
+    // While a long operation runs, the commands that would change its inputs are disabled.
+    // stopControl stays enabled: it stops the operation.
+    void setLongOperation(bool running, QWidget* stopControl = nullptr);
+    bool longOperationRunning() const { return m_longOperation; }
+    // Closes the window when a close was asked for while an operation ran.
+    void closeIfRequested();
+
+    // Settings: the values the store holds for the controls and fields, and those of
+    // settings whose controls the window does not have, kept so that a save keeps them.
+    void applySettings(const SettingMap& values);
+    SettingMap collectSettings() const;
+    // Takes over stored values the window keeps without a control of its own.
+    void keepSettings(const SettingMap& values);
+    void writeSettings(); // writes every setting
+
+    // Text of message-table line n; throws an Error naming the file and line when missing.
+    QString message(int n) const;
+    // The current font scale of the pages (1 at the designed height).
+    double pageScale() const { return m_scale; }
+    // The height the next resize scales the page fonts from (by the ratio of the heights).
+    void setScaleHeight(int height) { m_lastHeight = height; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildStatusBar();
+    void connectPages();
+    // Connects a signal to a handler that runs guarded: an error ends it and is shown in a
+    // message box.
+    template <typename Sender, typename Signal, typename Handler>
+    void connectGuarded(Sender* sender, Signal signal, Handler handler)
+    {
+        connect(sender, signal, this, [this, handler] { guarded(handler); });
+    }
+    bool guarded(const std::function<void()>& handler);
+    void scaleToHeight();
+    void checkLanguageItem(int index);
+
+    AppServices m_services;
+    ProgramState* m_state;
+    MainWindowPages m_pages;
+    ProgramDialogs m_dialogs;
+    DrawHistoryController* m_drawHistory;
+    TipSheetController* m_tipSheet;
+    GeneratorController* m_generator;
+    PrintingController* m_printing;
+    QAction* m_update;     // Aktualisieren1
+    QAction* m_generate;   // Berechnen1
+    QMenu* m_languageMenu; // Sprache1
+    QList<QAction*> m_languageActions;
+    QAction* m_showManual; // Dokumentationanzeigen1
+    QAction* m_close;      // Schlieen1
+    SettingMap m_settingValues = defaultSettings();
+    bool m_longOperation = false;
+    bool m_closeRequested = false;
+    QStringList m_arguments;
+    bool m_started = false;
+    double m_scale = 1.0;
+    int m_lastHeight = 0; // the height the page fonts were last scaled for
+    double m_baseFontSize = 0;
+};
+
+} // namespace primitiva

@@ -1,0 +1,66 @@
+#pragma once
+
+class QLabel;
+class QProgressBar;
+class QTabWidget;
+
+namespace primitiva {
+
+namespace platform {
+class Clock;
+class DesktopOpener;
+class SoundPlayer;
+class UserDialogs;
+} // namespace platform
+
+class BerechnungPage;
+class DatenbankPage;
+class DiagrammPage;
+class DrawEntryDialog;
+class DrawStrip;
+class InternetPage;
+class Localizer;
+class LottotippPage;
+class NumberPickerDialog;
+class PrintSettingsDialog;
+class SettingsStore;
+class SlipPositioningDialog;
+class SlipPreviewWindow;
+class TipSheetWidget;
+
+// What the window needs from the desktop; tests pass fakes.
+struct AppServices {
+    platform::Clock& clock;
+    platform::UserDialogs& dialogs;
+    platform::DesktopOpener& opener;
+    Localizer& localizer;
+    platform::SoundPlayer& sound;
+    SettingsStore& settings;
+};
+
+// The main window's pages and status-bar parts, created by the window, used by its
+// controllers.
+struct MainWindowPages {
+    QTabWidget* PageControl1 = nullptr;
+    LottotippPage* lottotippPage = nullptr;
+    BerechnungPage* berechnungPage = nullptr;
+    DiagrammPage* diagrammPage = nullptr;
+    DatenbankPage* datenbankPage = nullptr;
+    InternetPage* internetPage = nullptr;
+    DrawStrip* drawStrip = nullptr;  // on the "Lottotipp" page
+    TipSheetWidget* sheet = nullptr; // on the "Lottotipp" page
+    QLabel* statusPanel0 = nullptr;
+    QLabel* statusPanel1 = nullptr;
+    QProgressBar* progress = nullptr; // the progress of an analysis, in the status bar
+};
+
+// The program's dialogs, set once they exist (the main window is created first).
+struct ProgramDialogs {
+    NumberPickerDialog* numberPicker = nullptr;
+    DrawEntryDialog* drawEntry = nullptr;
+    PrintSettingsDialog* printSettings = nullptr;
+    SlipPositioningDialog* slipPositioning = nullptr;
+    SlipPreviewWindow* slipPreview = nullptr;
+};
+
+} // namespace primitiva

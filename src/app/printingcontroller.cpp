@@ -1,0 +1,163 @@
+#include "app/printingcontroller.h"
+
+#include "app/drawhistorycontroller.h"
+#include "app/generatorcontroller.h"
+#include "app/internetpage.h"
+#include "app/links.h"
+#include "app/mainwindow.h"
+#include "app/printingcontroller.h"
+#include "app/programstate.h"
+#include "app/tipsheetcontroller.h"
+#include "common/error.h"
+#include "common/settingdefs.h"
+#include "common/settingsstore.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "common/ui/controls.h"
+#include "draws/csvimport.h"
+#include "draws/dates.h"
+#include "draws/drawfile.h"
+#include "draws/drawupdate.h"
+#include "draws/drawview.h"
+#include "draws/manualentry.h"
+#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawentrydialog.h"
+#include "draws/ui/drawstrip.h"
+#include "evaluation/historysearch.h"
+#include "generator/generatorrun.h"
+#include "generator/parameteranalysis.h"
+#include "generator/randomsource.h"
+#include "generator/repeatanalysis.h"
+#include "generator/ui/berechnungpage.h"
+#include "generator/ui/numberpickerdialog.h"
+#include "i18n/languages.h"
+#include "i18n/messages.h"
+#include "i18n/ui/localizer.h"
+#include "online/portalhandover.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/historylock.h"
+#include "platform/httpclient.h"
+#include "platform/paths.h"
+#include "platform/qtconvert.h"
+#include "platform/sound.h"
+#include "platform/userdialogs.h"
+#include "printing/ui/printjob.h"
+#include "printing/ui/printsettingsdialog.h"
+#include "printing/ui/slippositioningdialog.h"
+#include "printing/ui/slippreviewwindow.h"
+#include "stats/statistictext.h"
+#include "stats/ui/barchart.h"
+#include "stats/ui/diagrammpage.h"
+#include "tips/tipfile.h"
+#include "tips/tipsheet.h"
+#include "tips/tiptext.h"
+#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetwidget.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include <cmath>
+
+namespace primitiva {
+
+using platform::qs;
+using platform::ss;
+
+PrintingController::PrintingController(MainWindow& window) : Controller(window) {}
+
+PrintingController::~PrintingController() = default;
+
+void PrintingController::abort()
+{
+    if (m_http)
+        m_http->abort();
+}
+
+bool PrintingController::printSlip()
+{
+    if (!m_window.dialogs().printSettings || !m_window.dialogs().slipPositioning ||
+        !m_window.dialogs().slipPreview)
+        return false;
+    PrintJobInput input;
+    input.sheet = m_pages.sheet->texts();
+    input.settings = m_window.collectSettings();
+    input.dataFolder = m_state.dataFolder();
+    input.drawFileName = m_state.drawFileName();
+    input.today = platform::toDayNumber(m_services.clock.today());
+    const ProgramDialogs& dialogs = m_window.dialogs();
+    const PrintJobResult result =
+        runSlipPrintJob({*dialogs.printSettings, *dialogs.slipPositioning, *dialogs.slipPreview}, input,
+                        m_services.settings, m_services.dialogs, programRandom());
+    m_window.keepSettings(result.settings);
+    m_state.setSlipNumber(QString::fromStdString(settingString(result.settings, "Losnummer")));
+    m_window.tipSheet().updateSlipNumberCaption();
+    m_pages.PageControl1->setCurrentWidget(m_pages.lottotippPage);
+    if (result.end == PrintJobEnd::HandOver)
+        guarded([this] { handOverToPortal(); });
+    return result.end != PrintJobEnd::Failed;
+}
+
+void PrintingController::handOverToPortal()
+{
+    if (m_pages.internetPage->GatewayServer->text().trimmed().isEmpty())
+        throw Error(message(Msg::NoGateway).toStdString());
+    const QUrl base =
+        platform::baseAddress(m_pages.internetPage->GatewayServer->text(), platform::kGatewayServer);
+    if (!m_http)
+        m_http = std::make_unique<platform::HttpClient>();
+    m_http->setProxy(m_pages.internetPage->ProxyHostEdit->text(),
+                     m_pages.internetPage->ProxyPortEdit->text());
+    const platform::HttpReply reply = m_http->get(
+        platform::requestAddress(base, gatewayRequestPath(m_pages.lottotippPage->Edit80->value())));
+    const HandOver step =
+        handOver({reply.statusCode, reply.reasonPhrase.toStdString(), reply.body.toStdString()},
+                 m_pages.sheet->texts(), settingBool(m_window.collectSettings(), "Browser"));
+    switch (step.step) {
+    case HandOver::Step::Notice: {
+        // The gateway's notice is kept as it came, but shown inside the program: a page from
+        // the network is not handed to the browser as a local file.
+        writeHandOverFile((m_state.dataFolder() + QString::fromLatin1(kNoticeFileName)).toStdString(),
+                          step.text);
+        m_services.dialogs.showPage(QString::fromLatin1(kNoticeFileName), qs(step.text));
+        break;
+    }
+    case HandOver::Step::OpenLinkPage: {
+        const QString path = m_state.dataFolder() + QString::fromLatin1(kLinkPageFileName);
+        writeHandOverFile(path.toStdString(), step.text);
+        m_services.opener.open(QUrl::fromLocalFile(path));
+        break;
+    }
+    case HandOver::Step::Unavailable:
+        m_services.dialogs.information(qs(step.text));
+        break;
+    case HandOver::Step::OpenPortal:
+        m_services.opener.open(QUrl(qs(step.address), QUrl::StrictMode));
+        m_pages.statusPanel1->setText(
+            QString::fromUtf8(kLinkPageHint.data(), static_cast<int>(kLinkPageHint.size())));
+        break;
+    }
+}
+
+} // namespace primitiva

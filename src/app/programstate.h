@@ -1,0 +1,67 @@
+#pragma once
+
+#include "tips/hitcheck.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+namespace primitiva {
+
+// The program's working state that more than one part reads: the data folder, the shown
+// draw and its position, the slip number and the sheet check's switch and last results.
+// Controllers change it; the windows observe its signals.
+class ProgramState : public QObject {
+    Q_OBJECT
+public:
+    explicit ProgramState(QObject* parent = nullptr);
+
+    // The data folder (ends with '/') and the draw file's name inside it.
+    const QString& dataFolder() const { return m_dataFolder; }
+    void setDataFolder(const QString& folder) { m_dataFolder = folder; }
+    const QString& drawFileName() const { return m_drawFileName; }
+    void setDrawFileName(const QString& name) { m_drawFileName = name; }
+    QString drawFilePath() const { return m_dataFolder + m_drawFileName; }
+
+    // The shown draw: its values (elements 1 to 8), its date and its record index.
+    const DrawValues& shownDraw() const { return m_shownDraw; }
+    double shownDrawDate() const { return m_shownDrawDate; }
+    int shownPosition() const { return m_shownPosition; }
+    void setShownDraw(const DrawValues& values, double date);
+    void setShownPosition(int position) { m_shownPosition = position; }
+
+    const QString& slipNumber() const { return m_slipNumber; }
+    void setSlipNumber(const QString& number);
+
+    // Whether leaving a field of the sheet runs the sheet check.
+    bool checkEnabled() const { return m_checkEnabled; }
+    void setCheckEnabled(bool enabled) { m_checkEnabled = enabled; }
+
+    // The last row hit check and the counters of the last sheet check.
+    const RowCheck& lastRowCheck() const { return m_lastRowCheck; }
+    const std::array<HitPair, 7>& hitCounts() const { return m_hitCounts; }
+    void setCheckResults(const RowCheck& last, const std::array<HitPair, 7>& counts);
+
+    // The index of the chosen language.
+    int languageIndex() const { return m_languageIndex; }
+    void setLanguageIndex(int index) { m_languageIndex = index; }
+
+signals:
+    void shownDrawChanged();
+    void slipNumberChanged(const QString& number);
+
+private:
+    QString m_dataFolder;
+    QString m_drawFileName;
+    DrawValues m_shownDraw{};
+    double m_shownDrawDate = 0;
+    int m_shownPosition = 0;
+    QString m_slipNumber;
+    bool m_checkEnabled = false;
+    RowCheck m_lastRowCheck;
+    std::array<HitPair, 7> m_hitCounts{};
+    int m_languageIndex = 0;
+};
+
+} // namespace primitiva

@@ -1,0 +1,229 @@
+#include "app/tipsheetcontroller.h"
+
+#include "app/drawhistorycontroller.h"
+#include "app/generatorcontroller.h"
+#include "app/internetpage.h"
+#include "app/links.h"
+#include "app/mainwindow.h"
+#include "app/printingcontroller.h"
+#include "app/programstate.h"
+#include "app/tipsheetcontroller.h"
+#include "common/error.h"
+#include "common/settingdefs.h"
+#include "common/settingsstore.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "common/ui/controls.h"
+#include "draws/csvimport.h"
+#include "draws/dates.h"
+#include "draws/drawfile.h"
+#include "draws/drawupdate.h"
+#include "draws/drawview.h"
+#include "draws/manualentry.h"
+#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawentrydialog.h"
+#include "draws/ui/drawstrip.h"
+#include "evaluation/historysearch.h"
+#include "generator/generatorrun.h"
+#include "generator/parameteranalysis.h"
+#include "generator/randomsource.h"
+#include "generator/repeatanalysis.h"
+#include "generator/ui/berechnungpage.h"
+#include "generator/ui/numberpickerdialog.h"
+#include "i18n/languages.h"
+#include "i18n/messages.h"
+#include "i18n/ui/localizer.h"
+#include "online/portalhandover.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/historylock.h"
+#include "platform/httpclient.h"
+#include "platform/paths.h"
+#include "platform/qtconvert.h"
+#include "platform/sound.h"
+#include "platform/userdialogs.h"
+#include "printing/ui/printjob.h"
+#include "printing/ui/printsettingsdialog.h"
+#include "printing/ui/slippositioningdialog.h"
+#include "printing/ui/slippreviewwindow.h"
+#include "stats/statistictext.h"
+#include "stats/ui/barchart.h"
+#include "stats/ui/diagrammpage.h"
+#include "tips/tipfile.h"
+#include "tips/tipsheet.h"
+#include "tips/tiptext.h"
+#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetwidget.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include <cmath>
+
+namespace primitiva {
+
+using platform::qs;
+using platform::ss;
+
+namespace {
+
+// The sound of a row with three hits or more.
+constexpr char kHitSound[] = "yippee.wav";
+
+} // namespace
+
+TipSheetController::TipSheetController(MainWindow& window) : Controller(window) {}
+
+int TipSheetController::checkSheet()
+{
+    TipSheet texts = m_pages.sheet->texts();
+    const SheetCheck check =
+        primitiva::checkSheet(texts, m_state.shownDraw(), m_state.slipNumber().toStdString(),
+                              m_state.checkEnabled(), m_state.lastRowCheck());
+    if (!check.ran) {
+        m_state.setCheckResults(m_state.lastRowCheck(), check.Statistik);
+        return 0;
+    }
+    m_pages.sheet->setTexts(texts); // the checked rows come back sorted
+    m_pages.sheet->showCheck(check);
+    m_state.setCheckResults(check.last, check.Statistik);
+    for (const SheetRowCheck& row : check.rows)
+        if (row.checked && row.Gewinn >= 3)
+            m_services.sound.play(
+                platform::findDataFile(m_state.dataFolder(), QString::fromLatin1(kHitSound)));
+    return check.maximum;
+}
+
+void TipSheetController::clearSheet()
+{
+    TipSheet texts = m_pages.sheet->texts();
+    const RowLocks locks = m_pages.sheet->locks();
+    clearUnlockedRows(texts, locks);
+    m_pages.sheet->setTexts(texts);
+    for (int row = 0; row < kTipRows; ++row)
+        if (!locks[row])
+            m_pages.sheet->clearRowResults(row);
+    const bool wasEnabled = m_state.checkEnabled();
+    m_state.setCheckEnabled(true);
+    checkSheet();
+    m_state.setCheckEnabled(wasEnabled);
+}
+
+void TipSheetController::askAndClearSheet()
+{
+    if (m_services.dialogs.question(message(Msg::ClearTipsTitle), message(Msg::ClearTipsQuestion)))
+        clearSheet();
+}
+
+void TipSheetController::editTipRow(int row)
+{
+    if (!m_window.dialogs().numberPicker)
+        return;
+    NumberPickerDialog& dialog = *m_window.dialogs().numberPicker;
+    dialog.setWindowTitle(QStringLiteral("%1. ").arg(row + 1) + message(Msg::Tip));
+    dialog.BitBtn3->hide();
+    dialog.BitBtn4->show();
+    dialog.maxNumbers = 6;
+    const TipSheet texts = m_pages.sheet->texts();
+    const NumberBoxes marked = rowSelection(texts[row]);
+    dialog.resetBoxColours();
+    for (int n = 1; n <= 49; ++n)
+        dialog.setBoxChecked(n, false);
+    for (int n = 1; n <= 49; ++n) {
+        dialog.setBoxChecked(n, marked[n - 1]);
+        if (marked[n - 1])
+            dialog.setBoxColour(n, QColor(255, 255, 0));
+    }
+    const int result = dialog.exec();
+    if (result == NumberPickerDialog::Ok) {
+        NumberBoxes checked{};
+        for (int n = 1; n <= 49; ++n)
+            checked[n - 1] = dialog.boxes[n - 1]->isChecked();
+        m_pages.sheet->setRow(row, rowFromSelection(texts[row], checked));
+    }
+    dialog.BitBtn3->show();
+    dialog.BitBtn4->hide();
+    dialog.resetBoxColours();
+    dialog.setWindowTitle(message(Msg::NumberChoiceTitle));
+}
+
+void TipSheetController::saveSheet()
+{
+    const QString proposal = QString::fromStdString(
+        proposedTipFileName(platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date()),
+                            platform::toDayNumber(m_services.clock.today())));
+    const auto path = m_services.dialogs.saveFileName(
+        m_state.dataFolder() + proposal, QStringLiteral("Tippdatei (*.kzt)"), QStringLiteral("kzt"));
+    if (path)
+        writeTipFile(path->toStdString(), m_pages.sheet->texts());
+}
+
+void TipSheetController::loadSheet(const QString& path)
+{
+    const TipSheet loaded = readTipFile(path.toStdString());
+    clearSheet();
+    m_pages.sheet->setTexts(loaded);
+}
+
+void TipSheetController::openSheet()
+{
+    const auto path =
+        m_services.dialogs.openFileName(m_state.dataFolder(), QStringLiteral("Tippdatei (*.kzt)"));
+    if (!path)
+        return;
+    loadSheet(*path);
+    m_window.drawHistory().showDrawAtPickerDate();
+}
+
+void TipSheetController::showTipText()
+{
+    TipTextSetup setup;
+    setup.tipDate = tipDate(m_state.shownDrawDate(), m_pages.drawStrip->saturdayDraws(),
+                            m_pages.drawStrip->thursdayDraws());
+    setup.tipWord = message(Msg::Tip).toStdString();
+    setup.productPage = links::productPage.toStdString();
+    const std::string text = tipText(m_pages.sheet->texts(), setup);
+    const QString path = m_state.dataFolder() + QString::fromLatin1(kTipTextFileName);
+    writeTipText(path.toStdString(), text);
+    m_services.opener.open(QUrl::fromLocalFile(path));
+}
+
+void TipSheetController::askSlipNumber()
+{
+    const auto answer = m_services.dialogs.inputText(
+        message(Msg::EnterSlipNumber), message(Msg::SlipNumber) + QStringLiteral(": "), m_state.slipNumber());
+    if (answer)
+        m_state.setSlipNumber(*answer);
+    m_pages.drawStrip->setSlipNumberCaption(message(Msg::SlipNumber) + QStringLiteral(": ") +
+                                            m_state.slipNumber());
+}
+
+void TipSheetController::updateSlipNumberCaption()
+{
+    const QString number = m_state.slipNumber();
+    m_pages.drawStrip->setSlipNumberCaption(number.isEmpty()
+                                                ? message(Msg::EnterSlipNumber)
+                                                : message(Msg::SlipNumber) + QStringLiteral(": ") + number);
+}
+
+} // namespace primitiva
