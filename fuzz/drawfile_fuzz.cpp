@@ -141,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // place; a partial trailing record is left.
         const DrawSnapshot all = contents.all();
         FUZZ_CHECK(all.size() == size / DrawRecord::kSize);
-        FUZZ_CHECK(records.size() == contents.fileIndex.size() && contents.damaged.size() == contents.damagedRecords.size());
+        FUZZ_CHECK(records.size() == contents.fileIndex.size() &&
+                   contents.damaged.size() == contents.damagedRecords.size());
         for (std::size_t i = 0; i < all.size(); ++i) {
             const auto bytes = encodeRecord(all[i]);
             FUZZ_CHECK(std::memcmp(bytes.data(), data + i * DrawRecord::kSize, DrawRecord::kSize) == 0);

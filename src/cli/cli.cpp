@@ -60,18 +60,9 @@ using Command = std::function<int(Context&, const Arguments&)>;
 const std::map<std::string, Command>& commands()
 {
     static const std::map<std::string, Command> table = {
-        {"draws", cmdDraws},
-        {"show", cmdShow},
-        {"import", cmdImport},
-        {"check", cmdCheck},
-        {"stats", cmdStats},
-        {"tips", cmdTips},
-        {"search", cmdSearch},
-        {"analyse", cmdAnalyse},
-        {"update", cmdUpdate},
-        {"slip", cmdSlip},
-        {"prizes", cmdPrizes},
-        {"balance", cmdBalance},
+        {"draws", cmdDraws},   {"show", cmdShow}, {"import", cmdImport}, {"check", cmdCheck},
+        {"stats", cmdStats},   {"tips", cmdTips}, {"search", cmdSearch}, {"analyse", cmdAnalyse},
+        {"update", cmdUpdate}, {"slip", cmdSlip}, {"prizes", cmdPrizes}, {"balance", cmdBalance},
     };
     return table;
 }

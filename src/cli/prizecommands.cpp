@@ -97,7 +97,8 @@ int cmdBalance(Context& context, const Arguments& args)
             sheetFile = value;
         } else if (a == "--price") {
             if (!(price = priceCents(value)))
-                throw UsageError("balance: --price takes an amount such as 1.00 or 1,00, not " + quoteInput(value));
+                throw UsageError("balance: --price takes an amount such as 1.00 or 1,00, not " +
+                                 quoteInput(value));
         } else {
             auto& date = a == "--from" ? from : to;
             if (!(date = parseIsoDate(value)))
@@ -107,16 +108,18 @@ int cmdBalance(Context& context, const Arguments& args)
     if (!price) {
         const std::string setting = settingString(context.settings, "Einsatz");
         if (!(price = priceCents(setting)))
-            throw Error("The bet price (setting Einsatz) " + quoteInput(setting) + " is not an amount such as 1,00");
+            throw Error("The bet price (setting Einsatz) " + quoteInput(setting) +
+                        " is not an amount such as 1,00");
     }
 
     const TipSheet sheet = loadSheet(context, sheetFile);
     const DrawSnapshot draws = readDraws(context);
     const PrizeTables prizes = readPrizeTables(prizeFilePath(context));
-    const int first = from.value_or(static_cast<int>(std::floor(settingDate(context.settings, "DateTimePicker2"))));
+    const int first =
+        from.value_or(static_cast<int>(std::floor(settingDate(context.settings, "DateTimePicker2"))));
     const int last = to.value_or(static_cast<int>(std::floor(context.endDate)));
-    const Balance balance = computeBalance(sheet, draws, prizes, first, last, weekdaySwitches(context), *price,
-                                           settingString(context.settings, "Losnummer"));
+    const Balance balance = computeBalance(sheet, draws, prizes, first, last, weekdaySwitches(context),
+                                           *price, settingString(context.settings, "Losnummer"));
 
     if (context.json) {
         QJsonArray wins;
@@ -126,12 +129,13 @@ int cmdBalance(Context& context, const Arguments& args)
                                     {QStringLiteral("category"), QString(QLatin1Char(win.category))},
                                     {QStringLiteral("amount"),
                                      win.cents ? QJsonValue(qtext(centsText(*win.cents))) : QJsonValue()}});
-        printJson(context, QJsonDocument(QJsonObject{{QStringLiteral("wins"), wins},
-                                                     {QStringLiteral("draws"), balance.draws},
-                                                     {QStringLiteral("stake"), qtext(centsText(balance.stake))},
-                                                     {QStringLiteral("won"), qtext(centsText(balance.won))},
-                                                     {QStringLiteral("net"), qtext(centsText(balance.net))},
-                                                     {QStringLiteral("unknown"), balance.unknown}}));
+        printJson(context,
+                  QJsonDocument(QJsonObject{{QStringLiteral("wins"), wins},
+                                            {QStringLiteral("draws"), balance.draws},
+                                            {QStringLiteral("stake"), qtext(centsText(balance.stake))},
+                                            {QStringLiteral("won"), qtext(centsText(balance.won))},
+                                            {QStringLiteral("net"), qtext(centsText(balance.net))},
+                                            {QStringLiteral("unknown"), balance.unknown}}));
         return 0;
     }
     for (const Win& win : balance.wins)

@@ -76,8 +76,7 @@ std::string backupStamp()
 }
 
 // A failed rebuild leaves the draw file as it was: the message says so.
-template <typename Rebuild>
-auto sayingUnchanged(const Context& context, Rebuild rebuild)
+template <typename Rebuild> auto sayingUnchanged(const Context& context, Rebuild rebuild)
 {
     try {
         return rebuild();
@@ -156,7 +155,8 @@ int updateFromFeed(Context& context, const UpdateOptions& options, platform::Htt
         } else if (options.rebuildFrom) {
             const std::string backup = drawFileBackupPath(file.path(), backupStamp());
             const FeedResult result = sayingUnchanged(context, [&] {
-                return rebuildFromFeed(file, prizeFile, *options.rebuildFrom, today, fetch, backup, callbacks);
+                return rebuildFromFeed(file, prizeFile, *options.rebuildFrom, today, fetch, backup,
+                                       callbacks);
             });
             if (!result.backupPath.empty())
                 context.err << message(context, Msg::BackupKeptAs) << ' ' << result.backupPath << '\n';

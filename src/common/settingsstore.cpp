@@ -249,7 +249,8 @@ SettingMap loadSettings(SettingsStore& store, double today,
     step(LoadStep::Sorting); // 11
 
     readGuarded(store, map,
-                {"URLEdit", "ProxyHostEdit", "ProxyPortEdit", "DrawServer", "GatewayServer", "ResultsFeed", "Einsatz"}); // 12
+                {"URLEdit", "ProxyHostEdit", "ProxyPortEdit", "DrawServer", "GatewayServer", "ResultsFeed",
+                 "Einsatz"}); // 12
 
     try { // 13
         readInto(store, map, "DateTimePicker2");
@@ -271,9 +272,9 @@ void saveSettings(SettingsStore& store, const SettingMap& values, bool includeSi
     outer = concat(outer, std::vector<std::string>{"Sprache", "TippTop", "TippLeft"}, names("UpDown", 1, 21),
                    tipFieldNames(),
                    std::vector<std::string>{"ZWEIPREIS", "EINPREIS", "Browser", "URLEdit", "ProxyHostEdit",
-                                            "ProxyPortEdit", "DrawServer", "GatewayServer", "ResultsFeed", "Einsatz",
-                                            "DateTimePicker2", "Land",
-                                            "Spiel77Ja", "Super6Ja", "GlueckJa"});
+                                            "ProxyPortEdit", "DrawServer", "GatewayServer", "ResultsFeed",
+                                            "Einsatz", "DateTimePicker2", "Land", "Spiel77Ja", "Super6Ja",
+                                            "GlueckJa"});
     for (const auto& name : outer)
         writeValue(store, values, name);
     try {

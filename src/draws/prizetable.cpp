@@ -36,7 +36,8 @@ std::optional<std::int64_t> parseCents(std::string_view text)
 {
     const auto point = text.find_first_of(".,");
     const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     if (whole.empty() || fraction.size() > 2 || (point != std::string_view::npos && fraction.empty()))
         return std::nullopt;
     const auto euros = parseCount(whole);
@@ -50,7 +51,8 @@ std::string centsText(std::int64_t cents)
 {
     const bool negative = cents < 0;
     // The magnitude as unsigned, so that the smallest value has one too.
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
     std::string fraction = std::to_string(magnitude % 100);
     if (fraction.size() < 2)
         fraction.insert(0, "0");

@@ -186,7 +186,8 @@ std::optional<char> prizeCategory(std::string_view type)
     if (text.size() >= 2 && text[0] >= '1' && text[0] <= '5') {
         const std::string_view rest = std::string_view(text).substr(1);
         // "1ª", "1º", "1a", "1.": the ordinal mark right after the digit.
-        if (rest.rfind("\xC2\xAA", 0) == 0 || rest.rfind("\xC2\xBA", 0) == 0 || rest[0] == 'a' || rest[0] == '.')
+        if (rest.rfind("\xC2\xAA", 0) == 0 || rest.rfind("\xC2\xBA", 0) == 0 || rest[0] == 'a' ||
+            rest[0] == '.')
             return text[0];
     }
     return std::nullopt;
@@ -242,9 +243,11 @@ std::vector<FeedDraw> checkFeedAnswer(const std::vector<FeedEntry>& entries, con
     for (const auto& entry : entries) {
         const std::string dateText = entry.date.substr(0, 10);
         const auto day = parseIsoDate(dateText);
-        const std::string rest = trim(std::string_view(entry.date).substr(std::min<std::size_t>(10, entry.date.size())));
+        const std::string rest =
+            trim(std::string_view(entry.date).substr(std::min<std::size_t>(10, entry.date.size())));
         if (!day || (!rest.empty() && rest.find_first_not_of("0123456789:. T") != std::string::npos))
-            throw FormatError("The results feed gave the date " + quoteInput(entry.date) + ", which is no date");
+            throw FormatError("The results feed gave the date " + quoteInput(entry.date) +
+                              ", which is no date");
         const std::string where = "The draw of " + isoDate(*day) + " in the results feed";
         if (*day < range.from || *day > range.to || *day > today || *day < kFirstDrawDay)
             throw FormatError(where + " lies outside the days asked for (" + rangeText(range) + ")");
@@ -274,7 +277,8 @@ std::vector<FeedDraw> checkFeedAnswer(const std::vector<FeedEntry>& entries, con
                                       quoteInput(prize.winners) + " of " + quoteInput(prize.type) +
                                       " is not a number");
                 if (!table.emplace(*category, PrizeCategory{std::stoll(winnersText), *cents}).second)
-                    throw FormatError(where + ": the prize category " + quoteInput(prize.type) + " occurs twice");
+                    throw FormatError(where + ": the prize category " + quoteInput(prize.type) +
+                                      " occurs twice");
             }
             draw.prizes = std::move(table);
         }
@@ -296,13 +300,15 @@ FeedResult runFeedUpdate(const DrawFile& file, const std::string& prizeFile, dou
     if (!exists)
         file.append({firstDrawRecord()});
     auto stored = byDay(exists ? records : DrawSnapshot{firstDrawRecord()});
-    return askFeed(after, today, fetch, callbacks, [&](const std::vector<FeedDraw>& draws, FeedResult& result) {
-        storeAnswer(file, prizeFile, stored, draws, callbacks, result);
-    });
+    return askFeed(after, today, fetch, callbacks,
+                   [&](const std::vector<FeedDraw>& draws, FeedResult& result) {
+                       storeAnswer(file, prizeFile, stored, draws, callbacks, result);
+                   });
 }
 
 FeedResult rebuildFromFeed(const DrawFile& file, const std::string& prizeFile, double startDate, int today,
-                           const FeedFetch& fetch, const std::string& backupPath, const FeedCallbacks& callbacks)
+                           const FeedFetch& fetch, const std::string& backupPath,
+                           const FeedCallbacks& callbacks)
 {
     if (!std::isfinite(startDate))
         throw FormatError("the start date of the draw update is not a date");

@@ -18,7 +18,8 @@ namespace primitiva {
 // checks each answer whole before it stores anything of it.
 
 // The operator's results feed, the default of the "ResultsFeed" setting.
-inline constexpr std::string_view kDefaultResultsFeed = "https://www.loteriasyapuestas.es/servicios/buscadorSorteos";
+inline constexpr std::string_view kDefaultResultsFeed =
+    "https://www.loteriasyapuestas.es/servicios/buscadorSorteos";
 
 // The longest date range one request asks for, in days (both ends included).
 inline constexpr int kFeedChunkDays = 90;
@@ -34,7 +35,8 @@ struct DayRange {
 // A start before the first draw counts as the day before it.
 std::vector<DayRange> feedChunks(int after, int today);
 
-// The query of a range: "game_id=LAPR&celebrados=true&fechaInicioInclusiva=yyyymmdd&fechaFinInclusiva=yyyymmdd".
+// The query of a range:
+// "game_id=LAPR&celebrados=true&fechaInicioInclusiva=yyyymmdd&fechaFinInclusiva=yyyymmdd".
 std::string feedQuery(const DayRange& range);
 
 // The text a request stands for in the progress and the command-line output:
@@ -76,7 +78,8 @@ FeedDraw parseCombination(std::string_view combination);
 // today, its combination must read (parseCombination), its prize amounts and winners must be
 // whole numbers or amounts with at most two decimals, and no date may occur twice. Returns the
 // draws in date order. Throws FormatError naming the draw for the first fault.
-std::vector<FeedDraw> checkFeedAnswer(const std::vector<FeedEntry>& entries, const DayRange& range, int today);
+std::vector<FeedDraw> checkFeedAnswer(const std::vector<FeedEntry>& entries, const DayRange& range,
+                                      int today);
 
 // Sends one range's request and returns the answer's draws. Throws Error with a text for the
 // user when the service cannot be reached, refuses (an HTTP status other than 200, an HTML
@@ -95,10 +98,10 @@ struct FeedCallbacks {
 
 struct FeedResult {
     int requests = 0;
-    int appended = 0;      // draws stored
-    int prizeTables = 0;   // prize tables stored
+    int appended = 0;    // draws stored
+    int prizeTables = 0; // prize tables stored
     bool stopped = false;
-    int pickerDate = 0;    // the last day asked for, or the start when nothing was asked
+    int pickerDate = 0;     // the last day asked for, or the start when nothing was asked
     std::string backupPath; // the rebuild only
 };
 

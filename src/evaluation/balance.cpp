@@ -31,7 +31,8 @@ std::optional<std::array<int, 6>> betOf(const TipRow& row)
     return bet;
 }
 
-std::string winningCategories(const std::array<int, 6>& bet, const DrawRecord& draw, std::string_view slipNumber)
+std::string winningCategories(const std::array<int, 6>& bet, const DrawRecord& draw,
+                              std::string_view slipNumber)
 {
     int hits = 0;
     for (const int n : bet)
@@ -54,8 +55,8 @@ std::string winningCategories(const std::array<int, 6>& bet, const DrawRecord& d
     return categories;
 }
 
-Balance computeBalance(const TipSheet& sheet, const DrawSnapshot& draws, const PrizeTables& prizes, int from, int to,
-                       WeekdaySwitches switches, std::int64_t priceCents, std::string_view slipNumber)
+Balance computeBalance(const TipSheet& sheet, const DrawSnapshot& draws, const PrizeTables& prizes, int from,
+                       int to, WeekdaySwitches switches, std::int64_t priceCents, std::string_view slipNumber)
 {
     Balance balance;
     std::vector<std::pair<int, std::array<int, 6>>> bets;

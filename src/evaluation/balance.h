@@ -28,7 +28,8 @@ std::optional<std::array<int, 6>> betOf(const TipRow& row);
 // the complementario 2, 5 hits 3, 4 hits 4, 3 hits 5; the slip number's reintegro (its
 // seventh character a digit equal to the draw's reintegro, never before firstReintegroDay())
 // gives R in addition to any other, and E in addition to 1.
-std::string winningCategories(const std::array<int, 6>& bet, const DrawRecord& draw, std::string_view slipNumber);
+std::string winningCategories(const std::array<int, 6>& bet, const DrawRecord& draw,
+                              std::string_view slipNumber);
 
 // One category won by one row at one draw.
 struct Win {
@@ -52,9 +53,9 @@ struct Balance {
     int draws = 0;         // draws played
     int bets = 0;          // bets on the sheet
     std::int64_t stake = 0;
-    std::int64_t won = 0; // sum of the known amounts
-    std::int64_t net = 0; // won - stake
-    int unknown = 0;      // wins without an amount (no stored table)
+    std::int64_t won = 0;             // sum of the known amounts
+    std::int64_t net = 0;             // won - stake
+    int unknown = 0;                  // wins without an amount (no stored table)
     std::vector<BalancePoint> course; // one point per draw played
     // Won in each category, E 1 2 3 4 5 R (known amounts only), and how often it was won.
     std::array<std::int64_t, 7> wonByCategory{};
@@ -63,7 +64,8 @@ struct Balance {
 
 // The balance of the sheet's bets played on every draw with from <= date <= to (whole days)
 // that passes weekday rule A, at `priceCents` per bet and draw. Money is summed in cents.
-Balance computeBalance(const TipSheet& sheet, const DrawSnapshot& draws, const PrizeTables& prizes, int from, int to,
-                       WeekdaySwitches switches, std::int64_t priceCents, std::string_view slipNumber);
+Balance computeBalance(const TipSheet& sheet, const DrawSnapshot& draws, const PrizeTables& prizes, int from,
+                       int to, WeekdaySwitches switches, std::int64_t priceCents,
+                       std::string_view slipNumber);
 
 } // namespace primitiva

@@ -20,7 +20,8 @@ std::optional<std::string> textOf(const QJsonValue& value)
         return value.toString().toStdString();
     if (value.isDouble()) {
         const double number = value.toDouble();
-        return QString::number(number, 'f', number == static_cast<double>(static_cast<long long>(number)) ? 0 : 2)
+        return QString::number(number, 'f',
+                               number == static_cast<double>(static_cast<long long>(number)) ? 0 : 2)
             .toStdString();
     }
     return std::nullopt;
@@ -45,8 +46,8 @@ QUrl feedAddress(const QString& text)
     const QUrl url(trimmed, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     const auto refuse = [&](const std::string& why) {
-        return Error("The address " + quoteInput(trimmed.toStdString()) + " of the results feed (setting ResultsFeed) " +
-                     why);
+        return Error("The address " + quoteInput(trimmed.toStdString()) +
+                     " of the results feed (setting ResultsFeed) " + why);
     };
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty())
@@ -63,7 +64,8 @@ std::vector<FeedEntry> parseFeedAnswer(const QByteArray& body)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError)
-        throw FormatError("The results feed did not answer with JSON (" + error.errorString().toStdString() + ")");
+        throw FormatError("The results feed did not answer with JSON (" + error.errorString().toStdString() +
+                          ")");
     if (!document.isArray())
         throw FormatError("The results feed did not answer with a list of draws");
     std::vector<FeedEntry> entries;
@@ -112,7 +114,8 @@ FeedFetch makeFeedFetch(HttpClient& client, const QString& feed, ProxySource pro
         url.setQuery(QUrlQuery(qs(feedQuery(range))));
         const HttpReply reply = client.get(url);
         if (reply.statusCode != 200)
-            throw FeedRefused("The results feed refused the request (HTTP " + std::to_string(reply.statusCode) + " " +
+            throw FeedRefused("The results feed refused the request (HTTP " +
+                              std::to_string(reply.statusCode) + " " +
                               quoteInput(reply.reasonPhrase.toStdString()) + ")");
         if (looksLikeHtml(reply.body, reply.contentType))
             throw FeedRefused("The results feed answered with a web page instead of results");

@@ -13,9 +13,20 @@ TEST(PrizeTable, AmountsInCents)
         const char* text;
         std::optional<std::int64_t> cents;
     } cases[] = {
-        {"75263.46", 7526346}, {"1.00", 100}, {"1,00", 100}, {"8", 800}, {"0.5", 50}, {"0.00", 0},
-        {"", std::nullopt},    {"-1.00", std::nullopt},      {"1.005", std::nullopt}, {"1.", std::nullopt},
-        {".5", std::nullopt},  {"1 000", std::nullopt},      {"1e3", std::nullopt},   {"99999999999999999", std::nullopt},
+        {"75263.46", 7526346},
+        {"1.00", 100},
+        {"1,00", 100},
+        {"8", 800},
+        {"0.5", 50},
+        {"0.00", 0},
+        {"", std::nullopt},
+        {"-1.00", std::nullopt},
+        {"1.005", std::nullopt},
+        {"1.", std::nullopt},
+        {".5", std::nullopt},
+        {"1 000", std::nullopt},
+        {"1e3", std::nullopt},
+        {"99999999999999999", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseCents(c.text), c.cents) << c.text;

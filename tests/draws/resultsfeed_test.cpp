@@ -26,11 +26,13 @@ FeedEntry entry(std::string date, std::string combination, std::vector<FeedEntry
     return e;
 }
 
-const std::vector<FeedEntry::Prize> kTable = {
-    {"Especial (6 Aciertos + R)", "0.00", "0"}, {"1\xC2\xAA (6 Aciertos)", "0.00", "0"},
-    {"2\xC2\xAA (5 Aciertos + C)", "75263.46", "2"}, {"3\xC2\xAA (5 Aciertos)", "1957.21", "141"},
-    {"4\xC2\xAA (4 Aciertos)", "52.80", "7602"}, {"5\xC2\xAA (3 Aciertos)", "8.00", "148435"},
-    {"Reintegro", "1.00", "807223"}};
+const std::vector<FeedEntry::Prize> kTable = {{"Especial (6 Aciertos + R)", "0.00", "0"},
+                                              {"1\xC2\xAA (6 Aciertos)", "0.00", "0"},
+                                              {"2\xC2\xAA (5 Aciertos + C)", "75263.46", "2"},
+                                              {"3\xC2\xAA (5 Aciertos)", "1957.21", "141"},
+                                              {"4\xC2\xAA (4 Aciertos)", "52.80", "7602"},
+                                              {"5\xC2\xAA (3 Aciertos)", "8.00", "148435"},
+                                              {"Reintegro", "1.00", "807223"}};
 
 // A results feed answering from a script: the draws per requested range, or an error.
 struct FakeFeed {
@@ -75,12 +77,18 @@ TEST(ResultsFeed, PrizeCategoriesByTheStartOfTheirType)
         const char* type;
         std::optional<char> category;
     } cases[] = {
-        {"Especial (6 Aciertos + R)", 'E'}, {"  especial", 'E'},
-        {"1\xC2\xAA (6 Aciertos)", '1'},    {"2\xC2\xAA (5 Aciertos + C)", '2'},
-        {"5\xC2\xAA(3 aciertos)", '5'},     {"3\xC2\xBA Categoria", '3'},
-        {"Reintegro", 'R'},                 {"REINTEGRO ", 'R'},
-        {"6\xC2\xAA (Reintegro)", std::nullopt}, {"10\xC2\xAA", std::nullopt},
-        {"Joker", std::nullopt},            {"", std::nullopt},
+        {"Especial (6 Aciertos + R)", 'E'},
+        {"  especial", 'E'},
+        {"1\xC2\xAA (6 Aciertos)", '1'},
+        {"2\xC2\xAA (5 Aciertos + C)", '2'},
+        {"5\xC2\xAA(3 aciertos)", '5'},
+        {"3\xC2\xBA Categoria", '3'},
+        {"Reintegro", 'R'},
+        {"REINTEGRO ", 'R'},
+        {"6\xC2\xAA (Reintegro)", std::nullopt},
+        {"10\xC2\xAA", std::nullopt},
+        {"Joker", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(prizeCategory(c.type), c.category) << c.type;
@@ -99,12 +107,12 @@ TEST(ResultsFeed, Combinations)
         EXPECT_EQ(old.record.reintegro, 0);
         EXPECT_EQ(old.record.numbers[0], 5);
     }
-    for (const char* bad : {"", "1 - 2 - 3 - 4 - 5 C(6) R(1)", "1 - 2 - 3 - 4 - 5 - 50 C(6) R(1)",
-                            "1 - 2 - 3 - 4 - 5 - 5 C(6) R(1)", "1 - 2 - 3 - 4 - 5 - 6 C(6) R(1)",
-                            "1 - 2 - 3 - 4 - 5 - 6 R(1)", "1 - 2 - 3 - 4 - 5 - 6 C(0) R(1)",
-                            "1 - 2 - 3 - 4 - 5 - 6 C(7) R(10)", "1 - 2 - 3 - 4 - 5 - 6 C(7) R(1) J(3)",
-                            "1 - 2 - 3 - 4 - 5 - 6 C(7 R(1)", "001 - 2 - 3 - 4 - 5 - 6 C(7) R(1)",
-                            "a - 2 - 3 - 4 - 5 - 6 C(7) R(1)"})
+    for (const char* bad :
+         {"", "1 - 2 - 3 - 4 - 5 C(6) R(1)", "1 - 2 - 3 - 4 - 5 - 50 C(6) R(1)",
+          "1 - 2 - 3 - 4 - 5 - 5 C(6) R(1)", "1 - 2 - 3 - 4 - 5 - 6 C(6) R(1)", "1 - 2 - 3 - 4 - 5 - 6 R(1)",
+          "1 - 2 - 3 - 4 - 5 - 6 C(0) R(1)", "1 - 2 - 3 - 4 - 5 - 6 C(7) R(10)",
+          "1 - 2 - 3 - 4 - 5 - 6 C(7) R(1) J(3)", "1 - 2 - 3 - 4 - 5 - 6 C(7 R(1)",
+          "001 - 2 - 3 - 4 - 5 - 6 C(7) R(1)", "a - 2 - 3 - 4 - 5 - 6 C(7) R(1)"})
         EXPECT_THROW(parseCombination(bad), FormatError) << bad;
 }
 
@@ -114,8 +122,8 @@ TEST(ResultsFeed, AnswersAreCheckedWhole)
     const DayRange range{day(2026, 8, 1), day(2026, 8, 31)};
     const int today = day(2026, 8, 25);
     const auto good = entry("2026-08-20 00:00:00", "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)", kTable);
-    const auto draws = checkFeedAnswer({good, entry("2026-08-17 00:00:00", "2 - 4 - 19 - 28 - 46 - 48 C(18) R(0)")},
-                                       range, today);
+    const auto draws = checkFeedAnswer(
+        {good, entry("2026-08-17 00:00:00", "2 - 4 - 19 - 28 - 46 - 48 C(18) R(0)")}, range, today);
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].record.date, day(2026, 8, 17)); // date order
     EXPECT_FALSE(draws[0].prizes);
@@ -139,7 +147,8 @@ TEST(ResultsFeed, AnswersAreCheckedWhole)
         {"date in the future", {good, entry("2026-08-27", "2 - 4 - 19 - 28 - 46 - 48 C(18) R(0)")}},
         {"date outside the range", {good, entry("2026-07-30", "2 - 4 - 19 - 28 - 46 - 48 C(18) R(0)")}},
         {"no date", {good, entry("20.08.2026", "2 - 4 - 19 - 28 - 46 - 48 C(18) R(0)")}},
-        {"two draws on one date", {good, entry("2026-08-20 00:00:00", "2 - 4 - 19 - 28 - 46 - 48 C(18) R(0)")}},
+        {"two draws on one date",
+         {good, entry("2026-08-20 00:00:00", "2 - 4 - 19 - 28 - 46 - 48 C(18) R(0)")}},
         {"a prize that is no number", {withPrize("75.263,46", "2")}},
         {"winners that are no number", {withPrize("1.00", "-3")}},
         {"a prize with three decimals", {withPrize("1.005", "2")}},
@@ -162,18 +171,22 @@ protected:
 
 TEST_F(FeedUpdate, StoresEachAnswerAndItsPrizeTables)
 {
-    feed.answers[day(2026, 8, 21)] = {entry("2026-08-24 00:00:00", "3 - 4 - 5 - 6 - 7 - 8 C(9) R(1)"),
-                                      entry("2026-08-22 00:00:00", "10 - 11 - 12 - 13 - 14 - 15 C(16) R(2)", kTable)};
+    feed.answers[day(2026, 8, 21)] = {
+        entry("2026-08-24 00:00:00", "3 - 4 - 5 - 6 - 7 - 8 C(9) R(1)"),
+        entry("2026-08-22 00:00:00", "10 - 11 - 12 - 13 - 14 - 15 C(16) R(2)", kTable)};
     feed.answers[day(2026, 11, 19)] = {entry("2026-12-12", "21 - 22 - 23 - 24 - 25 - 26 C(27) R(3)")};
     std::vector<std::string> lines;
     FeedCallbacks callbacks;
-    callbacks.answered = [&](const DayRange& r, int n) { lines.push_back(rangeText(r) + " " + std::to_string(n)); };
+    callbacks.answered = [&](const DayRange& r, int n) {
+        lines.push_back(rangeText(r) + " " + std::to_string(n));
+    };
     const FeedResult result = runFeedUpdate(file, prizes, 0, today, feed.fetch(), callbacks);
     EXPECT_EQ(lines, (std::vector<std::string>{"2026-08-21..2026-11-18 2", "2026-11-19..2026-12-13 1"}));
     EXPECT_EQ(result.appended, 3);
-    EXPECT_EQ(file.read(), (DrawSnapshot{firstDrawRecord(), latest, draw(2026, 8, 22, {10, 11, 12, 13, 14, 15}, 16, 2),
-                                         draw(2026, 8, 24, {3, 4, 5, 6, 7, 8}, 9, 1),
-                                         draw(2026, 12, 12, {21, 22, 23, 24, 25, 26}, 27, 3)}));
+    EXPECT_EQ(file.read(),
+              (DrawSnapshot{firstDrawRecord(), latest, draw(2026, 8, 22, {10, 11, 12, 13, 14, 15}, 16, 2),
+                            draw(2026, 8, 24, {3, 4, 5, 6, 7, 8}, 9, 1),
+                            draw(2026, 12, 12, {21, 22, 23, 24, 25, 26}, 27, 3)}));
     const PrizeTables tables = readPrizeTables(prizes);
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables.at(day(2026, 8, 22)).at('4'), (PrizeCategory{7602, 5280}));
@@ -214,7 +227,8 @@ TEST_F(FeedUpdate, RebuildStartsAfterTheDateAndKeepsABackup)
     const FeedResult result = rebuildFromFeed(file, prizes, day(2026, 8, 14), day(2026, 8, 25), feed.fetch(),
                                               drawFileBackupPath(file.path(), "20261213-120000"));
     EXPECT_EQ(feed.asked, (std::vector<DayRange>{{day(2026, 8, 15), day(2026, 8, 25)}}));
-    EXPECT_EQ(file.read(), (DrawSnapshot{firstDrawRecord(), draw(2026, 8, 17, {2, 4, 19, 28, 46, 48}, 18, 0), latest}));
+    EXPECT_EQ(file.read(),
+              (DrawSnapshot{firstDrawRecord(), draw(2026, 8, 17, {2, 4, 19, 28, 46, 48}, 18, 0), latest}));
     EXPECT_EQ(readBytes(result.backupPath), before);
 
     // A failing rebuild changes nothing.
@@ -231,13 +245,17 @@ TEST_F(FeedUpdate, PrizeTablesForStoredDrawsOnly)
     file.append({draw(2026, 8, 22, {10, 11, 12, 13, 14, 15}, 16, 2)});
     const auto before = readBytes(file.path());
     feed.answers[day(2026, 8, 20)] = {
-        entry("2026-08-20", "45 - 37 - 22 - 20 - 09 - 01 C(02) R(9)", kTable), // the stored draw, another order
+        entry("2026-08-20", "45 - 37 - 22 - 20 - 09 - 01 C(02) R(9)",
+              kTable), // the stored draw, another order
         entry("2026-08-22", "10 - 11 - 12 - 13 - 14 - 16 C(15) R(2)", kTable), // differs from the stored one
         entry("2026-08-21", "3 - 4 - 5 - 6 - 7 - 8 C(9) R(1)", kTable)};       // not stored
     std::vector<double> differing;
     FeedCallbacks callbacks;
-    callbacks.mismatch = [&](const DrawRecord& stored, const DrawRecord&) { differing.push_back(stored.date); };
-    const FeedResult result = fetchPrizeTables(file, prizes, day(2026, 8, 20), today, feed.fetch(), callbacks);
+    callbacks.mismatch = [&](const DrawRecord& stored, const DrawRecord&) {
+        differing.push_back(stored.date);
+    };
+    const FeedResult result =
+        fetchPrizeTables(file, prizes, day(2026, 8, 20), today, feed.fetch(), callbacks);
     EXPECT_EQ(feed.asked, (std::vector<DayRange>{{day(2026, 8, 20), day(2026, 8, 22)}}));
     EXPECT_EQ(result.prizeTables, 1);
     EXPECT_EQ(differing, std::vector<double>{double(day(2026, 8, 22))});

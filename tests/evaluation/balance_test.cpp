@@ -54,9 +54,12 @@ TEST(Balance, CategoriesARowWins)
     for (const auto& c : cases)
         EXPECT_EQ(winningCategories(c.bet, d, c.slip), c.categories) << c.slip;
     // No reintegro before 20 June 1991, whatever the slip number says.
-    EXPECT_EQ(winningCategories({1, 9, 20, 22, 37, 45}, draw(1991, 6, 19, {1, 9, 20, 22, 37, 45}, 2, 9), "1234569"), "1");
-    EXPECT_EQ(winningCategories({1, 9, 20, 22, 37, 45}, draw(1991, 6, 20, {1, 9, 20, 22, 37, 45}, 2, 9), "1234569"),
-              "E1R");
+    EXPECT_EQ(
+        winningCategories({1, 9, 20, 22, 37, 45}, draw(1991, 6, 19, {1, 9, 20, 22, 37, 45}, 2, 9), "1234569"),
+        "1");
+    EXPECT_EQ(
+        winningCategories({1, 9, 20, 22, 37, 45}, draw(1991, 6, 20, {1, 9, 20, 22, 37, 45}, 2, 9), "1234569"),
+        "E1R");
 }
 
 // A small sheet over a small history, worked out by hand.
@@ -69,34 +72,39 @@ TEST(Balance, SmallSheetWorkedOutByHand)
     sheet[3] = row({"10", "11", "12", "40", "41", "42"}); // 3 hits at 22 August (no table)
     sheet[5] = row({"1", "2", "3", "30", "31", "32"});    // 3 hits in 1990, 5 hits at 24 August
     const DrawSnapshot draws = {
-        draw(1990, 6, 7, {1, 2, 3, 4, 5, 6}, 7, 9),            // before the reintegro existed
-        draw(2026, 8, 20, {1, 9, 20, 22, 37, 45}, 2, 9),       // Thursday, full table
-        draw(2026, 8, 22, {10, 11, 12, 13, 14, 15}, 16, 2),    // Saturday, no table
-        draw(2026, 8, 24, {1, 2, 3, 4, 30, 31}, 9, 9),         // Monday, a table without 3
+        draw(1990, 6, 7, {1, 2, 3, 4, 5, 6}, 7, 9),         // before the reintegro existed
+        draw(2026, 8, 20, {1, 9, 20, 22, 37, 45}, 2, 9),    // Thursday, full table
+        draw(2026, 8, 22, {10, 11, 12, 13, 14, 15}, 16, 2), // Saturday, no table
+        draw(2026, 8, 24, {1, 2, 3, 4, 30, 31}, 9, 9),      // Monday, a table without 3
     };
     const PrizeTables prizes = {
         {day(1990, 6, 7), {{'5', {1000, 1000}}, {'R', {1, 100}}}},
         {day(2026, 8, 20),
-         {{'E', {1, 100000000}}, {'1', {1, 50000000}}, {'2', {2, 7526346}}, {'3', {141, 195721}},
-          {'4', {7602, 5280}}, {'5', {148435, 800}}, {'R', {807223, 100}}}},
+         {{'E', {1, 100000000}},
+          {'1', {1, 50000000}},
+          {'2', {2, 7526346}},
+          {'3', {141, 195721}},
+          {'4', {7602, 5280}},
+          {'5', {148435, 800}},
+          {'R', {807223, 100}}}},
         {day(2026, 8, 24), {{'4', {10, 4000}}, {'R', {9, 100}}}},
     };
-    const Balance all = computeBalance(sheet, draws, prizes, day(1990, 1, 1), day(2026, 8, 31), {true, true}, 100,
-                                       "1234569");
+    const Balance all =
+        computeBalance(sheet, draws, prizes, day(1990, 1, 1), day(2026, 8, 31), {true, true}, 100, "1234569");
     const std::vector<Win> expected = {
-        {day(1990, 6, 7), 6, '5', 1000},
-        {day(2026, 8, 20), 1, 'E', 100000000}, {day(2026, 8, 20), 1, '1', 50000000}, {day(2026, 8, 20), 1, 'R', 100},
-        {day(2026, 8, 20), 2, '2', 7526346},   {day(2026, 8, 20), 2, 'R', 100},
-        {day(2026, 8, 20), 4, 'R', 100},       {day(2026, 8, 20), 6, 'R', 100},
-        {day(2026, 8, 22), 4, '5', std::nullopt},
-        {day(2026, 8, 24), 1, 'R', 100},       {day(2026, 8, 24), 2, 'R', 100},
-        {day(2026, 8, 24), 4, 'R', 100},       {day(2026, 8, 24), 6, 'R', 100},
+        {day(1990, 6, 7), 6, '5', 1000},          {day(2026, 8, 20), 1, 'E', 100000000},
+        {day(2026, 8, 20), 1, '1', 50000000},     {day(2026, 8, 20), 1, 'R', 100},
+        {day(2026, 8, 20), 2, '2', 7526346},      {day(2026, 8, 20), 2, 'R', 100},
+        {day(2026, 8, 20), 4, 'R', 100},          {day(2026, 8, 20), 6, 'R', 100},
+        {day(2026, 8, 22), 4, '5', std::nullopt}, {day(2026, 8, 24), 1, 'R', 100},
+        {day(2026, 8, 24), 2, 'R', 100},          {day(2026, 8, 24), 4, 'R', 100},
+        {day(2026, 8, 24), 6, 'R', 100},
     };
     EXPECT_EQ(all.wins, expected);
     EXPECT_EQ(all.bets, 4);
     EXPECT_EQ(all.draws, 4);
-    EXPECT_EQ(all.stake, 1600);            // 4 bets x 4 draws x 1.00
-    EXPECT_EQ(all.won, 157528146);         // 10.00 + 1,000,000 + 500,000 + 75,263.46 + 8 x 1.00
+    EXPECT_EQ(all.stake, 1600);    // 4 bets x 4 draws x 1.00
+    EXPECT_EQ(all.won, 157528146); // 10.00 + 1,000,000 + 500,000 + 75,263.46 + 8 x 1.00
     EXPECT_EQ(all.net, 157526546);
     EXPECT_EQ(all.unknown, 1);
     EXPECT_EQ(all.wonByCategory[0], 100000000);
@@ -106,8 +114,8 @@ TEST(Balance, SmallSheetWorkedOutByHand)
     EXPECT_EQ(all.course[2].net, all.course[1].net - 400);
 
     // Saturdays only, from 21 August: one draw, no table, a loss.
-    const Balance saturdays = computeBalance(sheet, draws, prizes, day(2026, 8, 21), day(2026, 8, 31), {true, false},
-                                             100, "1234569");
+    const Balance saturdays = computeBalance(sheet, draws, prizes, day(2026, 8, 21), day(2026, 8, 31),
+                                             {true, false}, 100, "1234569");
     EXPECT_EQ(saturdays.draws, 1);
     EXPECT_EQ(saturdays.stake, 400);
     EXPECT_EQ(saturdays.won, 0);

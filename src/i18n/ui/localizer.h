@@ -5,9 +5,9 @@
 
 #include <QList>
 #include <QPointer>
-#include <QTranslator>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <QWidget>
 
 #include <memory>

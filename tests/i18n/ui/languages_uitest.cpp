@@ -158,7 +158,7 @@ private slots:
         const struct {
             std::string_view code;
             const char* yes;
-        } cases[] = {{"de", "&Ja"}, {"sp", "&S\xC3\xAD"}, {"cz", "&Ano"}, {"ru", "&\xD0\x94\xD0\xB0"},
+        } cases[] = {{"de", "&Ja"},  {"sp", "&S\xC3\xAD"}, {"cz", "&Ano"}, {"ru", "&\xD0\x94\xD0\xB0"},
                      {"en", "&Yes"}, {"de", "&Ja"}};
         for (const auto& c : cases) {
             localizer.installQtTranslation(c.code);

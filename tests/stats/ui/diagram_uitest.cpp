@@ -13,13 +13,13 @@
 #include "platform/sound.h"
 #include "stats/ui/barchart.h"
 
-#include <algorithm>
 #include "platform/userdialogs.h"
 #include "stats/ui/barchart.h"
 #include "stats/ui/diagrammpage.h"
 #include "tips/ui/lottotipppage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -182,7 +182,9 @@ private slots:
             Statistic statistic;
             AxisRange range;
         } cases[] = {
-            {"frequencies around 500", statistic(StatisticKind::NumberFrequency, {481, 560, 519}), {470, 560, 10}},
+            {"frequencies around 500",
+             statistic(StatisticKind::NumberFrequency, {481, 560, 519}),
+             {470, 560, 10}},
             {"a frequency on a tick", statistic(StatisticKind::NumberFrequency, {480, 560}), {470, 560, 10}},
             {"frequencies from nothing", statistic(StatisticKind::NumberFrequency, {0, 2, 1}), {0, 2, 1}},
             {"reintegro frequencies", statistic(StatisticKind::ReintegroFrequency, {1, 19, 7}), {0, 20, 5}},
