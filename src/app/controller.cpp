@@ -37,15 +37,20 @@ QString Controller::message(int n) const
     return m_services.localizer.message(n);
 }
 
-bool Controller::guarded(const std::function<void()>& handler) const
+bool runGuarded(platform::UserDialogs& dialogs, const std::function<void()>& handler)
 {
     try {
         handler();
         return true;
     } catch (const std::exception& e) {
-        m_services.dialogs.error(QString::fromUtf8(e.what()));
+        dialogs.error(QString::fromUtf8(e.what()));
     }
     return false;
+}
+
+bool Controller::guarded(const std::function<void()>& handler) const
+{
+    return runGuarded(m_services.dialogs, handler);
 }
 
 } // namespace primitiva

@@ -250,13 +250,7 @@ void MainWindow::connectPages()
 
 bool MainWindow::guarded(const std::function<void()>& handler)
 {
-    try {
-        handler();
-        return true;
-    } catch (const std::exception& e) {
-        m_services.dialogs.error(QString::fromUtf8(e.what()));
-    }
-    return false;
+    return runGuarded(m_services.dialogs, handler);
 }
 
 QString MainWindow::message(int n) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 class QTabWidget;
@@ -37,6 +39,10 @@ struct AppServices {
     platform::SoundPlayer& sound;
     SettingsStore& settings;
 };
+
+// Runs a handler of the window: an error ends it and is shown in a message box. True when
+// the handler ran to its end.
+bool runGuarded(platform::UserDialogs& dialogs, const std::function<void()>& handler);
 
 // The main window's pages and status-bar parts, created by the window, used by its
 // controllers.
