@@ -26,14 +26,6 @@ CivilDate checkedDate(int day)
     return *date;
 }
 
-std::string compactDate(int day)
-{
-    const auto date = checkedDate(day);
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", date.year, date.month, date.day);
-    return buffer;
-}
-
 // A draw-day step from any calendar day, the start included, stays inside the range the
 // date functions accept, and no draw took place before the first one.
 int startDay(double date)
@@ -170,6 +162,14 @@ std::vector<int> drawUpdatePlan(double startDate, int today)
             break;
     }
     return dates;
+}
+
+std::string compactDate(int day)
+{
+    const auto date = checkedDate(day);
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", date.year, date.month, date.day);
+    return buffer;
 }
 
 std::string drawRequestPath(int date)

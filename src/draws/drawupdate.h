@@ -33,6 +33,10 @@ int nextDrawDay(int day);
 // (17 October 1985) counts as that day. Throws FormatError for a start that is no number.
 std::vector<int> drawUpdatePlan(double startDate, int today);
 
+// A day as "yyyymmdd", as requests and file names write it. Throws FormatError for a day
+// outside the years 1..9999.
+std::string compactDate(int day);
+
 // "zahlen/lotto_neu.asp?Programm=Primitiva&Datum=yyyymmdd", relative to the server's base
 // address. Throws FormatError for a day outside the years 1..9999.
 std::string drawRequestPath(int date);

@@ -17,6 +17,8 @@ namespace {
     throw FormatError("line " + std::to_string(line) + ": " + what);
 }
 
+} // namespace
+
 std::optional<std::int64_t> parseCount(std::string_view text)
 {
     if (text.empty() || text.size() > 15)
@@ -29,8 +31,6 @@ std::optional<std::int64_t> parseCount(std::string_view text)
     }
     return value;
 }
-
-} // namespace
 
 std::optional<std::int64_t> parseCents(std::string_view text)
 {

@@ -49,6 +49,9 @@ PrizeTables readPrizeTables(const std::string& path);
 // IoError and FormatError (an unreadable stored file is not overwritten).
 void mergePrizeTables(const std::string& path, const PrizeTables& incoming);
 
+// A count of winners: decimal digits only, at most 15; nullopt for anything else.
+std::optional<std::int64_t> parseCount(std::string_view text);
+
 // An amount in cents as euros with two decimals and a point: "8.00", "-12.50".
 std::string centsText(std::int64_t cents);
 // Reads "75263.46", "1", "0.5" (at most two decimals, a point or a comma) as cents; nullopt

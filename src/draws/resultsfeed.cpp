@@ -14,13 +14,6 @@ namespace primitiva {
 
 namespace {
 
-std::string compactDay(int day)
-{
-    std::string iso = isoDate(day);
-    iso.erase(std::remove(iso.begin(), iso.end(), '-'), iso.end());
-    return iso;
-}
-
 // A number of one or two digits (zero-padded numbers allowed) from `text` at `at`; moves `at`
 // past it.
 std::optional<int> smallNumber(std::string_view text, std::size_t& at)
@@ -165,8 +158,8 @@ std::vector<DayRange> feedChunks(int after, int today)
 
 std::string feedQuery(const DayRange& range)
 {
-    return "game_id=LAPR&celebrados=true&fechaInicioInclusiva=" + compactDay(range.from) +
-           "&fechaFinInclusiva=" + compactDay(range.to);
+    return "game_id=LAPR&celebrados=true&fechaInicioInclusiva=" + compactDate(range.from) +
+           "&fechaFinInclusiva=" + compactDate(range.to);
 }
 
 std::string rangeText(const DayRange& range)
@@ -269,14 +262,12 @@ std::vector<FeedDraw> checkFeedAnswer(const std::vector<FeedEntry>& entries, con
                 if (!category)
                     continue; // a category this program does not know
                 const auto cents = parseCents(trim(prize.amount));
-                const std::string winnersText = trim(prize.winners);
-                const bool winnersCount = !winnersText.empty() && winnersText.size() <= 15 &&
-                                          winnersText.find_first_not_of("0123456789") == std::string::npos;
-                if (!cents || !winnersCount)
+                const auto winners = parseCount(trim(prize.winners));
+                if (!cents || !winners)
                     throw FormatError(where + ": the prize " + quoteInput(prize.amount) + " or the winners " +
                                       quoteInput(prize.winners) + " of " + quoteInput(prize.type) +
                                       " is not a number");
-                if (!table.emplace(*category, PrizeCategory{std::stoll(winnersText), *cents}).second)
+                if (!table.emplace(*category, PrizeCategory{*winners, *cents}).second)
                     throw FormatError(where + ": the prize category " + quoteInput(prize.type) +
                                       " occurs twice");
             }

@@ -76,10 +76,10 @@ private:
 int main(int argc, char* argv[])
 {
     const char* fault = std::getenv("PRIMITIVA_FAULT");
-    const std::string spec = fault ? fault : "";
-    const auto colon = spec.find(':');
-    std::string kind = spec.substr(0, colon);
-    const std::string value = colon == std::string::npos ? "" : spec.substr(colon + 1);
+    const std::string request = fault ? fault : "";
+    const auto colon = request.find(':');
+    std::string kind = request.substr(0, colon);
+    const std::string value = colon == std::string::npos ? "" : request.substr(colon + 1);
     const bool kill = kind.rfind("kill-", 0) == 0;
     if (kill)
         kind = kind.substr(5);
