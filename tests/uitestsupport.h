@@ -16,7 +16,23 @@
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
 
+#include <QAbstractButton>
+#include <QWidget>
+
+#include <stdexcept>
+#include <string>
+
 namespace primitiva::test {
+
+// A page's control found by its object name, as the user finds it on the page; a missing
+// control ends the test with an error.
+template <typename Control = QAbstractButton> Control* control(const QWidget* page, const char* objectName)
+{
+    auto* found = page->findChild<Control*>(QLatin1String(objectName));
+    if (!found)
+        throw std::runtime_error(std::string("no control ") + objectName);
+    return found;
+}
 
 // A draw record from a calendar date, the six numbers, complementario and reintegro.
 inline DrawRecord record(QDate date, std::array<std::uint8_t, 6> numbers, int c, int r)

@@ -27,8 +27,8 @@ WeekdaySwitches Controller::weekdaySwitches() const
 
 DateWindow Controller::statisticsWindow() const
 {
-    const double start = platform::toDayNumber(m_pages.diagrammPage->DateTimePicker2->date());
-    const QDate end = m_pages.datenbankPage->DateTimePicker1->date();
+    const double start = platform::toDayNumber(m_pages.diagrammPage->statisticsStart());
+    const QDate end = m_pages.datenbankPage->pickedDate();
     return {start, platform::toDayNumber(end.isValid() ? end : m_services.clock.today())};
 }
 

@@ -31,6 +31,12 @@ protected:
     QString message(int n) const;
     // Runs a handler; an error ends it and is shown in a message box.
     bool guarded(const std::function<void()>& handler) const;
+    // Connects a page's signal to a handler that runs guarded.
+    template <typename Sender, typename Signal, typename Handler>
+    void connectGuarded(Sender* sender, Signal signal, Handler handler)
+    {
+        primitiva::connectGuarded(m_services.dialogs, sender, signal, this, handler);
+    }
 
     MainWindow& m_window;
     ProgramState& m_state;

@@ -85,7 +85,27 @@ namespace primitiva {
 using platform::qs;
 using platform::ss;
 
-DrawHistoryController::DrawHistoryController(MainWindow& window) : Controller(window) {}
+DrawHistoryController::DrawHistoryController(MainWindow& window) : Controller(window)
+{
+    DatenbankPage* history = m_pages.datenbankPage;
+    DrawStrip* strip = m_pages.drawStrip;
+    // The shown draw's texts follow the model.
+    connect(&m_state, &ProgramState::shownDrawChanged, this, [this, history, strip] {
+        strip->setDrawText(m_state.shownDrawText());
+        strip->setRowSumText(m_state.shownRowSumText());
+        history->setShownDrawText(m_state.shownDrawText());
+    });
+    connectGuarded(history, &DatenbankPage::showDrawRequested, [this] { showDrawAtPickerDate(); });
+    connectGuarded(strip, &DrawStrip::previousRequested, [this] { showPreviousDraw(); });
+    connectGuarded(strip, &DrawStrip::nextRequested, [this] { showNextDraw(); });
+    connectGuarded(strip, &DrawStrip::updateRequested, [this] { updateDraws(); });
+    connectGuarded(history, &DatenbankPage::updateRequested, [this] { updateDraws(); });
+    connect(history, &DatenbankPage::stopUpdateRequested, this, &DrawHistoryController::stopUpdate);
+    connectGuarded(history, &DatenbankPage::rebuildRequested, [this] { rebuildHistory(); });
+    connectGuarded(history, &DatenbankPage::enterDrawRequested, [this] { enterDraw(); });
+    connectGuarded(history, &DatenbankPage::deleteDrawRequested, [this] { deleteShownDraw(); });
+    connectGuarded(history, &DatenbankPage::importRequested, [this] { importDrawResults(); });
+}
 
 DrawHistoryController::~DrawHistoryController() = default;
 
@@ -101,12 +121,23 @@ void DrawHistoryController::importShippedHistory()
     }
 }
 
+void DrawHistoryController::reportDamagedRecords()
+{
+    const DrawFile file(platform::ss(m_state.drawFilePath()));
+    if (!file.exists())
+        return;
+    const auto damaged = file.readContents().damaged;
+    if (!damaged.empty())
+        m_pages.statusPanel0->setText(QString::number(damaged.size()) + QLatin1Char(' ') +
+                                      message(Msg::DamagedRecordsSkipped) + QLatin1Char(' ') +
+                                      qs(positionListText(damaged)));
+}
+
 void DrawHistoryController::showSearchedDraw(const DrawRecord& record)
 {
-    m_state.setShownDraw(record.zahl(), record.date);
-    m_pages.datenbankPage->Label29->setText(qs(searchDrawText(record, platform::systemWeekdayNames(true))));
-    m_pages.drawStrip->setDrawText(m_pages.datenbankPage->Label29->text());
-    m_pages.drawStrip->setRowSumText(qs(rowSumText(record)));
+    m_state.setShownDraw(record.zahl(), record.date,
+                         qs(searchDrawText(record, platform::systemWeekdayNames(true))),
+                         qs(rowSumText(record)));
 }
 
 void DrawHistoryController::abort()
@@ -118,19 +149,15 @@ void DrawHistoryController::abort()
 
 void DrawHistoryController::showRecord(const DrawRecord& record, bool firstRecord)
 {
-    m_state.setShownDraw(record.zahl(), record.date);
-    m_pages.datenbankPage->Label29->setText(
-        qs(drawText(record, firstRecord, platform::systemWeekdayNames())));
-    m_pages.drawStrip->setRowSumText(qs(rowSumText(record)));
+    m_state.setShownDraw(record.zahl(), record.date,
+                         qs(drawText(record, firstRecord, platform::systemWeekdayNames())),
+                         qs(rowSumText(record)));
 }
 
 void DrawHistoryController::setPickerToShownDraw()
 {
     // The picker holds whole days; a date below its lowest one is ignored.
-    const QDate date = platform::toQDate(m_state.shownDrawDate());
-    QDateEdit* picker = m_pages.datenbankPage->DateTimePicker1;
-    if (date.isValid() && date >= picker->minimumDate() && date <= picker->maximumDate())
-        picker->setDate(date);
+    m_pages.datenbankPage->pickDateIfInRange(platform::toQDate(m_state.shownDrawDate()));
 }
 
 void DrawHistoryController::showDrawAtPickerDate()
@@ -142,13 +169,12 @@ void DrawHistoryController::showDrawAtPickerDate()
         return;
     }
     const DrawSnapshot records = file.read();
-    const double date = std::nearbyint(platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date()));
+    const double date = std::nearbyint(platform::toDayNumber(m_pages.datenbankPage->pickedDate()));
     const ViewResult result = showAtDate(records, date);
     m_state.setShownPosition(result.position);
     if (result.shown)
         showRecord(records[static_cast<std::size_t>(*result.shown)], result.firstRecord);
     setPickerToShownDraw();
-    m_pages.drawStrip->setDrawText(m_pages.datenbankPage->Label29->text());
     m_window.tipSheet().checkSheet();
 }
 
@@ -162,7 +188,6 @@ void DrawHistoryController::applyStep(bool forward)
     m_state.setShownPosition(result.position);
     if (result.shown) {
         showRecord(records[static_cast<std::size_t>(*result.shown)], false);
-        m_pages.drawStrip->setDrawText(m_pages.datenbankPage->Label29->text());
         setPickerToShownDraw();
     }
     m_window.tipSheet().checkSheet();
@@ -182,7 +207,7 @@ void DrawHistoryController::updateDraws(bool fromStart)
 {
     if (m_window.longOperationRunning())
         return;
-    if (m_pages.internetPage->DrawServer->text().trimmed().isEmpty()) {
+    if (m_pages.internetPage->drawServer().trimmed().isEmpty()) {
         // Without a server address there is nothing to ask; at start that is no error.
         if (fromStart) {
             m_pages.statusPanel1->setText(message(Msg::NoDrawServer));
@@ -196,15 +221,13 @@ void DrawHistoryController::updateDraws(bool fromStart)
 void DrawHistoryController::stopUpdate()
 {
     m_updateStop = true;
-    m_pages.datenbankPage->SpeedButton8->hide();
 }
 
 void DrawHistoryController::rebuildHistory()
 {
     if (m_window.longOperationRunning())
         return;
-    const QString date =
-        m_pages.datenbankPage->DateTimePicker1->date().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString date = m_pages.datenbankPage->pickedDate().toString(QStringLiteral("dd.MM.yyyy"));
     if (!m_services.dialogs.question(
             QString::fromUtf8("Ziehungsdaten löschen?"),
             QString::fromUtf8("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") + date +
@@ -212,7 +235,7 @@ void DrawHistoryController::rebuildHistory()
                 qs(withBackupName(ss(message(Msg::RebuildKeepsBackup)),
                                   ss(QFileInfo(plannedBackupPath()).fileName())))))
         return;
-    if (m_pages.internetPage->DrawServer->text().trimmed().isEmpty())
+    if (m_pages.internetPage->drawServer().trimmed().isEmpty())
         throw Error(message(Msg::NoDrawServer).toStdString());
     runUpdate(true);
 }
@@ -223,11 +246,11 @@ std::unique_ptr<platform::HistoryLock> DrawHistoryController::lockHistory()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool wasRunning = m_window.longOperationRunning();
     if (!wasRunning)
-        m_window.setLongOperation(true);
+        m_window.setLongOperation(LongOperation::Busy);
     const bool locked =
         lock->acquire(platform::HistoryLock::kDefaultWait, [] { QCoreApplication::processEvents(); });
     if (!wasRunning)
-        m_window.setLongOperation(false);
+        m_window.setLongOperation(LongOperation::None);
     QApplication::restoreOverrideCursor();
     if (!locked)
         throw Error(message(Msg::HistoryBusy).toStdString());
@@ -254,18 +277,12 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
     }
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>();
-    const DrawFetch fetch =
-        platform::makeDrawFetch(*m_http, m_pages.internetPage->DrawServer->text(), [this] {
-            return platform::ProxyFields{m_pages.internetPage->ProxyHostEdit->text(),
-                                         m_pages.internetPage->ProxyPortEdit->text()};
-        });
+    const DrawFetch fetch = platform::makeDrawFetch(*m_http, m_pages.internetPage->drawServer(),
+                                                    [this] { return m_pages.internetPage->proxy(); });
     m_updateStop = false;
-    m_pages.datenbankPage->SpeedButton8->show();
-    m_window.setLongOperation(true, m_pages.datenbankPage->SpeedButton8);
+    m_window.setLongOperation(LongOperation::DrawUpdate);
     const auto finish = qScopeGuard([this] {
-        m_pages.datenbankPage->SpeedButton8->hide();
-        m_window.setLongOperation(false);
-        m_pages.drawStrip->setDrawText(m_pages.datenbankPage->Label29->text());
+        m_window.setLongOperation(LongOperation::None);
         m_window.closeIfRequested();
     });
 
@@ -277,9 +294,8 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
         m_pages.statusPanel1->setText(QString::fromStdString(text));
     };
     callbacks.drawReceived = [this](const DrawRecord& record) {
-        m_pages.datenbankPage->Label29->setText(qs(drawText(record, true, platform::systemWeekdayNames())));
-        m_pages.drawStrip->setRowSumText(qs(rowSumText(record)));
-        m_pages.drawStrip->setDrawText(m_pages.datenbankPage->Label29->text());
+        m_state.setShownDrawTexts(qs(drawText(record, true, platform::systemWeekdayNames())),
+                                  qs(rowSumText(record)));
     };
     callbacks.stopRequested = [this] {
         QCoreApplication::processEvents();
@@ -292,7 +308,7 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
     };
 
     const DrawFile file(platform::ss(m_state.drawFilePath()));
-    const double picker = platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date());
+    const double picker = platform::toDayNumber(m_pages.datenbankPage->pickedDate());
     const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
     UpdateResult result;
     try {
@@ -315,7 +331,7 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
     }
     const QDate end = platform::toQDate(result.pickerDate);
     if (end.isValid())
-        m_pages.datenbankPage->DateTimePicker1->setDate(end);
+        m_pages.datenbankPage->setPickedDate(end);
     showDrawAtPickerDate();
 }
 
@@ -324,14 +340,14 @@ void DrawHistoryController::enterDraw()
     if (!m_window.dialogs().drawEntry)
         return;
     const DrawFile file(platform::ss(m_state.drawFilePath()));
-    const double picker = platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date());
+    const double picker = platform::toDayNumber(m_pages.datenbankPage->pickedDate());
     const ReferenceDraw reference = findReferenceDraw(file.read(), picker);
     DrawEntryDialog& dialog = *m_window.dialogs().drawEntry;
     dialog.setValues(entryValues(reference.record));
     const auto showReference = qScopeGuard([this, referenceDate = reference.record.date] {
         const QDate date = platform::toQDate(referenceDate);
         if (date.isValid())
-            m_pages.datenbankPage->DateTimePicker1->setDate(date);
+            m_pages.datenbankPage->setPickedDate(date);
         showDrawAtPickerDate();
     });
     if (dialog.exec() == QDialog::Accepted) {

@@ -37,6 +37,8 @@ public:
     void importDrawResults(); // import a results file
     // A fresh installation starts with the published history shipped with it.
     void importShippedHistory();
+    // Damaged records are skipped everywhere; the status bar names them once per start.
+    void reportDamagedRecords();
     // Shows a draw the history search reached (its search text).
     void showSearchedDraw(const DrawRecord& record);
     // Asks a running update to stop (the window is closing).

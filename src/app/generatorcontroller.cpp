@@ -85,13 +85,33 @@ namespace primitiva {
 using platform::qs;
 using platform::ss;
 
-GeneratorController::GeneratorController(MainWindow& window) : Controller(window) {}
+GeneratorController::GeneratorController(MainWindow& window) : Controller(window)
+{
+    LottotippPage* tips = m_pages.lottotippPage;
+    DatenbankPage* history = m_pages.datenbankPage;
+    connectGuarded(tips, &LottotippPage::searchRequested, [this] { searchTipsInHistory(); });
+    connect(tips, &LottotippPage::generateRequested, this, &GeneratorController::toggleGeneration);
+    connectGuarded(tips, &LottotippPage::luckyNumberRequested, [this] { askLuckyNumber(); });
+    connectGuarded(history, &DatenbankPage::parameterAnalysisRequested, [this] { runParameterAnalysis(); });
+    connectGuarded(history, &DatenbankPage::repeatAnalysisRequested, [this] { runRepeatAnalysis(); });
+    connect(history, &DatenbankPage::stopAnalysisRequested, this, &GeneratorController::stopAnalysis);
+
+    // Diagram buttons and labels on every page: which statistic, and whether the "Diagramm"
+    // page comes to the front.
+    const auto show = [this](StatisticKind kind, bool bringToFront) {
+        guarded([&] { showStatistic(kind, bringToFront); });
+    };
+    connect(m_pages.diagrammPage, &DiagrammPage::statisticRequested, this, show);
+    connect(history, &DatenbankPage::statisticRequested, this, show);
+    connect(tips, &LottotippPage::statisticRequested, this, show);
+    connect(m_pages.berechnungPage, &BerechnungPage::statisticRequested, this, show);
+}
 
 void GeneratorController::abort()
 {
     m_stopRequested = true;
     m_analysisStop = true;
-    m_pages.lottotippPage->BitBtn4->setText(QString());
+    m_pages.lottotippPage->setGenerateCaption(QString());
 }
 
 Statistic GeneratorController::showStatistic(StatisticKind kind, bool bringToFront)
@@ -108,7 +128,7 @@ Statistic GeneratorController::showStatistic(StatisticKind kind, bool bringToFro
     }
     const QString title = QString::fromStdString(
         axisTitle(statistic, [this](int line) { return message(line).toStdString(); }));
-    m_pages.diagrammPage->Chart1->showStatistic(statistic, title);
+    m_pages.diagrammPage->showStatistic(statistic, title);
     if (bringToFront)
         m_pages.PageControl1->setCurrentWidget(m_pages.diagrammPage);
     return statistic;
@@ -117,27 +137,27 @@ Statistic GeneratorController::showStatistic(StatisticKind kind, bool bringToFro
 GeneratorParams GeneratorController::generatorParams() const
 {
     GeneratorParams params = m_pages.berechnungPage->params(GeneratorParams{});
-    params.tipCount = m_pages.lottotippPage->Edit80->value();
+    params.tipCount = m_pages.lottotippPage->tipCount();
     return params;
 }
 
 void GeneratorController::toggleGeneration()
 {
-    QPushButton* command = m_pages.lottotippPage->BitBtn4;
+    LottotippPage& page = *m_pages.lottotippPage;
     if (m_window.longOperationRunning()) {
         // The command while a run is going on asks it to stop.
-        if (command->text() == message(Msg::StopCaption)) {
-            command->setText(QString());
+        if (page.generateCaption() == message(Msg::StopCaption)) {
+            page.setGenerateCaption(QString());
             m_stopRequested = true;
         }
         return;
     }
-    const QString caption = command->text();
-    command->setText(message(Msg::StopCaption));
+    const QString caption = page.generateCaption();
+    page.setGenerateCaption(message(Msg::StopCaption));
     m_stopRequested = false;
     m_state.setCheckEnabled(false);
     const GeneratorParams params = generatorParams();
-    m_window.setLongOperation(true, command);
+    m_window.setLongOperation(LongOperation::Generation);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool pageShown = false;
     const auto showSheetPage = [&] {
@@ -149,9 +169,9 @@ void GeneratorController::toggleGeneration()
     };
     const auto finish = qScopeGuard([&] {
         QApplication::restoreOverrideCursor();
-        command->setText(caption);
+        page.setGenerateCaption(caption);
         m_state.setCheckEnabled(true);
-        m_window.setLongOperation(false);
+        m_window.setLongOperation(LongOperation::None);
         m_window.closeIfRequested();
     });
 
@@ -190,7 +210,7 @@ void GeneratorController::toggleGeneration()
         };
         callbacks.parametersChanged = [&](const GeneratorParams& changed) {
             m_pages.berechnungPage->showParams(changed);
-            m_pages.lottotippPage->Edit80->setValue(changed.tipCount);
+            m_pages.lottotippPage->setTipCount(changed.tipCount);
         };
         callbacks.poolStep = [&](const PoolStepReport& report) {
             static const std::map<PoolStep, std::size_t> statisticMessage = {
@@ -204,7 +224,7 @@ void GeneratorController::toggleGeneration()
             if (report.statistic && report.statisticRun) {
                 const QString title = QString::fromStdString(
                     axisTitle(*report.statistic, [this](int line) { return message(line).toStdString(); }));
-                m_pages.diagrammPage->Chart1->showStatistic(*report.statistic, title);
+                m_pages.diagrammPage->showStatistic(*report.statistic, title);
                 if (report.statistic->kind != StatisticKind::Quadruples)
                     m_pages.PageControl1->setCurrentWidget(m_pages.diagrammPage);
                 m_pages.diagrammPage->repaint();
@@ -303,14 +323,12 @@ void GeneratorController::searchTipsInHistory()
 void GeneratorController::runAnalysis(const std::function<void()>& analysis)
 {
     m_analysisStop = false;
-    m_pages.datenbankPage->SpeedButton40->show();
-    m_window.setLongOperation(true, m_pages.datenbankPage->SpeedButton40);
+    m_window.setLongOperation(LongOperation::Analysis);
     m_pages.progress->setValue(0);
     m_pages.progress->show();
     const auto finish = qScopeGuard([this] {
         m_pages.progress->hide();
-        m_pages.datenbankPage->SpeedButton40->hide();
-        m_window.setLongOperation(false);
+        m_window.setLongOperation(LongOperation::None);
         m_window.closeIfRequested();
     });
     analysis();
@@ -321,7 +339,7 @@ void GeneratorController::runParameterAnalysis()
     if (m_window.longOperationRunning())
         return;
     m_window.drawHistory().showDrawAtPickerDate();
-    const double start = platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date());
+    const double start = platform::toDayNumber(m_pages.datenbankPage->pickedDate());
     const auto answer = m_services.dialogs.inputText(
         message(Msg::LuckyNumber) + QStringLiteral(" (1-99999999)?"), message(Msg::LuckyNumberQuestion),
         qs(luckyNumberPreset(programRandom().seed())));
@@ -338,9 +356,9 @@ void GeneratorController::runParameterAnalysis()
     ParameterAnalysisSetup setup;
     setup.params = generatorParams();
     setup.params.showList = false; // no list window during the analysis
-    setup.recomputeAfterWinOnly = m_pages.datenbankPage->CheckBox31->isChecked();
+    setup.recomputeAfterWinOnly = m_pages.datenbankPage->recomputeOnlyAfterWin();
     setup.startDate = start;
-    setup.windowStart = platform::toDayNumber(m_pages.diagrammPage->DateTimePicker2->date());
+    setup.windowStart = platform::toDayNumber(m_pages.diagrammPage->statisticsStart());
     setup.switches = weekdaySwitches();
     setup.sheet = sheetInput(m_pages.sheet->texts(), m_pages.sheet->locks());
     setup.luckyNumber = *lucky;
@@ -371,7 +389,7 @@ void GeneratorController::runParameterAnalysis()
     m_pages.sheet->setTexts(result.sheet);
     const QDate picker = platform::toQDate(result.picker);
     if (picker.isValid())
-        m_pages.datenbankPage->DateTimePicker1->setDate(picker);
+        m_pages.datenbankPage->setPickedDate(picker);
     m_window.drawHistory().showDrawAtPickerDate();
     if (result.stopped)
         return; // no report of a walk that did not end
@@ -395,8 +413,8 @@ void GeneratorController::runRepeatAnalysis()
 
     const DrawSnapshot draws = DrawFile(platform::ss(m_state.drawFilePath())).read();
     RepeatAnalysisSetup setup;
-    setup.startDate = platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date());
-    setup.windowStart = platform::toDayNumber(m_pages.diagrammPage->DateTimePicker2->date());
+    setup.startDate = platform::toDayNumber(m_pages.datenbankPage->pickedDate());
+    setup.windowStart = platform::toDayNumber(m_pages.diagrammPage->statisticsStart());
     setup.switches = weekdaySwitches();
     setup.threshold = threshold;
     setup.sheet = m_pages.sheet->texts();
@@ -427,7 +445,7 @@ void GeneratorController::runRepeatAnalysis()
     m_pages.sheet->setTexts(result.sheet);
     const QDate picker = platform::toQDate(result.picker);
     if (picker.isValid())
-        m_pages.datenbankPage->DateTimePicker1->setDate(picker);
+        m_pages.datenbankPage->setPickedDate(picker);
     m_window.drawHistory().showDrawAtPickerDate();
     if (result.aborted || result.stopped)
         return;

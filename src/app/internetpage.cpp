@@ -23,44 +23,44 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
 
     auto* proxy = new QGroupBox(QStringLiteral("Verbindung"), this);
     proxy->setObjectName(QStringLiteral("GroupBox2"));
-    ProxyHostEdit = ui::makeEdit(proxy, "ProxyHostEdit", QString(),
-                                 QStringLiteral("Name oder Adresse des Proxy-Servers; leer ohne Proxy"));
-    ProxyPortEdit =
+    m_proxyHost = ui::makeEdit(proxy, "ProxyHostEdit", QString(),
+                               QStringLiteral("Name oder Adresse des Proxy-Servers; leer ohne Proxy"));
+    m_proxyPort =
         ui::makeEdit(proxy, "ProxyPortEdit", QStringLiteral("80"), QStringLiteral("Port des Proxy-Servers"));
-    ProxyPortEdit->setMaximumWidth(80);
-    serverLayout = new QFormLayout(proxy);
-    serverLayout->addRow(ui::makeLabel(proxy, "Label5", QStringLiteral("Proxy-Server:")), ProxyHostEdit);
-    serverLayout->addRow(ui::makeLabel(proxy, "Label6", QStringLiteral("Proxy-Port:")), ProxyPortEdit);
-    DrawServer =
+    m_proxyPort->setMaximumWidth(80);
+    m_serverLayout = new QFormLayout(proxy);
+    m_serverLayout->addRow(ui::makeLabel(proxy, "Label5", QStringLiteral("Proxy-Server:")), m_proxyHost);
+    m_serverLayout->addRow(ui::makeLabel(proxy, "Label6", QStringLiteral("Proxy-Port:")), m_proxyPort);
+    m_drawServer =
         ui::makeEdit(proxy, "DrawServer", QString(),
                      QStringLiteral("Adresse des Ziehungsdaten-Servers, z.B. http://server.example/"));
-    GatewayServer = ui::makeEdit(proxy, "GatewayServer", QString(),
-                                 QStringLiteral("Adresse des Servers für die Online-Abgabe der Tipps"));
-    serverLayout->addRow(ui::makeLabel(proxy, "Label9", QStringLiteral("Ziehungsdaten:")), DrawServer);
-    serverLayout->addRow(ui::makeLabel(proxy, "Label10", QStringLiteral("Abgabe:")), GatewayServer);
-    ui::bindSetting(DrawServer, "DrawServer");
-    ui::bindSetting(GatewayServer, "GatewayServer");
+    m_gatewayServer = ui::makeEdit(proxy, "GatewayServer", QString(),
+                                   QStringLiteral("Adresse des Servers für die Online-Abgabe der Tipps"));
+    m_serverLayout->addRow(ui::makeLabel(proxy, "Label9", QStringLiteral("Ziehungsdaten:")), m_drawServer);
+    m_serverLayout->addRow(ui::makeLabel(proxy, "Label10", QStringLiteral("Abgabe:")), m_gatewayServer);
+    ui::bindSetting(m_drawServer, "DrawServer");
+    ui::bindSetting(m_gatewayServer, "GatewayServer");
 
     auto* fees = new QGroupBox(QStringLiteral("Bearbeitungsgebühren"), this);
     fees->setObjectName(QStringLiteral("GroupBox3"));
-    Edit81 = ui::makeEdit(fees, "Edit81", QStringLiteral("0,50"),
-                          QStringLiteral("Gebühr, wenn an einem Ziehungstag gespielt wird"));
-    Edit82 = ui::makeEdit(fees, "Edit82", QStringLiteral("1,00"),
-                          QStringLiteral("Gebühr, wenn an beiden Ziehungstagen gespielt wird"));
-    Edit81->setMaximumWidth(80);
-    Edit82->setMaximumWidth(80);
-    CheckBox32 =
+    auto* oneDayFee = ui::makeEdit(fees, "Edit81", QStringLiteral("0,50"),
+                                   QStringLiteral("Gebühr, wenn an einem Ziehungstag gespielt wird"));
+    auto* bothDaysFee = ui::makeEdit(fees, "Edit82", QStringLiteral("1,00"),
+                                     QStringLiteral("Gebühr, wenn an beiden Ziehungstagen gespielt wird"));
+    oneDayFee->setMaximumWidth(80);
+    bothDaysFee->setMaximumWidth(80);
+    auto* saturdayOnlyBox =
         ui::makeCheckBox(this, "CheckBox32",
                          QStringLiteral("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)"), false);
     auto* feeLayout = new QFormLayout(fees);
-    feeLayout->addRow(ui::makeLabel(fees, "Label7", QStringLiteral("ein Ziehungstag:")), Edit81);
-    feeLayout->addRow(ui::makeLabel(fees, "Label8", QStringLiteral("beide Ziehungstage:")), Edit82);
+    feeLayout->addRow(ui::makeLabel(fees, "Label7", QStringLiteral("ein Ziehungstag:")), oneDayFee);
+    feeLayout->addRow(ui::makeLabel(fees, "Label8", QStringLiteral("beide Ziehungstage:")), bothDaysFee);
 
-    ui::bindSetting(ProxyHostEdit, "ProxyHostEdit");
-    ui::bindSetting(ProxyPortEdit, "ProxyPortEdit");
-    ui::bindSetting(Edit81, "ZWEIPREIS");
-    ui::bindSetting(Edit82, "EINPREIS");
-    ui::bindSetting(CheckBox32, "Chekcbox32");
+    ui::bindSetting(m_proxyHost, "ProxyHostEdit");
+    ui::bindSetting(m_proxyPort, "ProxyPortEdit");
+    ui::bindSetting(oneDayFee, "ZWEIPREIS");
+    ui::bindSetting(bothDaysFee, "EINPREIS");
+    ui::bindSetting(saturdayOnlyBox, "Chekcbox32");
 
     auto* links = new QGroupBox(QStringLiteral("Links"), this);
     links->setObjectName(QStringLiteral("GroupBox4"));
@@ -78,35 +78,36 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
         label->setFont(font);
         label->installEventFilter(this);
         linkLayout->addWidget(label);
-        linkLabels.append(label);
+        m_linkLabels.append(label);
     }
 
-    auto makeBanner = [this](const char* panelName, const char* labelName, const QString& caption,
-                             QLabel*& label) {
+    auto makeBanner = [this](const char* panelName, const char* labelName, const QString& caption) {
         auto* panel = new QFrame(this);
         panel->setObjectName(QLatin1String(panelName));
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setCursor(Qt::PointingHandCursor);
-        label = ui::makeLabel(panel, labelName, caption, QStringLiteral("Produktseite im Browser öffnen"));
+        auto* label =
+            ui::makeLabel(panel, labelName, caption, QStringLiteral("Produktseite im Browser öffnen"));
         label->setAlignment(Qt::AlignCenter);
         auto* layout = new QHBoxLayout(panel);
         layout->setContentsMargins(6, 4, 6, 4);
         layout->addWidget(label);
         panel->installEventFilter(this);
         label->installEventFilter(this);
+        m_bannerParts << panel << label;
         return panel;
     };
-    Panel8 = makeBanner("Panel8", "Label43", QStringLiteral("<b>Korvanes Lotto</b>"), Label43);
-    Panel9 = makeBanner("Panel9", "Label44", QStringLiteral("Ziehwerk 6 aus 49 · La Primitiva"), Label44);
+    auto* bannerTitle = makeBanner("Panel8", "Label43", QStringLiteral("<b>Korvanes Lotto</b>"));
+    auto* bannerText = makeBanner("Panel9", "Label44", QStringLiteral("Ziehwerk 6 aus 49 · La Primitiva"));
     auto* banner = new QHBoxLayout;
-    banner->addWidget(Panel8);
-    banner->addWidget(Panel9, 1);
+    banner->addWidget(bannerTitle);
+    banner->addWidget(bannerText, 1);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->addWidget(proxy, 0, 0);
     grid->addWidget(fees, 0, 1);
-    grid->addWidget(CheckBox32, 1, 0, 1, 2);
+    grid->addWidget(saturdayOnlyBox, 1, 0, 1, 2);
     grid->addWidget(links, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
     grid->addLayout(banner, 4, 0, 1, 2);
@@ -118,16 +119,43 @@ bool InternetPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (auto* label = qobject_cast<QLabel*>(watched); label && linkLabels.contains(label)) {
-            emit linkClicked(label);
+        if (auto* label = qobject_cast<QLabel*>(watched); label && m_linkLabels.contains(label)) {
+            emit linkClicked(label->text());
             return true;
         }
-        if (watched == Panel8 || watched == Panel9 || watched == Label43 || watched == Label44) {
+        if (m_bannerParts.contains(watched)) {
             emit bannerClicked();
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+platform::ProxyFields InternetPage::proxy() const
+{
+    return {m_proxyHost->text(), m_proxyPort->text()};
+}
+
+void InternetPage::setDefaultProxyPortWithoutHost()
+{
+    if (m_proxyHost->text().isEmpty())
+        m_proxyPort->setText(QStringLiteral("80"));
+}
+
+QString InternetPage::drawServer() const
+{
+    return m_drawServer->text();
+}
+
+QString InternetPage::gatewayServer() const
+{
+    return m_gatewayServer->text();
+}
+
+void InternetPage::setLongOperation(LongOperation running)
+{
+    for (QWidget* input : std::initializer_list<QWidget*>{m_proxyHost, m_proxyPort, m_drawServer})
+        input->setEnabled(running == LongOperation::None);
 }
 
 } // namespace primitiva

@@ -1,41 +1,50 @@
 #pragma once
 
+#include "common/ui/longoperation.h"
+#include "platform/httpclient.h"
+
+#include <QList>
 #include <QWidget>
 
-class QCheckBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
-class QVBoxLayout;
 
 namespace primitiva {
 
-// The "Internet-Optionen" page: proxy, handling fees, useful links and the banner.
+// The "Internet-Optionen" page: proxy, server addresses, handling fees, useful links and the
+// banner.
 class InternetPage : public QWidget {
     Q_OBJECT
 public:
     explicit InternetPage(QWidget* parent = nullptr);
 
-    QLineEdit* ProxyHostEdit;
-    QLineEdit* ProxyPortEdit;
-    QFormLayout* serverLayout; // proxy and server addresses
-    QLineEdit* DrawServer;     // base address of the draw-data server
-    QLineEdit* GatewayServer;  // base address of the submission gateway
-    QLineEdit* Edit81;         // handling fee for one draw day
-    QLineEdit* Edit82;         // handling fee for both draw days
-    QCheckBox* CheckBox32;
-    QList<QLabel*> linkLabels; // captions are web addresses
-    QWidget* Panel8;           // banner
-    QWidget* Panel9;
-    QLabel* Label43;
-    QLabel* Label44;
+    // The proxy fields (ProxyHostEdit, ProxyPortEdit) as typed.
+    platform::ProxyFields proxy() const;
+    // Port 80 when no proxy host is set, as at every start.
+    void setDefaultProxyPortWithoutHost();
+    // The base address of the draw-data server (DrawServer) and of the submission gateway
+    // (GatewayServer) as typed.
+    QString drawServer() const;
+    QString gatewayServer() const;
+    void setLongOperation(LongOperation running);
 
 signals:
-    void linkClicked(QLabel* label);
+    // A click on a link label; its caption is the address.
+    void linkClicked(const QString& caption);
     void bannerClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* m_proxyHost;      // ProxyHostEdit
+    QLineEdit* m_proxyPort;      // ProxyPortEdit
+    QFormLayout* m_serverLayout; // proxy and server addresses
+    QLineEdit* m_drawServer;     // DrawServer
+    QLineEdit* m_gatewayServer;  // GatewayServer
+    QList<QLabel*> m_linkLabels; // captions are web addresses
+    QList<QObject*> m_bannerParts;
 };
 
 } // namespace primitiva

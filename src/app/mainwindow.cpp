@@ -13,7 +13,6 @@
 #include "common/ui/controls.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
-#include "draws/ui/drawstrip.h"
 #include "generator/randomsource.h"
 #include "generator/ui/berechnungpage.h"
 #include "i18n/languages.h"
@@ -28,25 +27,18 @@
 #include "printing/ui/slippositioningdialog.h"
 #include "stats/ui/diagrammpage.h"
 #include "tips/ui/lottotipppage.h"
-#include "tips/ui/tipsheetwidget.h"
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QDateTime>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QUrl>
 
 namespace primitiva {
@@ -83,8 +75,8 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
     m_pages.PageControl1->addTab(m_pages.datenbankPage, QStringLiteral("Datenbank"));
     m_pages.PageControl1->addTab(m_pages.internetPage, QStringLiteral("Internet-Optionen"));
     setCentralWidget(m_pages.PageControl1);
-    m_pages.drawStrip = m_pages.lottotippPage->drawStrip;
-    m_pages.sheet = m_pages.lottotippPage->sheet;
+    m_pages.drawStrip = m_pages.lottotippPage->drawStrip();
+    m_pages.sheet = m_pages.lottotippPage->sheet();
 
     buildMenu();
     buildStatusBar();
@@ -96,9 +88,8 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
 
     // Controls start at the settings' first-start defaults.
     const auto defaults = defaultSettings();
-    m_pages.diagrammPage->DateTimePicker2->setDate(
-        platform::toQDate(settingDate(defaults, "DateTimePicker2")));
-    m_pages.datenbankPage->DateTimePicker1->setDate(m_services.clock.today());
+    m_pages.diagrammPage->setStatisticsStart(platform::toQDate(settingDate(defaults, "DateTimePicker2")));
+    m_pages.datenbankPage->setPickedDate(m_services.clock.today());
 
     resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
     qApp->installEventFilter(this);
@@ -165,87 +156,8 @@ void MainWindow::buildStatusBar()
 
 void MainWindow::connectPages()
 {
-    DatenbankPage* history = m_pages.datenbankPage;
-    LottotippPage* tips = m_pages.lottotippPage;
-    DrawHistoryController* draws = m_drawHistory;
-    TipSheetController* sheet = m_tipSheet;
-    GeneratorController* generator = m_generator;
-
-    connectGuarded(history->SpeedButton5, &QToolButton::clicked, [draws] { draws->showDrawAtPickerDate(); });
-    connectGuarded(m_pages.drawStrip, &DrawStrip::previousRequested, [draws] { draws->showPreviousDraw(); });
-    connectGuarded(m_pages.drawStrip, &DrawStrip::nextRequested, [draws] { draws->showNextDraw(); });
-    connectGuarded(m_pages.drawStrip, &DrawStrip::updateRequested, [draws] { draws->updateDraws(); });
-    connectGuarded(history->BitBtn1, &QPushButton::clicked, [draws] { draws->updateDraws(); });
-    connect(history->SpeedButton8, &QToolButton::clicked, draws, &DrawHistoryController::stopUpdate);
-    connectGuarded(history->BitBtn2, &QPushButton::clicked, [draws] { draws->rebuildHistory(); });
-    connectGuarded(history->BitBtn8, &QPushButton::clicked, [draws] { draws->enterDraw(); });
-    connectGuarded(history->BitBtn6, &QPushButton::clicked, [draws] { draws->deleteShownDraw(); });
-    connectGuarded(history->BitBtn20, &QPushButton::clicked, [draws] { draws->importDrawResults(); });
-    connectGuarded(tips->SpeedButton4, &QToolButton::clicked,
-                   [generator] { generator->searchTipsInHistory(); });
-    connectGuarded(history->BitBtn9, &QPushButton::clicked,
-                   [generator] { generator->runParameterAnalysis(); });
-    connectGuarded(history->BitBtn19, &QPushButton::clicked, [generator] { generator->runRepeatAnalysis(); });
-    connect(history->SpeedButton40, &QToolButton::clicked, generator, &GeneratorController::stopAnalysis);
-    connect(m_pages.drawStrip, &DrawStrip::slipNumberRequested, sheet, &TipSheetController::askSlipNumber);
     connect(m_pages.internetPage, &InternetPage::linkClicked, this, &MainWindow::openLink);
     connect(m_pages.internetPage, &InternetPage::bannerClicked, this, &MainWindow::openProductPage);
-    connectGuarded(m_pages.sheet, &TipSheetWidget::fieldLeft, [this, sheet] {
-        if (m_state->checkEnabled())
-            sheet->checkSheet();
-    });
-    connect(m_pages.sheet, &TipSheetWidget::editRow, this,
-            [this, sheet](int row) { guarded([sheet, row] { sheet->editTipRow(row); }); });
-    connectGuarded(tips->SpeedButton11, &QToolButton::clicked, [sheet] { sheet->askAndClearSheet(); });
-    connectGuarded(tips->SpeedButton15, &QToolButton::clicked, [sheet] { sheet->saveSheet(); });
-    connectGuarded(tips->SpeedButton16, &QToolButton::clicked, [sheet] { sheet->openSheet(); });
-    connectGuarded(tips->BitBtn7, &QPushButton::clicked, [sheet] { sheet->showTipText(); });
-    connectGuarded(tips->SpeedButton12, &QToolButton::clicked, [this] { m_printing->printSlip(); });
-    connect(tips->BitBtn4, &QPushButton::clicked, generator, &GeneratorController::toggleGeneration);
-    connectGuarded(tips->SpeedButton13, &QToolButton::clicked, [generator] { generator->askLuckyNumber(); });
-
-    // Diagram buttons: which statistic, and whether the button brings the "Diagramm" page
-    // to the front (the buttons on the page itself need not).
-    const auto diagram = [this](QAbstractButton* button, StatisticKind kind, bool bringToFront) {
-        connectGuarded(button, &QAbstractButton::clicked,
-                       [this, kind, bringToFront] { m_generator->showStatistic(kind, bringToFront); });
-    };
-    diagram(m_pages.diagrammPage->SpeedButton200, StatisticKind::NumberFrequency, false);
-    diagram(m_pages.diagrammPage->SpeedButton9, StatisticKind::NumberOverdue, true);
-    diagram(m_pages.diagrammPage->SpeedButton33, StatisticKind::ReintegroFrequency, true);
-    diagram(m_pages.diagrammPage->SpeedButton34, StatisticKind::ReintegroOverdue, true);
-    diagram(m_pages.diagrammPage->SpeedButton1, StatisticKind::Pairs, true);
-    diagram(m_pages.diagrammPage->SpeedButton3, StatisticKind::Triples, true);
-    diagram(m_pages.diagrammPage->SpeedButton2, StatisticKind::Quadruples, true);
-    diagram(m_pages.diagrammPage->SpeedButton900, StatisticKind::RowSum, false);
-    diagram(m_pages.datenbankPage->Button5, StatisticKind::NumberOverdue, true);
-    diagram(m_pages.datenbankPage->Button8, StatisticKind::ReintegroOverdue, true);
-    diagram(m_pages.datenbankPage->Button2, StatisticKind::Pairs, true);
-    diagram(m_pages.datenbankPage->Button3, StatisticKind::Triples, true);
-    diagram(m_pages.datenbankPage->Button4, StatisticKind::Quadruples, true);
-    diagram(m_pages.datenbankPage->Button9, StatisticKind::Primes, true);
-    diagram(m_pages.datenbankPage->Button10, StatisticKind::Odd, true);
-    diagram(m_pages.datenbankPage->Button11, StatisticKind::Even, true);
-    diagram(m_pages.lottotippPage->Button6, StatisticKind::TipDistribution, true);
-    diagram(m_pages.berechnungPage->SpeedButton26, StatisticKind::NumberFrequency, true);
-    diagram(m_pages.berechnungPage->SpeedButton22, StatisticKind::NumberOverdue, true);
-    diagram(m_pages.berechnungPage->SpeedButton23, StatisticKind::Pairs, true);
-    diagram(m_pages.berechnungPage->SpeedButton24, StatisticKind::Triples, true);
-    diagram(m_pages.berechnungPage->SpeedButton25, StatisticKind::Quadruples, true);
-    diagram(m_pages.berechnungPage->SpeedButton21, StatisticKind::Pairs, true);
-    diagram(m_pages.berechnungPage->SpeedButton27, StatisticKind::Triples, true);
-    diagram(m_pages.berechnungPage->SpeedButton28, StatisticKind::Quadruples, true);
-    diagram(m_pages.berechnungPage->SpeedButton17, StatisticKind::RowSum, true);
-    diagram(m_pages.berechnungPage->SpeedButton29, StatisticKind::Primes, true);
-    diagram(m_pages.berechnungPage->SpeedButton31, StatisticKind::Even, true);
-    diagram(m_pages.berechnungPage->SpeedButton32, StatisticKind::Odd, true);
-    connect(m_pages.berechnungPage, &BerechnungPage::labelClicked, this, [this](QLabel* label) {
-        const StatisticKind kind = label == m_pages.berechnungPage->Label88   ? StatisticKind::RowSum
-                                   : label == m_pages.berechnungPage->Label89 ? StatisticKind::Pairs
-                                   : label == m_pages.berechnungPage->Label91 ? StatisticKind::Triples
-                                                                              : StatisticKind::Quadruples;
-        guarded([&] { m_generator->showStatistic(kind, true); });
-    });
 }
 
 bool MainWindow::guarded(const std::function<void()>& handler)
@@ -326,15 +238,12 @@ void MainWindow::runStartSequence()
                 }
             });
         },
-        [this] {
-            if (m_pages.internetPage->ProxyHostEdit->text().isEmpty())
-                m_pages.internetPage->ProxyPortEdit->setText(QStringLiteral("80"));
-        },
+        [this] { m_pages.internetPage->setDefaultProxyPortWithoutHost(); },
         [this] {
             m_state->setDrawFileName(QStringLiteral("primitiva.dat"));
             programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
         },
-        [this] { m_pages.datenbankPage->DateTimePicker1->setDate(m_services.clock.today()); },
+        [this] { m_pages.datenbankPage->setPickedDate(m_services.clock.today()); },
         [this] {
             m_drawHistory->importShippedHistory();
             m_drawHistory->showDrawAtPickerDate();
@@ -352,17 +261,7 @@ void MainWindow::runStartSequence()
                     QTimer::singleShot(0, this, &QWidget::close);
             }
         },
-        [this] {
-            // Damaged records are skipped everywhere; the user hears of them once.
-            const DrawFile file(platform::ss(m_state->drawFilePath()));
-            if (!file.exists())
-                return;
-            const auto damaged = file.readContents().damaged;
-            if (!damaged.empty())
-                m_pages.statusPanel0->setText(QString::number(damaged.size()) + QLatin1Char(' ') +
-                                              message(Msg::DamagedRecordsSkipped) + QLatin1Char(' ') +
-                                              qs(positionListText(damaged)));
-        },
+        [this] { m_drawHistory->reportDamagedRecords(); },
     };
     for (const auto& step : steps)
         if (!guarded(step))
@@ -372,40 +271,17 @@ void MainWindow::runStartSequence()
 // ---------------------------------------------------------------------------------------
 // Long operations
 
-void MainWindow::setLongOperation(bool running, QWidget* stopControl)
+void MainWindow::setLongOperation(LongOperation running)
 {
-    m_longOperation = running;
-    // Everything that would change the draw file, the m_pages.sheet or the operation's inputs, and
-    // every other long operation.
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_pages.drawStrip,
-                                                           m_pages.sheet,
-                                                           m_pages.lottotippPage->SpeedButton11,
-                                                           m_pages.lottotippPage->SpeedButton15,
-                                                           m_pages.lottotippPage->SpeedButton16,
-                                                           m_pages.lottotippPage->Edit80,
-                                                           m_pages.lottotippPage->SpeedButton13,
-                                                           m_pages.lottotippPage->Button6,
-                                                           m_pages.lottotippPage->BitBtn4,
-                                                           m_pages.berechnungPage->PageControl2,
-                                                           m_pages.diagrammPage->DateTimePicker2,
-                                                           m_pages.datenbankPage->DateTimePicker1,
-                                                           m_pages.datenbankPage->SpeedButton5,
-                                                           m_pages.datenbankPage->BitBtn1,
-                                                           m_pages.datenbankPage->BitBtn2,
-                                                           m_pages.datenbankPage->BitBtn8,
-                                                           m_pages.datenbankPage->BitBtn6,
-                                                           m_pages.datenbankPage->BitBtn20,
-                                                           m_pages.datenbankPage->BitBtn9,
-                                                           m_pages.datenbankPage->BitBtn19,
-                                                           m_pages.datenbankPage->CheckBox31,
-                                                           m_pages.lottotippPage->SpeedButton4,
-                                                           m_pages.internetPage->ProxyHostEdit,
-                                                           m_pages.internetPage->ProxyPortEdit,
-                                                           m_pages.internetPage->DrawServer})
-        widget->setEnabled(!running || widget == stopControl);
-    m_update->setEnabled(!running);
-    m_generate->setEnabled(!running || stopControl == m_pages.lottotippPage->BitBtn4);
-    m_languageMenu->setEnabled(!running);
+    m_longOperation = running != LongOperation::None;
+    m_pages.lottotippPage->setLongOperation(running);
+    m_pages.berechnungPage->setLongOperation(running);
+    m_pages.diagrammPage->setLongOperation(running);
+    m_pages.datenbankPage->setLongOperation(running);
+    m_pages.internetPage->setLongOperation(running);
+    m_update->setEnabled(!m_longOperation);
+    m_generate->setEnabled(!m_longOperation || running == LongOperation::Generation);
+    m_languageMenu->setEnabled(!m_longOperation);
 }
 
 void MainWindow::closeIfRequested()
@@ -428,9 +304,9 @@ void MainWindow::openProductPage()
     m_services.opener.open(QUrl(links::productPage));
 }
 
-void MainWindow::openLink(QLabel* label)
+void MainWindow::openLink(const QString& linkCaption)
 {
-    const QString caption = label->text().trimmed();
+    const QString caption = linkCaption.trimmed();
     if (caption.contains(links::partnerMarker)) {
         m_services.opener.open(QUrl(links::partnerPage));
         return;
@@ -502,37 +378,10 @@ void MainWindow::writeSettings()
     }
 }
 
-namespace {
-
-// The controls of the pages that are bound to a setting.
-QList<QWidget*> boundControls(QWidget* pages)
-{
-    QList<QWidget*> list;
-    for (QWidget* widget : pages->findChildren<QWidget*>())
-        if (widget->property(ui::kSettingName).isValid())
-            list.append(widget);
-    return list;
-}
-
-} // namespace
-
 void MainWindow::applySettings(const SettingMap& values)
 {
     m_settingValues = values;
-    for (QWidget* widget : boundControls(m_pages.PageControl1)) {
-        const std::string name = widget->property(ui::kSettingName).toByteArray().toStdString();
-        const auto it = values.find(name);
-        if (it == values.end())
-            continue;
-        if (auto* box = qobject_cast<QCheckBox*>(widget))
-            box->setChecked(std::get<bool>(it->second));
-        else if (auto* spin = qobject_cast<QSpinBox*>(widget))
-            spin->setValue(std::get<int>(it->second)); // the spinner brings it into its range
-        else if (auto* date = qobject_cast<QDateEdit*>(widget))
-            date->setDate(platform::toQDate(std::get<double>(it->second)));
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            edit->setText(QString::fromStdString(std::get<std::string>(it->second)));
-    }
+    ui::applyBoundSettings(m_pages.PageControl1, values);
     m_state->setLanguageIndex(settingInt(values, "Sprache"));
     m_state->setSlipNumber(QString::fromStdString(settingString(values, "Losnummer")));
     if (m_dialogs.slipPositioning)
@@ -556,17 +405,7 @@ void MainWindow::keepSettings(const SettingMap& values)
 SettingMap MainWindow::collectSettings() const
 {
     SettingMap values = m_settingValues;
-    for (QWidget* widget : boundControls(m_pages.PageControl1)) {
-        const std::string name = widget->property(ui::kSettingName).toByteArray().toStdString();
-        if (auto* box = qobject_cast<QCheckBox*>(widget))
-            values[name] = box->isChecked();
-        else if (auto* spin = qobject_cast<QSpinBox*>(widget))
-            values[name] = spin->value();
-        else if (auto* date = qobject_cast<QDateEdit*>(widget))
-            values[name] = platform::toDayNumber(date->date());
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            values[name] = edit->text().toStdString();
-    }
+    ui::collectBoundSettings(m_pages.PageControl1, values);
     values["Sprache"] = m_state->languageIndex();
     values["Losnummer"] = m_state->slipNumber().toStdString();
     values["height"] = height();

@@ -2,6 +2,7 @@
 
 #include "app/mainwindowparts.h"
 #include "common/settingdefs.h"
+#include "common/ui/longoperation.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -56,11 +57,12 @@ public:
     QAction* manualAction() const { return m_showManual; }
     void showManual();
     void openProductPage();
-    void openLink(QLabel* label);
+    // Opens a link label's caption when it is a web address.
+    void openLink(const QString& caption);
 
-    // While a long operation runs, the commands that would change its inputs are disabled.
-    // stopControl stays enabled: it stops the operation.
-    void setLongOperation(bool running, QWidget* stopControl = nullptr);
+    // While a long operation runs, the commands that would change its inputs are disabled;
+    // the control that stops it stays enabled.
+    void setLongOperation(LongOperation running);
     bool longOperationRunning() const { return m_longOperation; }
     // Closes the window when a close was asked for while an operation ran.
     void closeIfRequested();
@@ -95,7 +97,7 @@ private:
     template <typename Sender, typename Signal, typename Handler>
     void connectGuarded(Sender* sender, Signal signal, Handler handler)
     {
-        connect(sender, signal, this, [this, handler] { guarded(handler); });
+        primitiva::connectGuarded(m_services.dialogs, sender, signal, this, handler);
     }
     bool guarded(const std::function<void()>& handler);
     void scaleToHeight();

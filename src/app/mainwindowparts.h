@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include <functional>
 
 class QLabel;
@@ -43,6 +45,14 @@ struct AppServices {
 // Runs a handler of the window: an error ends it and is shown in a message box. True when
 // the handler ran to its end.
 bool runGuarded(platform::UserDialogs& dialogs, const std::function<void()>& handler);
+
+// Connects a signal to a handler that runs guarded, in the context of receiver.
+template <typename Sender, typename Signal, typename Handler>
+void connectGuarded(platform::UserDialogs& dialogs, Sender* sender, Signal signal, QObject* receiver,
+                    Handler handler)
+{
+    QObject::connect(sender, signal, receiver, [&dialogs, handler] { runGuarded(dialogs, handler); });
+}
 
 // The main window's pages and status-bar parts, created by the window, used by its
 // controllers.

@@ -85,7 +85,10 @@ namespace primitiva {
 using platform::qs;
 using platform::ss;
 
-PrintingController::PrintingController(MainWindow& window) : Controller(window) {}
+PrintingController::PrintingController(MainWindow& window) : Controller(window)
+{
+    connectGuarded(m_pages.lottotippPage, &LottotippPage::printRequested, [this] { printSlip(); });
+}
 
 PrintingController::~PrintingController() = default;
 
@@ -121,16 +124,14 @@ bool PrintingController::printSlip()
 
 void PrintingController::handOverToPortal()
 {
-    if (m_pages.internetPage->GatewayServer->text().trimmed().isEmpty())
+    if (m_pages.internetPage->gatewayServer().trimmed().isEmpty())
         throw Error(message(Msg::NoGateway).toStdString());
-    const QUrl base =
-        platform::baseAddress(m_pages.internetPage->GatewayServer->text(), platform::kGatewayServer);
+    const QUrl base = platform::baseAddress(m_pages.internetPage->gatewayServer(), platform::kGatewayServer);
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>();
-    m_http->setProxy(m_pages.internetPage->ProxyHostEdit->text(),
-                     m_pages.internetPage->ProxyPortEdit->text());
-    const platform::HttpReply reply = m_http->get(
-        platform::requestAddress(base, gatewayRequestPath(m_pages.lottotippPage->Edit80->value())));
+    m_http->setProxy(m_pages.internetPage->proxy().host, m_pages.internetPage->proxy().port);
+    const platform::HttpReply reply =
+        m_http->get(platform::requestAddress(base, gatewayRequestPath(m_pages.lottotippPage->tipCount())));
     const HandOver step =
         handOver({reply.statusCode, reply.reasonPhrase.toStdString(), reply.body.toStdString()},
                  m_pages.sheet->texts(), settingBool(m_window.collectSettings(), "Browser"));

@@ -4,10 +4,18 @@ namespace primitiva {
 
 ProgramState::ProgramState(QObject* parent) : QObject(parent) {}
 
-void ProgramState::setShownDraw(const DrawValues& values, double date)
+void ProgramState::setShownDraw(const DrawValues& values, double date, const QString& text,
+                                const QString& rowSumText)
 {
     m_shownDraw = values;
     m_shownDrawDate = date;
+    setShownDrawTexts(text, rowSumText);
+}
+
+void ProgramState::setShownDrawTexts(const QString& text, const QString& rowSumText)
+{
+    m_shownDrawText = text;
+    m_shownRowSumText = rowSumText;
     emit shownDrawChanged();
 }
 

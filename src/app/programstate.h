@@ -24,11 +24,16 @@ public:
     void setDrawFileName(const QString& name) { m_drawFileName = name; }
     QString drawFilePath() const { return m_dataFolder + m_drawFileName; }
 
-    // The shown draw: its values (elements 1 to 8), its date and its record index.
+    // The shown draw: its values (elements 1 to 8), its date, its record index, and the texts
+    // the window shows for it (the draw text and the row sum).
     const DrawValues& shownDraw() const { return m_shownDraw; }
     double shownDrawDate() const { return m_shownDrawDate; }
     int shownPosition() const { return m_shownPosition; }
-    void setShownDraw(const DrawValues& values, double date);
+    const QString& shownDrawText() const { return m_shownDrawText; }
+    const QString& shownRowSumText() const { return m_shownRowSumText; }
+    void setShownDraw(const DrawValues& values, double date, const QString& text, const QString& rowSumText);
+    // Shows the texts of a draw being received without making it the shown draw.
+    void setShownDrawTexts(const QString& text, const QString& rowSumText);
     void setShownPosition(int position) { m_shownPosition = position; }
 
     const QString& slipNumber() const { return m_slipNumber; }
@@ -56,6 +61,8 @@ private:
     QString m_drawFileName;
     DrawValues m_shownDraw{};
     double m_shownDrawDate = 0;
+    QString m_shownDrawText;
+    QString m_shownRowSumText;
     int m_shownPosition = 0;
     QString m_slipNumber;
     bool m_checkEnabled = false;

@@ -92,7 +92,21 @@ constexpr char kHitSound[] = "yippee.wav";
 
 } // namespace
 
-TipSheetController::TipSheetController(MainWindow& window) : Controller(window) {}
+TipSheetController::TipSheetController(MainWindow& window) : Controller(window)
+{
+    LottotippPage* page = m_pages.lottotippPage;
+    connect(m_pages.drawStrip, &DrawStrip::slipNumberRequested, this, &TipSheetController::askSlipNumber);
+    connectGuarded(m_pages.sheet, &TipSheetWidget::fieldLeft, [this] {
+        if (m_state.checkEnabled())
+            checkSheet();
+    });
+    connect(m_pages.sheet, &TipSheetWidget::editRow, this,
+            [this](int row) { guarded([this, row] { editTipRow(row); }); });
+    connectGuarded(page, &LottotippPage::clearRequested, [this] { askAndClearSheet(); });
+    connectGuarded(page, &LottotippPage::saveRequested, [this] { saveSheet(); });
+    connectGuarded(page, &LottotippPage::openRequested, [this] { openSheet(); });
+    connectGuarded(page, &LottotippPage::tipTextRequested, [this] { showTipText(); });
+}
 
 int TipSheetController::checkSheet()
 {
@@ -101,14 +115,14 @@ int TipSheetController::checkSheet()
         primitiva::checkSheet(texts, m_state.shownDraw(), m_state.slipNumber().toStdString(),
                               m_state.checkEnabled(), m_state.lastRowCheck());
     if (!check.ran) {
-        m_state.setCheckResults(m_state.lastRowCheck(), check.Statistik);
+        m_state.setCheckResults(m_state.lastRowCheck(), check.hitCounts);
         return 0;
     }
     m_pages.sheet->setTexts(texts); // the checked rows come back sorted
     m_pages.sheet->showCheck(check);
-    m_state.setCheckResults(check.last, check.Statistik);
+    m_state.setCheckResults(check.last, check.hitCounts);
     for (const SheetRowCheck& row : check.rows)
-        if (row.checked && row.Gewinn >= 3)
+        if (row.checked && row.hits >= 3)
             m_services.sound.play(
                 platform::findDataFile(m_state.dataFolder(), QString::fromLatin1(kHitSound)));
     return check.maximum;
@@ -169,9 +183,9 @@ void TipSheetController::editTipRow(int row)
 
 void TipSheetController::saveSheet()
 {
-    const QString proposal = QString::fromStdString(
-        proposedTipFileName(platform::toDayNumber(m_pages.datenbankPage->DateTimePicker1->date()),
-                            platform::toDayNumber(m_services.clock.today())));
+    const QString proposal =
+        QString::fromStdString(proposedTipFileName(platform::toDayNumber(m_pages.datenbankPage->pickedDate()),
+                                                   platform::toDayNumber(m_services.clock.today())));
     const auto path = m_services.dialogs.saveFileName(
         m_state.dataFolder() + proposal, QStringLiteral("Tippdatei (*.kzt)"), QStringLiteral("kzt"));
     if (path)

@@ -51,7 +51,7 @@ int cmdCheck(Context& context, const Arguments& args)
         rows.push_back(json.object());
     }
     std::vector<std::string> statistik;
-    for (const HitPair& pair : check.Statistik)
+    for (const HitPair& pair : check.hitCounts)
         statistik.push_back(Json::numbers(std::array<int, 2>{pair.a, pair.b}));
     context.out << Json()
                        .field("draw", shownDrawJson(shown))

@@ -17,11 +17,11 @@ bool searchExamines(double date, DateWindow window, WeekdaySwitches switches)
 
 SearchRowLabel searchRowLabel(int row, const RowCheck& check)
 {
-    SearchRowLabel label{std::to_string(check.Gewinn), check.Gewinn >= 3};
-    if (check.Zusatz)
+    SearchRowLabel label{std::to_string(check.hits), check.hits >= 3};
+    if (check.complementarioHit)
         label.text += " + Z";
     // The reintegro belongs to the slip, not to a row, so only the first row shows it.
-    if (row == 1 && check.Super)
+    if (row == 1 && check.reintegroHit)
         label.text += " + R";
     return label;
 }
@@ -42,10 +42,10 @@ SearchResult searchTips(const DrawSnapshot& draws, const TipSheet& sheet, std::s
         for (int row = 1; row <= kTipRows; ++row) {
             const RowCheck check = checkRow(sheet[row - 1], drawn, slipNumber);
             state.labels[row - 1] = searchRowLabel(row, check);
-            if (check.Gewinn < minimumHits)
+            if (check.hits < minimumHits)
                 continue;
             ++result.questions;
-            const SearchQuestion question{static_cast<int>(i), record.date, row, check.Gewinn};
+            const SearchQuestion question{static_cast<int>(i), record.date, row, check.hits};
             if (answer && !answer(question, state)) {
                 result.endedByUser = true;
                 return result;

@@ -103,10 +103,10 @@ ParameterAnalysis analyseParameters(const ParameterAnalysisSetup& setup, const D
         won = 0;
         HitTally& tally = onWeekend(rated.date) ? result.weekend : result.weekday;
         for (int g = 0; g <= 6; ++g) {
-            tally[g].a += check.Statistik[g].a;
-            tally[g].b += check.Statistik[g].b;
+            tally[g].a += check.hitCounts[g].a;
+            tally[g].b += check.hitCounts[g].b;
             if (g >= 3)
-                won += check.Statistik[g].a + check.Statistik[g].b;
+                won += check.hitCounts[g].a + check.hitCounts[g].b;
         }
 
         // A damaged date leaves the picker where the step put it, and a date the walk has
@@ -116,7 +116,7 @@ ParameterAnalysis analyseParameters(const ParameterAnalysisSetup& setup, const D
         current = result.picker;
         step.drawIndex = *view.shown;
         step.date = rated.date;
-        step.Statistik = check.Statistik;
+        step.hitCounts = check.hitCounts;
         if (callbacks.step && callbacks.step(step, result)) {
             result.stopped = true;
             return result;

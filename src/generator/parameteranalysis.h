@@ -19,7 +19,7 @@
 
 namespace primitiva {
 
-// Counters by hit count g = 0 to 6, with the meaning of the sheet check's `Statistik`:
+// Counters by hit count g = 0 to 6, with the meaning of the sheet check's `hitCounts`:
 // a rows with g hits and no complementario hit, b rows with g hits and the complementario.
 using HitTally = std::array<HitPair, 7>;
 
@@ -40,7 +40,7 @@ struct ParameterAnalysisStep {
     int drawIndex = 0;       // the draw the sheet was rated against
     double date = 0.0;       // its date
     bool recomputed = false; // the generator ran for this step
-    HitTally Statistik{};    // the rating
+    HitTally hitCounts{};    // the rating
 };
 
 struct ParameterAnalysis;

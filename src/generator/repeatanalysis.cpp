@@ -49,7 +49,7 @@ public:
     {
         if (m_plain)
             return drawHits(m_mask, m_masks.draws()[index], false);
-        return checkRow(m_row, m_draws[index].zahl(), "").Gewinn;
+        return checkRow(m_row, m_draws[index].zahl(), "").hits;
     }
 
 private:

@@ -25,18 +25,18 @@ RowCheck check(const std::array<std::optional<int>, 6>& values, const DrawValues
                 return result;
             }
             if (*value == drawn[i]) {
-                result.Treffer[k] = 1;
-                ++result.Gewinn;
+                result.marks[k] = 1;
+                ++result.hits;
             }
         }
     }
     for (int k = 1; k <= 6; ++k) {
         if (*values[k - 1] == drawn[7]) {
-            result.Treffer[k] = 2;
-            result.Zusatz = true;
+            result.marks[k] = 2;
+            result.complementarioHit = true;
         }
     }
-    result.Super = reintegroHit(slipNumber, drawn[8]);
+    result.reintegroHit = reintegroHit(slipNumber, drawn[8]);
     return result;
 }
 
@@ -70,12 +70,12 @@ bool reintegroHit(std::string_view slipNumber, int reintegro)
     return false;
 }
 
-std::string hitLabel(int Gewinn, bool Zusatz, bool Super)
+std::string hitLabel(int hits, bool complementarioHit, bool reintegroHit)
 {
-    std::string label = std::to_string(Gewinn);
-    if (Zusatz)
+    std::string label = std::to_string(hits);
+    if (complementarioHit)
         label += " + Z";
-    if (Super)
+    if (reintegroHit)
         label += " + S";
     return label;
 }
@@ -105,8 +105,8 @@ SheetCheck checkSheet(TipSheet& sheet, const DrawValues& drawn, std::string_view
             // The last two rows reset these fields on failure as well; they stay visible to
             // whoever reads the fields after the check.
             if (r >= 10) {
-                result.last.Gewinn = 0;
-                result.last.Zusatz = false;
+                result.last.hits = 0;
+                result.last.complementarioHit = false;
             }
             continue;
         }
@@ -122,16 +122,16 @@ SheetCheck checkSheet(TipSheet& sheet, const DrawValues& drawn, std::string_view
 
         const RowCheck hits = checkRow(row, drawn, slipNumber);
         result.last = hits;
-        std::copy(hits.Treffer.begin() + 1, hits.Treffer.begin() + 7, out.marks.begin());
-        out.Gewinn = hits.Gewinn;
-        out.Zusatz = hits.Zusatz;
-        out.Super = hits.Super;
-        out.label = hitLabel(hits.Gewinn, hits.Zusatz, hits.Super);
-        if (hits.Gewinn >= 0 && hits.Gewinn <= 6) {
-            HitPair& pair = result.Statistik[hits.Gewinn];
-            ++(hits.Zusatz ? pair.b : pair.a);
+        std::copy(hits.marks.begin() + 1, hits.marks.begin() + 7, out.marks.begin());
+        out.hits = hits.hits;
+        out.complementarioHit = hits.complementarioHit;
+        out.reintegroHit = hits.reintegroHit;
+        out.label = hitLabel(hits.hits, hits.complementarioHit, hits.reintegroHit);
+        if (hits.hits >= 0 && hits.hits <= 6) {
+            HitPair& pair = result.hitCounts[hits.hits];
+            ++(hits.complementarioHit ? pair.b : pair.a);
         }
-        result.maximum = std::max(result.maximum, hits.Gewinn);
+        result.maximum = std::max(result.maximum, hits.hits);
     }
     return result;
 }
@@ -154,7 +154,7 @@ std::vector<std::string> checkReportLines(const SheetCheck& check)
         lines.push_back(std::move(line));
     }
     std::string statistik = "statistik";
-    for (const HitPair& pair : check.Statistik)
+    for (const HitPair& pair : check.hitCounts)
         statistik += " " + std::to_string(pair.a) + "/" + std::to_string(pair.b);
     lines.push_back(std::move(statistik));
     lines.push_back("max " + std::to_string(check.maximum));

@@ -17,12 +17,12 @@ using DrawValues = std::array<int, 9>;
 struct RowCheck {
     // Row numbers equal to one of the six drawn numbers; a number the row holds twice counts
     // twice.
-    int Gewinn = 0;
+    int hits = 0;
     // Elements 1 to 6 per row position: 1 a drawn number, 2 the complementario, 0 neither.
     // Elements 0, 7 and 8 stay 0.
-    std::array<int, 9> Treffer{};
-    bool Zusatz = false; // some row number is the complementario
-    bool Super = false;  // the slip number's seventh character is the drawn reintegro
+    std::array<int, 9> marks{};
+    bool complementarioHit = false; // some row number is the complementario
+    bool reintegroHit = false;      // the slip number's seventh character is the drawn reintegro
     // False when a text was no integer: the check ended where it met it, and the fields
     // hold what it had gathered by then.
     bool complete = true;
@@ -46,7 +46,7 @@ bool reintegroHit(std::string_view slipNumber, int reintegro);
 
 // The hit label of a row: the hit count, then " + Z" for the complementario and " + S" for
 // the reintegro ("3 + Z + S").
-std::string hitLabel(int Gewinn, bool Zusatz, bool Super);
+std::string hitLabel(int hits, bool complementarioHit, bool reintegroHit);
 
 // Rows of the sheet check with a given hit count: a without, b with the complementario hit.
 struct HitPair {
@@ -62,10 +62,10 @@ struct SheetRowCheck {
     bool checked = false;
     std::array<int, 6> values{}; // ascending, as written back into the fields
     long long sum = 0;           // the sum label's value
-    std::array<int, 6> marks{};  // `Treffer` per position: field colours lime (1), yellow (2)
-    int Gewinn = 0;              // the hit label is red from 3 on, and the sound starts
-    bool Zusatz = false;
-    bool Super = false;
+    std::array<int, 6> marks{};  // `marks` per position: field colours lime (1), yellow (2)
+    int hits = 0;                // the hit label is red from 3 on, and the sound starts
+    bool complementarioHit = false;
+    bool reintegroHit = false;
     std::string label; // the hit label text
 };
 
@@ -74,18 +74,18 @@ struct SheetCheck {
     std::array<SheetRowCheck, kTipRows> rows;
     // Index g = 0 to 6: checked rows with g hits. A hit count above 6 (only a damaged draw
     // with a repeated number gives one) is not counted.
-    std::array<HitPair, 7> Statistik{};
+    std::array<HitPair, 7> hitCounts{};
     int maximum = 0; // the highest hit count of a checked row
-    // The main window's `Gewinn`, `Treffer`, `Zusatz`, `Super` after the check: those of the
-    // last row checked, except that a failing row 11 or 12 sets `Gewinn` to 0 and `Zusatz`
+    // The main window's `hits`, `marks`, `complementarioHit`, `reintegroHit` after the check: those of the
+    // last row checked, except that a failing row 11 or 12 sets `hits` to 0 and `complementarioHit`
     // to false.
     RowCheck last;
 };
 
-// The sheet check. With `enabled` off it only zeroes `Statistik`.
+// The sheet check. With `enabled` off it only zeroes `hitCounts`.
 // Otherwise each row whose six fields all hold integers is summed, sorted ascending and
 // written back into its fields (as the field validation leaves each written text), then
-// checked with `checkRow` on the written texts and counted in `Statistik`. `before` is
+// checked with `checkRow` on the written texts and counted in `hitCounts`. `before` is
 // the state of the main window's check fields beforehand. Never throws.
 SheetCheck checkSheet(TipSheet& sheet, const DrawValues& drawn, std::string_view slipNumber, bool enabled,
                       const RowCheck& before = {});

@@ -199,9 +199,9 @@ TEST(HistorySearch, RowLabelMarks)
 {
     const struct {
         int row;
-        int Gewinn;
-        bool Zusatz;
-        bool Super;
+        int hits;
+        bool complementarioHit;
+        bool reintegroHit;
         SearchRowLabel label;
     } cases[] = {
         {1, 2, false, false, {"2", false}},
@@ -216,10 +216,10 @@ TEST(HistorySearch, RowLabelMarks)
     };
     for (const auto& c : cases) {
         RowCheck check;
-        check.Gewinn = c.Gewinn;
-        check.Zusatz = c.Zusatz;
-        check.Super = c.Super;
-        EXPECT_EQ(searchRowLabel(c.row, check), c.label) << "row " << c.row << " hits " << c.Gewinn;
+        check.hits = c.hits;
+        check.complementarioHit = c.complementarioHit;
+        check.reintegroHit = c.reintegroHit;
+        EXPECT_EQ(searchRowLabel(c.row, check), c.label) << "row " << c.row << " hits " << c.hits;
     }
 }
 

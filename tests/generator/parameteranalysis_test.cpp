@@ -200,7 +200,7 @@ TEST(ParameterAnalysis, AKeptSheetIsRatedAgainstTheNextDraw)
     callbacks.step = [&](const ParameterAnalysisStep& step, const ParameterAnalysis& soFar) {
         sheets.push_back(soFar.sheet);
         recomputed.push_back(step.recomputed);
-        ratings.push_back(step.Statistik);
+        ratings.push_back(step.hitCounts);
         return false;
     };
     RandomSource random;
@@ -263,7 +263,7 @@ TEST(ParameterAnalysis, EachSheetIsComputedUpToTheShownDrawWithTheLuckyNumber)
         const int next = *showAtDate(draws, draws[shown].date + 3).shown;
         const SheetCheck check = checkSheet(sheet, draws[next].zahl(), "", true);
         EXPECT_EQ(steps[s].drawIndex, next) << "step " << s + 1;
-        EXPECT_EQ(steps[s].Statistik, check.Statistik) << "step " << s + 1;
+        EXPECT_EQ(steps[s].hitCounts, check.hitCounts) << "step " << s + 1;
         EXPECT_EQ(sheets[s], sheet) << "step " << s + 1;
         shown = next;
     }
@@ -402,7 +402,7 @@ TEST(ParameterAnalysis, RealHistorySmoke)
         int rowsRated = 0;
         ParameterAnalysisCallbacks callbacks;
         callbacks.step = [&](const ParameterAnalysisStep& step, const ParameterAnalysis&) {
-            rowsRated += rowsCounted(step.Statistik);
+            rowsRated += rowsCounted(step.hitCounts);
             rated.push_back(step.date);
             return false;
         };

@@ -22,18 +22,18 @@ TipSheet sheetWith(std::initializer_list<std::pair<int, TipRow>> rows)
 TEST(checkRow, MarksDrawnNumbersAndTheComplementario)
 {
     const RowCheck check = checkRow(TipRow{"1", "5", "12", "22", "33", "48"}, kDraw, "");
-    EXPECT_EQ(check.Gewinn, 3);
-    EXPECT_TRUE(check.Zusatz);
-    EXPECT_FALSE(check.Super);
+    EXPECT_EQ(check.hits, 3);
+    EXPECT_TRUE(check.complementarioHit);
+    EXPECT_FALSE(check.reintegroHit);
     EXPECT_TRUE(check.complete);
-    EXPECT_EQ(check.Treffer, (std::array<int, 9>{0, 0, 1, 1, 2, 1, 0, 0, 0}));
+    EXPECT_EQ(check.marks, (std::array<int, 9>{0, 0, 1, 1, 2, 1, 0, 0, 0}));
 }
 
 TEST(checkRow, ARepeatedNumberCountsTwice)
 {
     const RowCheck check = checkRow(std::array<int, 6>{5, 5, 12, 22, 22, 40}, kDraw, "");
-    EXPECT_EQ(check.Gewinn, 3);
-    EXPECT_EQ(check.Treffer, (std::array<int, 9>{0, 1, 1, 1, 2, 2, 0, 0, 0}));
+    EXPECT_EQ(check.hits, 3);
+    EXPECT_EQ(check.marks, (std::array<int, 9>{0, 1, 1, 1, 2, 2, 0, 0, 0}));
 }
 
 TEST(checkRow, StopsAtTheFirstTextThatIsNoInteger)
@@ -56,10 +56,10 @@ TEST(checkRow, StopsAtTheFirstTextThatIsNoInteger)
         SCOPED_TRACE(c.name);
         const RowCheck check = checkRow(c.texts, kDraw, "1234566");
         EXPECT_FALSE(check.complete);
-        EXPECT_EQ(check.Gewinn, c.gewinn);
-        EXPECT_EQ(check.Treffer, c.treffer);
-        EXPECT_FALSE(check.Zusatz);
-        EXPECT_FALSE(check.Super);
+        EXPECT_EQ(check.hits, c.gewinn);
+        EXPECT_EQ(check.marks, c.treffer);
+        EXPECT_FALSE(check.complementarioHit);
+        EXPECT_FALSE(check.reintegroHit);
     }
 }
 
@@ -135,7 +135,7 @@ TEST(checkSheet, AnEmptySheetChecksNothing)
     TipSheet sheet;
     const SheetCheck check = checkSheet(sheet, kDraw, "1234566", true);
     EXPECT_EQ(check.maximum, 0);
-    for (const HitPair& pair : check.Statistik)
+    for (const HitPair& pair : check.hitCounts)
         EXPECT_EQ(pair, HitPair{});
     for (const SheetRowCheck& row : check.rows)
         EXPECT_FALSE(row.checked);
@@ -147,8 +147,8 @@ TEST(checkSheet, DoesNothingButClearTheCountersWhenSwitchedOff)
     const TipRow unsorted = {"40", "3", "17", "9", "22", "1"};
     TipSheet sheet = sheetWith({{1, unsorted}});
     RowCheck before;
-    before.Gewinn = 4;
-    before.Zusatz = true;
+    before.hits = 4;
+    before.complementarioHit = true;
     const SheetCheck check = checkSheet(sheet, kDraw, "", false, before);
     EXPECT_FALSE(check.ran);
     EXPECT_EQ(check.maximum, 0);
@@ -209,8 +209,8 @@ TEST(checkSheet, AFailingRowElevenOrTwelveResetsTheLastHitsAndComplementario)
         RowCheck expected = hitCheck;
         if (c.reset) {
             // The marks and the reintegro flag of the last checked row stay.
-            expected.Gewinn = 0;
-            expected.Zusatz = false;
+            expected.hits = 0;
+            expected.complementarioHit = false;
         }
         EXPECT_EQ(check.last, expected);
         EXPECT_EQ(check.maximum, 3);
@@ -226,7 +226,7 @@ TEST(checkSheet, UnvalidatedTextsAreWrittenBackAsTheFieldsWouldHoldThem)
     EXPECT_EQ(check.rows[0].sum, 126);
     // The emptied last field stops the row check in its first round: only 5 counts.
     EXPECT_EQ(check.rows[0].label, "1");
-    EXPECT_EQ(check.Statistik[1], (HitPair{1, 0}));
+    EXPECT_EQ(check.hitCounts[1], (HitPair{1, 0}));
 }
 
 TEST(checkSheet, ADamagedDrawWithRepeatedNumbersNeverCountsPastTheCounters)
@@ -234,8 +234,8 @@ TEST(checkSheet, ADamagedDrawWithRepeatedNumbersNeverCountsPastTheCounters)
     const DrawValues damaged = {0, 7, 7, 7, 7, 7, 7, 7, 0};
     TipSheet sheet = sheetWith({{1, {"7", "7", "7", "7", "7", "7"}}});
     const SheetCheck check = checkSheet(sheet, damaged, "", true);
-    EXPECT_EQ(check.rows[0].Gewinn, 36);
+    EXPECT_EQ(check.rows[0].hits, 36);
     EXPECT_EQ(check.maximum, 36);
-    for (const HitPair& pair : check.Statistik)
+    for (const HitPair& pair : check.hitCounts)
         EXPECT_EQ(pair, HitPair{});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/settingdefs.h"
+
 #include <QString>
 
 class QCheckBox;
@@ -26,6 +28,9 @@ void markAsData(QWidget* widget);
 // (integers), line edits (texts) and date pickers (dates) are loaded from and saved to it.
 inline constexpr const char* kSettingName = "primitivaSetting";
 void bindSetting(QWidget* widget, const char* settingName);
+// Sets the bound controls under root to the values (those with a value), and reads them back.
+void applyBoundSettings(QWidget* root, const SettingMap& values);
+void collectBoundSettings(const QWidget* root, SettingMap& values);
 
 // Marks a control that has no entry in the label list at all.
 inline constexpr const char* kNotTranslated = "primitivaNotTranslated";

@@ -1,6 +1,7 @@
 #include "draws/ui/datenbankpage.h"
 
 #include "common/ui/controls.h"
+#include "stats/statistic.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -27,79 +28,82 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     };
     QFrame* shown = frame("Panel5");
     auto* dateLabel = ui::makeLabel(shown, "Label11", QStringLiteral("Datum:"));
-    DateTimePicker1 =
+    m_datePicker =
         ui::makeDatePicker(shown, "DateTimePicker1",
                            QString::fromUtf8("Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen "
                                              "danach werden nicht berücksichtigt"));
-    dateLabel->setBuddy(DateTimePicker1);
-    SpeedButton5 = ui::makeSpeedButton(
+    dateLabel->setBuddy(m_datePicker);
+    m_showDrawButton = ui::makeSpeedButton(
         shown, "SpeedButton5", QStringLiteral("Ziehung anzeigen"),
         QStringLiteral("Ziehung zum gewählten Datum anzeigen und die Tipps damit auswerten"));
-    SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    Label29 = ui::makeLabel(shown, "Label29", QString());
-    ui::markAsData(Label29);
-    QFont drawFont = Label29->font();
+    m_showDrawButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_drawText = ui::makeLabel(shown, "Label29", QString());
+    ui::markAsData(m_drawText);
+    QFont drawFont = m_drawText->font();
     drawFont.setBold(true);
-    Label29->setFont(drawFont);
-    Label29->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_drawText->setFont(drawFont);
+    m_drawText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* grid = new QGridLayout(shown);
     grid->setVerticalSpacing(2);
     grid->addWidget(dateLabel, 0, 0);
-    grid->addWidget(DateTimePicker1, 0, 1);
-    grid->addWidget(SpeedButton5, 0, 2);
+    grid->addWidget(m_datePicker, 0, 1);
+    grid->addWidget(m_showDrawButton, 0, 2);
     grid->setColumnStretch(3, 1);
-    grid->addWidget(Label29, 1, 0, 1, 4);
+    grid->addWidget(m_drawText, 1, 0, 1, 4);
 
     QFrame* keeping = frame("Panel6");
-    BitBtn1 = ui::makeButton(keeping, "BitBtn1", QStringLiteral("&Datenbank aktualisieren"),
-                             QStringLiteral("Neue Ziehungen vom Ziehungsdaten-Server holen"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    SpeedButton8 = ui::makeSpeedButton(keeping, "SpeedButton8", QStringLiteral("Stopp"),
-                                       QStringLiteral("Stoppt das Einlesen"));
-    SpeedButton8->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
-    SpeedButton8->hide();
-    BitBtn2 = ui::makeButton(keeping, "BitBtn2", QStringLiteral("Datenbank neu anlegen"),
-                             QString::fromUtf8("Alle Ziehungen ab dem gewählten Datum neu vom Server holen"));
-    BitBtn8 = ui::makeButton(keeping, "BitBtn8", QStringLiteral("Eingeben"),
-                             QStringLiteral("manuelle eingaben der Ziehungsdaten."));
-    BitBtn6 = ui::makeButton(keeping, "BitBtn6", QString::fromUtf8("Löschen"),
-                             QString::fromUtf8("Löschen der aktuell angezeigten Ziehung"));
-    BitBtn20 = ui::makeButton(keeping, "BitBtn20", QStringLiteral("Importieren"),
-                              QStringLiteral("Ziehungen aus einer Ergebnisdatei (CSV) übernehmen"));
+    m_updateButton = ui::makeButton(keeping, "BitBtn1", QStringLiteral("&Datenbank aktualisieren"),
+                                    QStringLiteral("Neue Ziehungen vom Ziehungsdaten-Server holen"));
+    m_updateButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_stopUpdateButton = ui::makeSpeedButton(keeping, "SpeedButton8", QStringLiteral("Stopp"),
+                                             QStringLiteral("Stoppt das Einlesen"));
+    m_stopUpdateButton->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    m_stopUpdateButton->hide();
+    m_rebuildButton =
+        ui::makeButton(keeping, "BitBtn2", QStringLiteral("Datenbank neu anlegen"),
+                       QString::fromUtf8("Alle Ziehungen ab dem gewählten Datum neu vom Server holen"));
+    m_enterButton = ui::makeButton(keeping, "BitBtn8", QStringLiteral("Eingeben"),
+                                   QStringLiteral("manuelle eingaben der Ziehungsdaten."));
+    m_deleteButton = ui::makeButton(keeping, "BitBtn6", QString::fromUtf8("Löschen"),
+                                    QString::fromUtf8("Löschen der aktuell angezeigten Ziehung"));
+    m_importButton = ui::makeButton(keeping, "BitBtn20", QStringLiteral("Importieren"),
+                                    QStringLiteral("Ziehungen aus einer Ergebnisdatei (CSV) übernehmen"));
     auto* keepingGrid = new QGridLayout(keeping);
     keepingGrid->setVerticalSpacing(2);
-    keepingGrid->addWidget(BitBtn1, 0, 0);
-    keepingGrid->addWidget(BitBtn2, 0, 1);
-    keepingGrid->addWidget(SpeedButton8, 0, 2);
-    keepingGrid->addWidget(BitBtn20, 1, 0);
-    keepingGrid->addWidget(BitBtn8, 1, 1);
-    keepingGrid->addWidget(BitBtn6, 1, 2);
+    keepingGrid->addWidget(m_updateButton, 0, 0);
+    keepingGrid->addWidget(m_rebuildButton, 0, 1);
+    keepingGrid->addWidget(m_stopUpdateButton, 0, 2);
+    keepingGrid->addWidget(m_importButton, 1, 0);
+    keepingGrid->addWidget(m_enterButton, 1, 1);
+    keepingGrid->addWidget(m_deleteButton, 1, 2);
 
     QFrame* diagrams = frame("Panel7");
-    Button5 =
+    auto* overdueButton =
         ui::makeButton(diagrams, "Button5", QStringLiteral("Ausstehende"),
                        QString::fromUtf8("Wie lange die einzelnen Zahlen schon nicht mehr gezogen wurden"));
-    Button8 =
+    auto* reintegroOverdueButton =
         ui::makeButton(diagrams, "Button8", QStringLiteral("Superzahl ausstehende"),
                        QString::fromUtf8("Wie lange die Reintegro-Ziffern schon nicht mehr gezogen wurden"));
-    Button2 = ui::makeButton(diagrams, "Button2", QStringLiteral("Paare suchen"),
-                             QString::fromUtf8("Erzeugen der Grafik für die Paarbildung der Zahlen"));
-    Button3 =
+    auto* pairsButton =
+        ui::makeButton(diagrams, "Button2", QStringLiteral("Paare suchen"),
+                       QString::fromUtf8("Erzeugen der Grafik für die Paarbildung der Zahlen"));
+    auto* triplesButton =
         ui::makeButton(diagrams, "Button3", QStringLiteral("Dreier suchen"),
                        QString::fromUtf8("Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"));
-    Button4 =
+    auto* quadruplesButton =
         ui::makeButton(diagrams, "Button4", QStringLiteral("Vierer suchen"),
                        QString::fromUtf8("Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"));
-    Button9 = ui::makeButton(diagrams, "Button9", QStringLiteral("Primzahlen pro Tipp"),
-                             QStringLiteral("Diagramm der Primzahlen pro Ziehung"));
-    Button10 = ui::makeButton(diagrams, "Button10", QStringLiteral("Ungerade pro Tipp"),
-                              QStringLiteral("Diagramm der ungeraden Zahlen pro Ziehung"));
-    Button11 = ui::makeButton(diagrams, "Button11", QStringLiteral("Gerade pro Tipp"),
-                              QStringLiteral("Diagramm der geraden Zahlen pro Ziehung"));
+    auto* primesButton = ui::makeButton(diagrams, "Button9", QStringLiteral("Primzahlen pro Tipp"),
+                                        QStringLiteral("Diagramm der Primzahlen pro Ziehung"));
+    auto* oddButton = ui::makeButton(diagrams, "Button10", QStringLiteral("Ungerade pro Tipp"),
+                                     QStringLiteral("Diagramm der ungeraden Zahlen pro Ziehung"));
+    auto* evenButton = ui::makeButton(diagrams, "Button11", QStringLiteral("Gerade pro Tipp"),
+                                      QStringLiteral("Diagramm der geraden Zahlen pro Ziehung"));
     auto* diagramGrid = new QGridLayout(diagrams);
     diagramGrid->setVerticalSpacing(2);
-    QPushButton* const order[] = {Button5, Button8, Button9, Button2, Button3, Button4, Button10, Button11};
+    QPushButton* const order[] = {overdueButton, reintegroOverdueButton, primesButton, pairsButton,
+                                  triplesButton, quadruplesButton,       oddButton,    evenButton};
     for (int i = 0; i < 8; ++i)
         diagramGrid->addWidget(order[i], i / 3, i % 3);
 
@@ -111,33 +115,33 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     Label93->setFont(bold);
     const QString analysisHint =
         QString::fromUtf8("Berechnung und Erfolg beginnend mit dem oben gewählten Datum");
-    BitBtn9 = ui::makeButton(
+    m_parameterAnalysisButton = ui::makeButton(
         analyses, "BitBtn9",
         QString::fromUtf8("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
         analysisHint);
-    CheckBox31 = ui::makeCheckBox(analyses, "CheckBox31",
-                                  QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde"), false);
-    ui::bindSetting(CheckBox31, "Chekcbox31");
+    m_recomputeAfterWinBox = ui::makeCheckBox(
+        analyses, "CheckBox31", QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde"), false);
+    ui::bindSetting(m_recomputeAfterWinBox, "Chekcbox31");
     auto* paramsNote = ui::makeLabel(
         analyses, "Label94",
         QStringLiteral("Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet"));
-    BitBtn19 = ui::makeButton(analyses, "BitBtn19",
-                              QString::fromUtf8("Historische Analyse beginnend mit dem oben gewähltem Datum"),
-                              analysisHint);
+    m_repeatAnalysisButton = ui::makeButton(
+        analyses, "BitBtn19", QString::fromUtf8("Historische Analyse beginnend mit dem oben gewähltem Datum"),
+        analysisHint);
     auto* repeatNote =
         ui::makeLabel(analyses, "Label95", QStringLiteral("War eine Ziehung schon einmal ein 5er oder 6er?"));
-    SpeedButton40 = ui::makeSpeedButton(analyses, "SpeedButton40", QStringLiteral("Stopp"),
-                                        QStringLiteral("Stoppt die laufende Analyse"));
-    SpeedButton40->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
-    SpeedButton40->hide();
+    m_stopAnalysisButton = ui::makeSpeedButton(analyses, "SpeedButton40", QStringLiteral("Stopp"),
+                                               QStringLiteral("Stoppt die laufende Analyse"));
+    m_stopAnalysisButton->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    m_stopAnalysisButton->hide();
     auto* analysisGrid = new QGridLayout(analyses);
     analysisGrid->setVerticalSpacing(2);
     analysisGrid->addWidget(Label93, 0, 0);
-    analysisGrid->addWidget(SpeedButton40, 0, 1, Qt::AlignRight);
-    analysisGrid->addWidget(BitBtn9, 1, 0, 1, 2);
+    analysisGrid->addWidget(m_stopAnalysisButton, 0, 1, Qt::AlignRight);
+    analysisGrid->addWidget(m_parameterAnalysisButton, 1, 0, 1, 2);
     analysisGrid->addWidget(paramsNote, 2, 0, 1, 2);
-    analysisGrid->addWidget(CheckBox31, 3, 0, 1, 2);
-    analysisGrid->addWidget(BitBtn19, 4, 0, 1, 2);
+    analysisGrid->addWidget(m_recomputeAfterWinBox, 3, 0, 1, 2);
+    analysisGrid->addWidget(m_repeatAnalysisButton, 4, 0, 1, 2);
     analysisGrid->addWidget(repeatNote, 5, 0, 1, 2);
 
     auto* layout = new QVBoxLayout(this);
@@ -147,9 +151,75 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(keeping);
     layout->addWidget(diagrams);
     layout->addWidget(analyses);
-    toolsLayout = new QVBoxLayout;
-    layout->addLayout(toolsLayout);
     layout->addStretch(1);
+
+    connect(m_showDrawButton, &QToolButton::clicked, this, &DatenbankPage::showDrawRequested);
+    connect(m_updateButton, &QPushButton::clicked, this, &DatenbankPage::updateRequested);
+    connect(m_stopUpdateButton, &QToolButton::clicked, this, &DatenbankPage::stopUpdateRequested);
+    connect(m_stopUpdateButton, &QToolButton::clicked, m_stopUpdateButton, &QWidget::hide);
+    connect(m_rebuildButton, &QPushButton::clicked, this, &DatenbankPage::rebuildRequested);
+    connect(m_enterButton, &QPushButton::clicked, this, &DatenbankPage::enterDrawRequested);
+    connect(m_deleteButton, &QPushButton::clicked, this, &DatenbankPage::deleteDrawRequested);
+    connect(m_importButton, &QPushButton::clicked, this, &DatenbankPage::importRequested);
+    connect(m_parameterAnalysisButton, &QPushButton::clicked, this,
+            &DatenbankPage::parameterAnalysisRequested);
+    connect(m_repeatAnalysisButton, &QPushButton::clicked, this, &DatenbankPage::repeatAnalysisRequested);
+    connect(m_stopAnalysisButton, &QToolButton::clicked, this, &DatenbankPage::stopAnalysisRequested);
+    const std::pair<QPushButton*, StatisticKind> diagramKinds[] = {
+        {overdueButton, StatisticKind::NumberOverdue},
+        {reintegroOverdueButton, StatisticKind::ReintegroOverdue},
+        {pairsButton, StatisticKind::Pairs},
+        {triplesButton, StatisticKind::Triples},
+        {quadruplesButton, StatisticKind::Quadruples},
+        {primesButton, StatisticKind::Primes},
+        {oddButton, StatisticKind::Odd},
+        {evenButton, StatisticKind::Even}};
+    for (const auto& [button, kind] : diagramKinds)
+        connect(button, &QPushButton::clicked, this,
+                [this, kind = kind] { emit statisticRequested(kind, true); });
+}
+
+QDate DatenbankPage::pickedDate() const
+{
+    return m_datePicker->date();
+}
+
+void DatenbankPage::setPickedDate(const QDate& date)
+{
+    m_datePicker->setDate(date);
+}
+
+bool DatenbankPage::pickDateIfInRange(const QDate& date)
+{
+    if (!date.isValid() || date < m_datePicker->minimumDate() || date > m_datePicker->maximumDate())
+        return false;
+    m_datePicker->setDate(date);
+    return true;
+}
+
+QString DatenbankPage::shownDrawText() const
+{
+    return m_drawText->text();
+}
+
+void DatenbankPage::setShownDrawText(const QString& text)
+{
+    m_drawText->setText(text);
+}
+
+bool DatenbankPage::recomputeOnlyAfterWin() const
+{
+    return m_recomputeAfterWinBox->isChecked();
+}
+
+void DatenbankPage::setLongOperation(LongOperation running)
+{
+    for (QWidget* input : std::initializer_list<QWidget*>{
+             m_datePicker, m_showDrawButton, m_updateButton, m_rebuildButton, m_enterButton, m_deleteButton,
+             m_importButton, m_parameterAnalysisButton, m_repeatAnalysisButton, m_recomputeAfterWinBox})
+        input->setEnabled(running == LongOperation::None);
+    m_stopUpdateButton->setVisible(running == LongOperation::DrawUpdate);
+    m_stopAnalysisButton->setVisible(running == LongOperation::Analysis);
 }
 
 } // namespace primitiva

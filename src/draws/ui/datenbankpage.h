@@ -1,5 +1,9 @@
 #pragma once
 
+#include "common/ui/longoperation.h"
+#include "stats/statistic.h"
+
+#include <QDate>
 #include <QWidget>
 
 class QCheckBox;
@@ -7,7 +11,6 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class QVBoxLayout;
 
 namespace primitiva {
 
@@ -18,31 +21,49 @@ class DatenbankPage : public QWidget {
 public:
     explicit DatenbankPage(QWidget* parent = nullptr);
 
-    QDateEdit* DateTimePicker1; // date of the draw to show; end date of the statistics
-    QToolButton* SpeedButton5;  // show the draw at that date
-    QLabel* Label29;            // draw text of the shown draw
-    QVBoxLayout* toolsLayout;   // groups of history tools below the shown draw
-    // Keeping the history up to date.
-    QPushButton* BitBtn1;      // "&Datenbank aktualisieren"
-    QToolButton* SpeedButton8; // stops the update; visible only while it runs
-    QPushButton* BitBtn2;      // "Datenbank neu anlegen"
-    QPushButton* BitBtn8;      // "Eingeben": enter or correct a draw
-    QPushButton* BitBtn6;      // "Löschen": delete the shown draw
-    QPushButton* BitBtn20;     // import a results file
-    // The historical analyses.
-    QPushButton* BitBtn9;       // the parameter analysis
-    QCheckBox* CheckBox31;      // recompute only after a win
-    QPushButton* BitBtn19;      // the draw-repeat analysis
-    QToolButton* SpeedButton40; // stops an analysis; visible only while one runs
-    // Diagrams.
-    QPushButton* Button5;  // number overdue
-    QPushButton* Button8;  // reintegro overdue
-    QPushButton* Button2;  // pairs
-    QPushButton* Button3;  // triples
-    QPushButton* Button4;  // quadruples
-    QPushButton* Button9;  // primes per draw
-    QPushButton* Button10; // odd numbers per draw
-    QPushButton* Button11; // even numbers per draw
+    // The picked date (DateTimePicker1): the draw to show, the end date of the statistics
+    // and the start of the analyses.
+    QDate pickedDate() const;
+    void setPickedDate(const QDate& date);
+    // Picks a date only when the picker can hold it; false otherwise.
+    bool pickDateIfInRange(const QDate& date);
+    // The shown draw's text (Label29).
+    QString shownDrawText() const;
+    void setShownDrawText(const QString& text);
+    // Whether the parameter analysis recomputes only after a win (CheckBox31).
+    bool recomputeOnlyAfterWin() const;
+    // Disables the inputs while a long operation runs and shows the stop button of an update
+    // or an analysis.
+    void setLongOperation(LongOperation running);
+
+signals:
+    void showDrawRequested();          // SpeedButton5
+    void updateRequested();            // BitBtn1
+    void stopUpdateRequested();        // SpeedButton8
+    void rebuildRequested();           // BitBtn2
+    void enterDrawRequested();         // BitBtn8
+    void deleteDrawRequested();        // BitBtn6
+    void importRequested();            // BitBtn20
+    void parameterAnalysisRequested(); // BitBtn9
+    void repeatAnalysisRequested();    // BitBtn19
+    void stopAnalysisRequested();      // SpeedButton40
+    // The diagram buttons (Button5, Button8, Button2..4, Button9..11).
+    void statisticRequested(StatisticKind kind, bool bringToFront);
+
+private:
+    QDateEdit* m_datePicker;                // DateTimePicker1
+    QToolButton* m_showDrawButton;          // SpeedButton5
+    QLabel* m_drawText;                     // Label29
+    QPushButton* m_updateButton;            // BitBtn1 "&Datenbank aktualisieren"
+    QToolButton* m_stopUpdateButton;        // SpeedButton8, visible only while an update runs
+    QPushButton* m_rebuildButton;           // BitBtn2 "Datenbank neu anlegen"
+    QPushButton* m_enterButton;             // BitBtn8 "Eingeben"
+    QPushButton* m_deleteButton;            // BitBtn6 "Löschen"
+    QPushButton* m_importButton;            // BitBtn20 "Importieren"
+    QPushButton* m_parameterAnalysisButton; // BitBtn9
+    QCheckBox* m_recomputeAfterWinBox;      // CheckBox31
+    QPushButton* m_repeatAnalysisButton;    // BitBtn19
+    QToolButton* m_stopAnalysisButton;      // SpeedButton40, visible only while an analysis runs
 };
 
 } // namespace primitiva

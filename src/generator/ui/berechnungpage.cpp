@@ -43,14 +43,6 @@ QLabel* note(QWidget* parent, const char* name, const QString& text)
     return label;
 }
 
-QToolButton* diagramButton(QWidget* parent, const char* name, const QString& hint)
-{
-    QToolButton* button = ui::makeSpeedButton(parent, name, QString(), hint);
-    button->setIcon(parent->style()->standardIcon(QStyle::SP_FileDialogInfoView));
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    return button;
-}
-
 } // namespace
 
 QCheckBox* BerechnungPage::checkBox(const char* name) const
@@ -68,12 +60,21 @@ QSpinBox* BerechnungPage::spinner(const char* editName) const
 BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet2"));
-    PageControl2 = new QTabWidget(this);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    Statistisch = subPage(PageControl2, "TabSheet6", QStringLiteral("Statistisch"));
-    ScheinOptimierung = subPage(PageControl2, "TabSheet7", QStringLiteral("Schein Optimierung"));
-    Mathematisch = subPage(PageControl2, "TabSheet8", QStringLiteral("Mathematisch"));
-    Allgemein = subPage(PageControl2, "TabSheet9", QStringLiteral("Allgemein"));
+    // A button that shows the statistic a parameter refers to.
+    const auto diagramButton = [this](StatisticKind kind, QWidget* subPageWidget, const char* name,
+                                      const QString& hint) {
+        QToolButton* button = ui::makeSpeedButton(subPageWidget, name, QString(), hint);
+        button->setIcon(subPageWidget->style()->standardIcon(QStyle::SP_FileDialogInfoView));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        connect(button, &QToolButton::clicked, this, [this, kind] { emit statisticRequested(kind, true); });
+        return button;
+    };
+    m_subPages = new QTabWidget(this);
+    m_subPages->setObjectName(QStringLiteral("PageControl2"));
+    QWidget* statisticalPage = subPage(m_subPages, "TabSheet6", QStringLiteral("Statistisch"));
+    QWidget* slipPage = subPage(m_subPages, "TabSheet7", QStringLiteral("Schein Optimierung"));
+    QWidget* mathematicalPage = subPage(m_subPages, "TabSheet8", QStringLiteral("Mathematisch"));
+    QWidget* generalPage = subPage(m_subPages, "TabSheet9", QStringLiteral("Allgemein"));
 
     // Factories that register the parameter controls under their names.
     const auto box = [this](QWidget* page, const char* name, const QString& caption,
@@ -127,9 +128,9 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
         return Rows{layout};
     };
 
-    // --- Statistisch ---------------------------------------------------------------------
+    // --- statisticalPage ---------------------------------------------------------------------
     {
-        QWidget* p = Statistisch;
+        QWidget* p = statisticalPage;
         Rows rows = rowsOf(p);
         rows.add(heading(p, "Label101", QString::fromUtf8("Zahlen für die Tipps über Statistik bevorzugen")));
         rows.add(note(p, "Label102",
@@ -141,42 +142,43 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
                                    "bis 30% vom Maximum)")));
         const QString percentHint =
             QString::fromUtf8("Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen");
-        SpeedButton26 = diagramButton(p, "SpeedButton26", QStringLiteral("Verteilung der gezogenen Zahlen"));
-        SpeedButton22 =
-            diagramButton(p, "SpeedButton22", QString::fromUtf8("Wie lange die Zahlen überfällig sind"));
-        SpeedButton23 =
-            diagramButton(p, "SpeedButton23", QStringLiteral("Paare aufeinanderfolgender Zahlen"));
-        SpeedButton24 =
-            diagramButton(p, "SpeedButton24", QStringLiteral("Dreiergruppen aufeinanderfolgender Zahlen"));
-        SpeedButton25 =
-            diagramButton(p, "SpeedButton25", QStringLiteral("Vierergruppen aufeinanderfolgender Zahlen"));
+        auto* frequencyButton = diagramButton(StatisticKind::NumberFrequency, p, "SpeedButton26",
+                                              QStringLiteral("Verteilung der gezogenen Zahlen"));
+        auto* overdueButton = diagramButton(StatisticKind::NumberOverdue, p, "SpeedButton22",
+                                            QString::fromUtf8("Wie lange die Zahlen überfällig sind"));
+        auto* pairsButton = diagramButton(StatisticKind::Pairs, p, "SpeedButton23",
+                                          QStringLiteral("Paare aufeinanderfolgender Zahlen"));
+        auto* triplesButton = diagramButton(StatisticKind::Triples, p, "SpeedButton24",
+                                            QStringLiteral("Dreiergruppen aufeinanderfolgender Zahlen"));
+        auto* quadruplesButton = diagramButton(StatisticKind::Quadruples, p, "SpeedButton25",
+                                               QStringLiteral("Vierergruppen aufeinanderfolgender Zahlen"));
         rows.add({box(p, "CheckBox2", QStringLiteral("Zahlen die besonders oft gezogen wurden bevorzugen"),
                       QString::fromUtf8("Die ersten X% der am häufigsten gezogenen Zahlen bevorzugen")),
-                  spin(p, "Edit85", percentHint), SpeedButton26},
+                  spin(p, "Edit85", percentHint), frequencyButton},
                  1);
         rows.add({box(p, "CheckBox10", QString::fromUtf8("Zahlen die am längsten überfällig sind"),
                       QString::fromUtf8("die ersten X% der am längsten überfälligen Zahlen bevorzugen")),
-                  spin(p, "Edit86", percentHint), SpeedButton22},
+                  spin(p, "Edit86", percentHint), overdueButton},
                  1);
         // The rare numbers come from the frequency diagram: no button of their own, but the
         // spinner stays in line with the ones above.
         auto* noButton = new QWidget(p);
-        noButton->setFixedSize(SpeedButton26->sizeHint());
+        noButton->setFixedSize(frequencyButton->sizeHint());
         rows.add(
             {box(p, "CheckBox14", QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen"),
                  QStringLiteral("die ersten X% der am seltensten gezogenen Zahlen bevorzugen")),
              spin(p, "Edit87", percentHint), noButton},
             1);
         rows.add({box(p, "CheckBox1", QString::fromUtf8("Zahlen mit einer häufigen Paarebildung bevorzugen")),
-                  box(p, "CheckBox11", QStringLiteral("seltensten")), SpeedButton23},
+                  box(p, "CheckBox11", QStringLiteral("seltensten")), pairsButton},
                  1);
         rows.add({box(p, "CheckBox6",
                       QString::fromUtf8("Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen")),
-                  box(p, "CheckBox12", QStringLiteral("seltensten")), SpeedButton24},
+                  box(p, "CheckBox12", QStringLiteral("seltensten")), triplesButton},
                  1);
         rows.add({box(p, "CheckBox7",
                       QString::fromUtf8("Zahlen mit einer häufigen Viergruppenbildung bevorzugen")),
-                  box(p, "CheckBox13", QStringLiteral("seltensten")), SpeedButton25},
+                  box(p, "CheckBox13", QStringLiteral("seltensten")), quadruplesButton},
                  1);
         rows.add({box(p, "CheckBox19", QStringLiteral("benachbarte Zahlen der letzten Ziehung bevorzugen"))});
         rows.add(heading(
@@ -193,7 +195,7 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
 
     // --- Schein Optimierung --------------------------------------------------------------
     {
-        QWidget* p = ScheinOptimierung;
+        QWidget* p = slipPage;
         Rows rows = rowsOf(p);
         rows.add(
             heading(p, "Label105", QStringLiteral("Optimierung der einzelnen Tipps miteinander im Schein ")));
@@ -257,9 +259,9 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
         rows.layout->addStretch(1);
     }
 
-    // --- Mathematisch ----------------------------------------------------------------------
+    // --- mathematicalPage ----------------------------------------------------------------------
     {
-        QWidget* p = Mathematisch;
+        QWidget* p = mathematicalPage;
         Rows rows = rowsOf(p);
         rows.add(heading(p, "Label112",
                          QString::fromUtf8("Diese Bedingungen werden in jeder Tippreihe berücksichtigt")));
@@ -272,58 +274,62 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
         rows.add({ui::makeLabel(p, "Label42", QStringLiteral("Quersummen von")), spin(p, "Edit37"),
                   ui::makeLabel(p, "Label115", QStringLiteral("bis")), spin(p, "Edit38"),
                   ui::makeLabel(p, "Label116", QStringLiteral("im Tipp zulassen"))});
-        SpeedButton17 = diagramButton(p, "SpeedButton17", QStringLiteral("Verteilung der Quersummen"));
-        Label88 = ui::makeLabel(
+        auto* rowSumButton = diagramButton(StatisticKind::RowSum, p, "SpeedButton17",
+                                           QStringLiteral("Verteilung der Quersummen"));
+        m_rowSumLabel = ui::makeLabel(
             p, "Label88",
             QStringLiteral(
                 "Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
-        Label88->setWordWrap(true);
-        rows.add({SpeedButton17, Label88}, 2);
-        SpeedButton29 = diagramButton(p, "SpeedButton29", QStringLiteral("Diagramm der Primzahlen pro Tipp"));
-        SpeedButton31 =
-            diagramButton(p, "SpeedButton31", QStringLiteral("Diagramm der geraden Zahlen pro Tipp"));
-        SpeedButton32 =
-            diagramButton(p, "SpeedButton32", QStringLiteral("Diagramm der ungeraden Zahlen pro Tipp"));
-        rows.add({SpeedButton29,
+        m_rowSumLabel->setWordWrap(true);
+        rows.add({rowSumButton, m_rowSumLabel}, 2);
+        auto* primesButton = diagramButton(StatisticKind::Primes, p, "SpeedButton29",
+                                           QStringLiteral("Diagramm der Primzahlen pro Tipp"));
+        auto* evenButton = diagramButton(StatisticKind::Even, p, "SpeedButton31",
+                                         QStringLiteral("Diagramm der geraden Zahlen pro Tipp"));
+        auto* oddButton = diagramButton(StatisticKind::Odd, p, "SpeedButton32",
+                                        QStringLiteral("Diagramm der ungeraden Zahlen pro Tipp"));
+        rows.add({primesButton,
                   box(p, "CheckBox22", QStringLiteral("mindest Anzahl von Primzahlen in jedem Tipp")),
                   spin(p, "Edit83")},
                  2);
-        rows.add({SpeedButton31,
+        rows.add({evenButton,
                   box(p, "CheckBox25", QStringLiteral("mindest Anzahl von geraden Zahlen in jedem Tipp")),
                   spin(p, "Edit89")},
                  2);
-        rows.add({SpeedButton32,
+        rows.add({oddButton,
                   box(p, "CheckBox26", QStringLiteral("mindest Anzahl ungeraden Zahlen in jedem Tipp")),
                   spin(p, "Edit90")},
                  2);
-        SpeedButton21 =
-            diagramButton(p, "SpeedButton21", QStringLiteral("Paare aufeinanderfolgender Zahlen"));
-        SpeedButton27 =
-            diagramButton(p, "SpeedButton27", QStringLiteral("Dreiergruppen aufeinanderfolgender Zahlen"));
-        SpeedButton28 =
-            diagramButton(p, "SpeedButton28", QStringLiteral("Vierergruppen aufeinanderfolgender Zahlen"));
-        Label89 = ui::makeLabel(p, "Label89", QStringLiteral("Paare (z.B. 7-8) im Diagramm ansehen"));
-        Label91 = ui::makeLabel(p, "Label91", QStringLiteral("Dreier (z.B. 3-4-5) im Diagramm ansehen"));
-        Label90 = ui::makeLabel(
+        auto* mathPairsButton = diagramButton(StatisticKind::Pairs, p, "SpeedButton21",
+                                              QStringLiteral("Paare aufeinanderfolgender Zahlen"));
+        auto* mathTriplesButton = diagramButton(StatisticKind::Triples, p, "SpeedButton27",
+                                                QStringLiteral("Dreiergruppen aufeinanderfolgender Zahlen"));
+        auto* mathQuadruplesButton =
+            diagramButton(StatisticKind::Quadruples, p, "SpeedButton28",
+                          QStringLiteral("Vierergruppen aufeinanderfolgender Zahlen"));
+        m_pairsLabel = ui::makeLabel(p, "Label89", QStringLiteral("Paare (z.B. 7-8) im Diagramm ansehen"));
+        m_triplesLabel =
+            ui::makeLabel(p, "Label91", QStringLiteral("Dreier (z.B. 3-4-5) im Diagramm ansehen"));
+        m_quadruplesLabel = ui::makeLabel(
             p, "Label90",
             QStringLiteral("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können "
                            "hier ganz verhindert werden"));
-        Label90->setWordWrap(true);
-        rows.add({box(p, "CheckBox8", QStringLiteral("eine Paarbildung pro Tipp erzwingen")), SpeedButton21,
-                  Label89});
-        rows.add(
-            {box(p, "CheckBox18", QStringLiteral("keine Dreier , Vierer... Paare")), SpeedButton27, Label91});
-        rows.add({SpeedButton28, Label90}, 2);
-        for (QLabel* label : {Label88, Label89, Label90, Label91}) {
+        m_quadruplesLabel->setWordWrap(true);
+        rows.add({box(p, "CheckBox8", QStringLiteral("eine Paarbildung pro Tipp erzwingen")), mathPairsButton,
+                  m_pairsLabel});
+        rows.add({box(p, "CheckBox18", QStringLiteral("keine Dreier , Vierer... Paare")), mathTriplesButton,
+                  m_triplesLabel});
+        rows.add({mathQuadruplesButton, m_quadruplesLabel}, 2);
+        for (QLabel* label : {m_rowSumLabel, m_pairsLabel, m_quadruplesLabel, m_triplesLabel}) {
             label->setCursor(Qt::PointingHandCursor);
             label->installEventFilter(this);
         }
         rows.layout->addStretch(1);
     }
 
-    // --- Allgemein --------------------------------------------------------------------------
+    // --- generalPage --------------------------------------------------------------------------
     {
-        QWidget* p = Allgemein;
+        QWidget* p = generalPage;
         Rows rows = rowsOf(p);
         rows.add({ui::makeLabel(p, "Label117", QString::fromUtf8("Max. Berechnungsläufe")), spin(p, "Edit55"),
                   ui::makeLabel(p, "Label118", QStringLiteral("Tausend"))});
@@ -339,9 +345,14 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(PageControl2);
+    layout->addWidget(m_subPages);
 
     showParams(GeneratorParams{});
+}
+
+void BerechnungPage::setLongOperation(LongOperation running)
+{
+    m_subPages->setEnabled(running == LongOperation::None);
 }
 
 GeneratorParams BerechnungPage::params(const GeneratorParams& base) const
@@ -370,9 +381,14 @@ bool BerechnungPage::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (QLabel* label : {Label88, Label89, Label90, Label91})
+        const std::pair<QLabel*, StatisticKind> labelKinds[] = {
+            {m_rowSumLabel, StatisticKind::RowSum},
+            {m_pairsLabel, StatisticKind::Pairs},
+            {m_triplesLabel, StatisticKind::Triples},
+            {m_quadruplesLabel, StatisticKind::Quadruples}};
+        for (const auto& [label, kind] : labelKinds)
             if (watched == label)
-                emit labelClicked(label);
+                emit statisticRequested(kind, true);
     }
     // Spinner couplings: the minimum overlap never exceeds the maximum overlap, and the
     // minimum counts of even and odd numbers never add up to more than six.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/ui/longoperation.h"
+#include "stats/statistic.h"
+
 #include <QWidget>
 
 #include <map>
@@ -9,7 +12,6 @@ class QCheckBox;
 class QLabel;
 class QSpinBox;
 class QTabWidget;
-class QToolButton;
 
 namespace primitiva {
 
@@ -22,45 +24,29 @@ class BerechnungPage : public QWidget {
 public:
     explicit BerechnungPage(QWidget* parent = nullptr);
 
-    QTabWidget* PageControl2;
-    QWidget* Statistisch;
-    QWidget* ScheinOptimierung;
-    QWidget* Mathematisch;
-    QWidget* Allgemein;
-
     // The parameter controls by their names ("CheckBox20", "Edit55").
     QCheckBox* checkBox(const char* name) const;
     QSpinBox* spinner(const char* editName) const;
-
-    // Diagram buttons and labels.
-    QToolButton* SpeedButton26; // number frequency
-    QToolButton* SpeedButton22; // number overdue
-    QToolButton* SpeedButton23; // pairs
-    QToolButton* SpeedButton24; // triples
-    QToolButton* SpeedButton25; // quadruples
-    QToolButton* SpeedButton21; // pairs (Mathematisch)
-    QToolButton* SpeedButton27; // triples (Mathematisch)
-    QToolButton* SpeedButton28; // quadruples (Mathematisch)
-    QToolButton* SpeedButton17; // row sums
-    QToolButton* SpeedButton29; // primes per draw
-    QToolButton* SpeedButton31; // even numbers per draw
-    QToolButton* SpeedButton32; // odd numbers per draw
-    QLabel* Label88;            // row sums
-    QLabel* Label89;            // pairs
-    QLabel* Label90;            // quadruples
-    QLabel* Label91;            // triples
 
     // Parameters the controls show / set the controls to a record.
     GeneratorParams params(const GeneratorParams& base) const;
     void showParams(const GeneratorParams& params);
 
+    void setLongOperation(LongOperation running);
+
 signals:
-    void labelClicked(QLabel* label);
+    // The diagram buttons and the labels that name a statistic.
+    void statisticRequested(StatisticKind kind, bool bringToFront);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QTabWidget* m_subPages;    // PageControl2
+    QLabel* m_rowSumLabel;     // Label88
+    QLabel* m_pairsLabel;      // Label89
+    QLabel* m_quadruplesLabel; // Label90
+    QLabel* m_triplesLabel;    // Label91
     std::map<std::string, QCheckBox*> m_boxes;
     std::map<std::string, QSpinBox*> m_spinners; // by edit name
 };

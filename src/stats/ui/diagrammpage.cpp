@@ -1,6 +1,7 @@
 #include "stats/ui/diagrammpage.h"
 
 #include "common/ui/controls.h"
+#include "stats/statistic.h"
 #include "stats/ui/barchart.h"
 
 #include <QDateEdit>
@@ -9,46 +10,49 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace primitiva {
 
 DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet5"));
-    Chart1 = new BarChart(this);
+    m_chart = new BarChart(this);
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel4"));
-    auto button = [panel](const char* name, const QString& caption, const QString& hint = {}) {
+    auto makeButton = [panel](const char* name, const QString& caption, const QString& hint = {}) {
         QToolButton* b = ui::makeSpeedButton(panel, name, caption, hint);
         b->setAutoRaise(false);
         return b;
     };
-    SpeedButton200 =
-        button("SpeedButton200", QStringLiteral("Zahlen"), QStringLiteral("Verteilung der gezogenen Zahlen"));
-    SpeedButton9 =
-        button("SpeedButton9", QStringLiteral("Ausstehende"),
-               QString::fromUtf8("Wie lange die einzelnen Zahlen schon nicht mehr gezogen wurden"));
-    SpeedButton33 = button("SpeedButton33", QStringLiteral("Reintegro"),
-                           QStringLiteral("Verteilung der Reintegro-Ziffern"));
-    SpeedButton34 = button("SpeedButton34", QStringLiteral("Reintegro offen"),
-                           QString::fromUtf8("wie lange sind die einzelnen Sternzahlen überfällig"));
-    SpeedButton1 =
-        button("SpeedButton1", QStringLiteral("2er"), QStringLiteral("Paare aufeinanderfolgender Zahlen"));
-    SpeedButton3 = button("SpeedButton3", QStringLiteral("3er"),
-                          QStringLiteral("Dreiergruppen aufeinanderfolgender Zahlen"));
-    SpeedButton2 = button("SpeedButton2", QStringLiteral("4er"),
-                          QStringLiteral("Vierergruppen aufeinanderfolgender Zahlen"));
-    SpeedButton900 =
-        button("SpeedButton900", QStringLiteral("QS"), QStringLiteral("Verteilung der Quersummen"));
+    auto* frequencyButton = makeButton("SpeedButton200", QStringLiteral("Zahlen"),
+                                       QStringLiteral("Verteilung der gezogenen Zahlen"));
+    auto* overdueButton =
+        makeButton("SpeedButton9", QStringLiteral("Ausstehende"),
+                   QString::fromUtf8("Wie lange die einzelnen Zahlen schon nicht mehr gezogen wurden"));
+    auto* reintegroButton = makeButton("SpeedButton33", QStringLiteral("Reintegro"),
+                                       QStringLiteral("Verteilung der Reintegro-Ziffern"));
+    auto* reintegroOverdueButton =
+        makeButton("SpeedButton34", QStringLiteral("Reintegro offen"),
+                   QString::fromUtf8("wie lange sind die einzelnen Sternzahlen überfällig"));
+    auto* pairsButton = makeButton("SpeedButton1", QStringLiteral("2er"),
+                                   QStringLiteral("Paare aufeinanderfolgender Zahlen"));
+    auto* triplesButton = makeButton("SpeedButton3", QStringLiteral("3er"),
+                                     QStringLiteral("Dreiergruppen aufeinanderfolgender Zahlen"));
+    auto* quadruplesButton = makeButton("SpeedButton2", QStringLiteral("4er"),
+                                        QStringLiteral("Vierergruppen aufeinanderfolgender Zahlen"));
+    auto* rowSumButton =
+        makeButton("SpeedButton900", QStringLiteral("QS"), QStringLiteral("Verteilung der Quersummen"));
 
     auto* startLabel = ui::makeLabel(panel, "Label12", QStringLiteral("Statistik ab:"));
-    DateTimePicker2 = ui::makeDatePicker(
+    m_startPicker = ui::makeDatePicker(
         panel, "DateTimePicker2",
         QString::fromUtf8(
             "Dieses Datum gilt als Anfangsdatum für die Berechnung, Ziehungen davor werden nicht "
             "berücksichtigt"));
-    startLabel->setBuddy(DateTimePicker2);
-    ui::bindSetting(DateTimePicker2, "DateTimePicker2");
+    startLabel->setBuddy(m_startPicker);
+    ui::bindSetting(m_startPicker, "DateTimePicker2");
 
     // Two rows, so that the buttons fit the designed width in every language: the number
     // diagrams, then the group and row-sum diagrams beside the start date.
@@ -57,23 +61,58 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
     rows->setSpacing(2);
     auto* numbers = new QHBoxLayout;
     numbers->setSpacing(3);
-    for (QToolButton* b : {SpeedButton200, SpeedButton9, SpeedButton33, SpeedButton34})
+    for (QToolButton* b : {frequencyButton, overdueButton, reintegroButton, reintegroOverdueButton})
         numbers->addWidget(b);
     numbers->addStretch(1);
     rows->addLayout(numbers);
     auto* groups = new QHBoxLayout;
     groups->setSpacing(3);
-    for (QToolButton* b : {SpeedButton1, SpeedButton3, SpeedButton2, SpeedButton900})
+    for (QToolButton* b : {pairsButton, triplesButton, quadruplesButton, rowSumButton})
         groups->addWidget(b);
     groups->addStretch(1);
     groups->addWidget(startLabel);
-    groups->addWidget(DateTimePicker2);
+    groups->addWidget(m_startPicker);
     rows->addLayout(groups);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(Chart1, 1);
+    layout->addWidget(m_chart, 1);
     layout->addWidget(panel);
+
+    // The buttons on this page show their diagram here; all but the number frequency and the
+    // row sums also bring the page to the front (the page is in front when they are clicked).
+    const std::tuple<QToolButton*, StatisticKind, bool> diagramKinds[] = {
+        {frequencyButton, StatisticKind::NumberFrequency, false},
+        {overdueButton, StatisticKind::NumberOverdue, true},
+        {reintegroButton, StatisticKind::ReintegroFrequency, true},
+        {reintegroOverdueButton, StatisticKind::ReintegroOverdue, true},
+        {pairsButton, StatisticKind::Pairs, true},
+        {triplesButton, StatisticKind::Triples, true},
+        {quadruplesButton, StatisticKind::Quadruples, true},
+        {rowSumButton, StatisticKind::RowSum, false}};
+    for (const auto& [button, kind, bringToFront] : diagramKinds)
+        connect(button, &QToolButton::clicked, this,
+                [this, kind = kind, front = bringToFront] { emit statisticRequested(kind, front); });
+}
+
+void DiagrammPage::showStatistic(const Statistic& statistic, const QString& title)
+{
+    m_chart->showStatistic(statistic, title);
+}
+
+QDate DiagrammPage::statisticsStart() const
+{
+    return m_startPicker->date();
+}
+
+void DiagrammPage::setStatisticsStart(const QDate& date)
+{
+    m_startPicker->setDate(date);
+}
+
+void DiagrammPage::setLongOperation(LongOperation running)
+{
+    m_startPicker->setEnabled(running == LongOperation::None);
 }
 
 } // namespace primitiva

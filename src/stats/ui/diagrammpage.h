@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/ui/longoperation.h"
+#include "stats/statistic.h"
+
+#include <QDate>
 #include <QWidget>
 
 class QDateEdit;
-class QHBoxLayout;
-class QToolButton;
 
 namespace primitiva {
 
@@ -16,16 +18,21 @@ class DiagrammPage : public QWidget {
 public:
     explicit DiagrammPage(QWidget* parent = nullptr);
 
-    BarChart* Chart1;
-    QDateEdit* DateTimePicker2;  // start date of the statistics
-    QToolButton* SpeedButton200; // number frequency
-    QToolButton* SpeedButton9;   // number overdue
-    QToolButton* SpeedButton33;  // reintegro frequency
-    QToolButton* SpeedButton34;  // reintegro overdue
-    QToolButton* SpeedButton1;   // pairs
-    QToolButton* SpeedButton3;   // triples
-    QToolButton* SpeedButton2;   // quadruples
-    QToolButton* SpeedButton900; // row sums
+    void showStatistic(const Statistic& statistic, const QString& title);
+    // What the chart shows (Chart1), to read it back.
+    const BarChart& chart() const { return *m_chart; }
+    // The start date of the statistics (DateTimePicker2).
+    QDate statisticsStart() const;
+    void setStatisticsStart(const QDate& date);
+    void setLongOperation(LongOperation running);
+
+signals:
+    // The diagram buttons SpeedButton200, 9, 33, 34, 1, 3, 2 and 900.
+    void statisticRequested(StatisticKind kind, bool bringToFront);
+
+private:
+    BarChart* m_chart;        // Chart1
+    QDateEdit* m_startPicker; // DateTimePicker2
 };
 
 } // namespace primitiva

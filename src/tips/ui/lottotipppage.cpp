@@ -2,6 +2,7 @@
 
 #include "common/ui/controls.h"
 #include "draws/ui/drawstrip.h"
+#include "stats/statistic.h"
 #include "tips/ui/tipsheetwidget.h"
 
 #include <QHBoxLayout>
@@ -16,80 +17,121 @@ namespace primitiva {
 LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet1"));
-    drawStrip = new DrawStrip(this);
-    sheet = new TipSheetWidget(this);
+    m_drawStrip = new DrawStrip(this);
+    m_sheet = new TipSheetWidget(this);
 
-    Panel3 = new QWidget(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    SpeedButton11 =
-        ui::makeSpeedButton(Panel3, "SpeedButton11", QString(), QString::fromUtf8("Löschen aller Tipps"));
-    SpeedButton11->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-    SpeedButton15 =
-        ui::makeSpeedButton(Panel3, "SpeedButton15", QString(), QStringLiteral("Speichern des Tipps"));
-    SpeedButton15->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    SpeedButton16 =
-        ui::makeSpeedButton(Panel3, "SpeedButton16", QString(), QStringLiteral("Tipp laden aus Datei"));
-    SpeedButton16->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    BitBtn7 = ui::makeButton(Panel3, "BitBtn7", QStringLiteral("Tipp"),
-                             QStringLiteral("Tipps als Text zusammenstellen und anzeigen"));
-    BitBtn7->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    SpeedButton12 = ui::makeSpeedButton(
-        Panel3, "SpeedButton12", QStringLiteral("Schein drucken"),
+    auto* buttonsPanel = new QWidget(this);
+    buttonsPanel->setObjectName(QStringLiteral("Panel3"));
+    m_clearButton = ui::makeSpeedButton(buttonsPanel, "SpeedButton11", QString(),
+                                        QString::fromUtf8("Löschen aller Tipps"));
+    m_clearButton->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    m_saveButton =
+        ui::makeSpeedButton(buttonsPanel, "SpeedButton15", QString(), QStringLiteral("Speichern des Tipps"));
+    m_saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_openButton =
+        ui::makeSpeedButton(buttonsPanel, "SpeedButton16", QString(), QStringLiteral("Tipp laden aus Datei"));
+    m_openButton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    m_tipTextButton = ui::makeButton(buttonsPanel, "BitBtn7", QStringLiteral("Tipp"),
+                                     QStringLiteral("Tipps als Text zusammenstellen und anzeigen"));
+    m_tipTextButton->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    m_printButton = ui::makeSpeedButton(
+        buttonsPanel, "SpeedButton12", QStringLiteral("Schein drucken"),
         QString::fromUtf8("Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp "
                           "direkt in den Schein drucken oder Online abgeben"));
-    SpeedButton12->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    Button6 = ui::makeButton(Panel3, "Button6", QStringLiteral("Tippverteilung"),
-                             QString::fromUtf8("Wie oft jede Zahl auf dem Tippschein vorkommt"));
-    SpeedButton4 = ui::makeSpeedButton(
-        Panel3, "SpeedButton4", QStringLiteral("Tipps in DB suchen"),
+    m_printButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    m_distributionButton = ui::makeButton(buttonsPanel, "Button6", QStringLiteral("Tippverteilung"),
+                                          QString::fromUtf8("Wie oft jede Zahl auf dem Tippschein vorkommt"));
+    m_searchButton = ui::makeSpeedButton(
+        buttonsPanel, "SpeedButton4", QStringLiteral("Tipps in DB suchen"),
         QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"));
-    SpeedButton4->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    SpeedButton4->setAutoRaise(false);
-    BitBtn4 = ui::makeButton(
-        Panel3, "BitBtn4", QStringLiteral("Tipps &berechnen"),
+    m_searchButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_searchButton->setAutoRaise(false);
+    m_generateButton = ui::makeButton(
+        buttonsPanel, "BitBtn4", QStringLiteral("Tipps &berechnen"),
         QStringLiteral("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
-    BitBtn4->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    BitBtn4->setMinimumWidth(BitBtn4->sizeHint().width());
-    Edit80 = new QSpinBox(Panel3);
-    Edit80->setObjectName(QStringLiteral("Edit80"));
-    Edit80->setRange(1, 12);
-    Edit80->setValue(8);
-    ui::setHint(Edit80, QStringLiteral("Anzahl der zu berechnenden Tipps"));
-    ui::bindSetting(Edit80, "UpDown8");
-    SpeedButton13 = ui::makeSpeedButton(
-        Panel3, "SpeedButton13", QString::fromUtf8("Glückszahl setzen"),
+    m_generateButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_generateButton->setMinimumWidth(m_generateButton->sizeHint().width());
+    m_tipCountSpin = new QSpinBox(buttonsPanel);
+    m_tipCountSpin->setObjectName(QStringLiteral("Edit80"));
+    m_tipCountSpin->setRange(1, 12);
+    m_tipCountSpin->setValue(8);
+    ui::setHint(m_tipCountSpin, QStringLiteral("Anzahl der zu berechnenden Tipps"));
+    ui::bindSetting(m_tipCountSpin, "UpDown8");
+    m_luckyNumberButton = ui::makeSpeedButton(
+        buttonsPanel, "SpeedButton13", QString::fromUtf8("Glückszahl setzen"),
         QString::fromUtf8("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren "
                           "Tipp generieren"));
-    SpeedButton13->setAutoRaise(false);
-    for (QToolButton* button : {SpeedButton11, SpeedButton15, SpeedButton16, SpeedButton12})
+    m_luckyNumberButton->setAutoRaise(false);
+    for (QToolButton* button : {m_clearButton, m_saveButton, m_openButton, m_printButton})
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    // Two rows: computing the sheet, then working with it.
-    auto* rows = new QVBoxLayout(Panel3);
+    // Two rows: computing the m_sheet, then working with it.
+    auto* rows = new QVBoxLayout(buttonsPanel);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(2);
     auto* compute = new QHBoxLayout;
-    compute->addWidget(BitBtn4);
-    compute->addWidget(Edit80);
-    compute->addWidget(SpeedButton13);
+    compute->addWidget(m_generateButton);
+    compute->addWidget(m_tipCountSpin);
+    compute->addWidget(m_luckyNumberButton);
     compute->addStretch(1);
     rows->addLayout(compute);
-    buttonLayout = new QHBoxLayout;
-    buttonLayout->addWidget(Button6);
-    buttonLayout->addWidget(SpeedButton4);
-    buttonLayout->addStretch(1);
-    buttonLayout->addWidget(SpeedButton11);
-    buttonLayout->addWidget(SpeedButton15);
-    buttonLayout->addWidget(SpeedButton16);
-    buttonLayout->addWidget(SpeedButton12);
-    buttonLayout->addWidget(BitBtn7);
-    rows->addLayout(buttonLayout);
+    m_buttonLayout = new QHBoxLayout;
+    m_buttonLayout->addWidget(m_distributionButton);
+    m_buttonLayout->addWidget(m_searchButton);
+    m_buttonLayout->addStretch(1);
+    m_buttonLayout->addWidget(m_clearButton);
+    m_buttonLayout->addWidget(m_saveButton);
+    m_buttonLayout->addWidget(m_openButton);
+    m_buttonLayout->addWidget(m_printButton);
+    m_buttonLayout->addWidget(m_tipTextButton);
+    rows->addLayout(m_buttonLayout);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(drawStrip);
-    layout->addWidget(sheet, 1);
-    layout->addWidget(Panel3);
+    layout->addWidget(m_drawStrip);
+    layout->addWidget(m_sheet, 1);
+    layout->addWidget(buttonsPanel);
+
+    connect(m_clearButton, &QToolButton::clicked, this, &LottotippPage::clearRequested);
+    connect(m_saveButton, &QToolButton::clicked, this, &LottotippPage::saveRequested);
+    connect(m_openButton, &QToolButton::clicked, this, &LottotippPage::openRequested);
+    connect(m_tipTextButton, &QPushButton::clicked, this, &LottotippPage::tipTextRequested);
+    connect(m_printButton, &QToolButton::clicked, this, &LottotippPage::printRequested);
+    connect(m_distributionButton, &QPushButton::clicked, this,
+            [this] { emit statisticRequested(StatisticKind::TipDistribution, true); });
+    connect(m_searchButton, &QToolButton::clicked, this, &LottotippPage::searchRequested);
+    connect(m_generateButton, &QPushButton::clicked, this, &LottotippPage::generateRequested);
+    connect(m_luckyNumberButton, &QToolButton::clicked, this, &LottotippPage::luckyNumberRequested);
+}
+
+int LottotippPage::tipCount() const
+{
+    return m_tipCountSpin->value();
+}
+
+void LottotippPage::setTipCount(int count)
+{
+    m_tipCountSpin->setValue(count);
+}
+
+QString LottotippPage::generateCaption() const
+{
+    return m_generateButton->text();
+}
+
+void LottotippPage::setGenerateCaption(const QString& caption)
+{
+    m_generateButton->setText(caption);
+}
+
+void LottotippPage::setLongOperation(LongOperation running)
+{
+    const bool idle = running == LongOperation::None;
+    for (QWidget* input : std::initializer_list<QWidget*>{m_drawStrip, m_sheet, m_clearButton, m_saveButton,
+                                                          m_openButton, m_tipCountSpin, m_luckyNumberButton,
+                                                          m_distributionButton, m_searchButton})
+        input->setEnabled(idle);
+    m_generateButton->setEnabled(idle || running == LongOperation::Generation);
 }
 
 } // namespace primitiva

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/ui/longoperation.h"
+#include "stats/statistic.h"
+
 #include <QWidget>
 
 class QHBoxLayout;
@@ -18,20 +21,45 @@ class LottotippPage : public QWidget {
 public:
     explicit LottotippPage(QWidget* parent = nullptr);
 
-    DrawStrip* drawStrip;
-    TipSheetWidget* sheet;
-    QWidget* Panel3;            // the sheet's buttons
-    QHBoxLayout* buttonLayout;  // the second row of buttons; more go in after Button6
-    QToolButton* SpeedButton11; // clear the sheet
-    QToolButton* SpeedButton15; // save the sheet
-    QToolButton* SpeedButton16; // load a sheet
-    QPushButton* BitBtn7;       // the tip text
-    QToolButton* SpeedButton12; // "Schein drucken": print the rows onto a slip
-    QPushButton* Button6;       // the sheet's number distribution
-    QToolButton* SpeedButton4;  // "Tipps in DB suchen": search the rows in the history
-    QPushButton* BitBtn4;       // "Tipps &berechnen": the tip generator (and its stop)
-    QSpinBox* Edit80;           // how many rows to compute (UpDown8)
-    QToolButton* SpeedButton13; // "Glückszahl setzen": the lucky number
+    DrawStrip* drawStrip() const { return m_drawStrip; }
+    TipSheetWidget* sheet() const { return m_sheet; }
+    // How many rows the generator computes (Edit80, stored as UpDown8).
+    int tipCount() const;
+    void setTipCount(int count);
+    // The generator button's caption (BitBtn4): "Tipps berechnen", or the stop caption
+    // while a run goes on.
+    QString generateCaption() const;
+    void setGenerateCaption(const QString& caption);
+    // Disables the sheet and its commands while a long operation runs; the generator button
+    // stays enabled while it stops the generator.
+    void setLongOperation(LongOperation running);
+
+signals:
+    void clearRequested();       // SpeedButton11
+    void saveRequested();        // SpeedButton15
+    void openRequested();        // SpeedButton16
+    void tipTextRequested();     // BitBtn7
+    void printRequested();       // SpeedButton12 "Schein drucken"
+    void searchRequested();      // SpeedButton4 "Tipps in DB suchen"
+    void generateRequested();    // BitBtn4 "Tipps berechnen", or its stop
+    void luckyNumberRequested(); // SpeedButton13 "Glückszahl setzen"
+    // Button6: the sheet's number distribution.
+    void statisticRequested(StatisticKind kind, bool bringToFront);
+
+private:
+    DrawStrip* m_drawStrip;
+    TipSheetWidget* m_sheet;
+    QHBoxLayout* m_buttonLayout;       // the second row of buttons
+    QToolButton* m_clearButton;        // SpeedButton11
+    QToolButton* m_saveButton;         // SpeedButton15
+    QToolButton* m_openButton;         // SpeedButton16
+    QPushButton* m_tipTextButton;      // BitBtn7
+    QToolButton* m_printButton;        // SpeedButton12
+    QPushButton* m_distributionButton; // Button6
+    QToolButton* m_searchButton;       // SpeedButton4
+    QPushButton* m_generateButton;     // BitBtn4
+    QSpinBox* m_tipCountSpin;          // Edit80
+    QToolButton* m_luckyNumberButton;  // SpeedButton13
 };
 
 } // namespace primitiva

@@ -176,7 +176,7 @@ void TipSheetWidget::showCheck(const SheetCheck& check)
         }
         sumLabels[row]->setText(QString::number(result.sum));
         hitLabels[row]->setText(QString::fromStdString(result.label));
-        setTextColour(hitLabels[row], result.Gewinn >= 3 ? QColor(Qt::red) : QColor(Qt::black));
+        setTextColour(hitLabels[row], result.hits >= 3 ? QColor(Qt::red) : QColor(Qt::black));
         for (int k = 0; k < kRowFields; ++k)
             setFieldColour(fields[row][k], result.marks[k] == 1   ? kLime
                                            : result.marks[k] == 2 ? kYellow

@@ -67,7 +67,7 @@ private:
     void writeDraws(const DrawSnapshot& draws) { DrawFile(drawFile().toStdString()).rewrite(draws); }
     static QString shownDate(MainWindow& w)
     {
-        return w.pages().datenbankPage->DateTimePicker1->date().toString(Qt::ISODate);
+        return w.pages().datenbankPage->pickedDate().toString(Qt::ISODate);
     }
 
 private slots:
@@ -89,7 +89,7 @@ private slots:
         auto w = startWindow();
         QCOMPARE(w->state().dataFolder(), m_home.path() + QLatin1Char('/'));
         QCOMPARE(w->state().shownPosition(), 5);
-        const QString text = w->pages().datenbankPage->Label29->text();
+        const QString text = w->pages().datenbankPage->shownDrawText();
         QVERIFY2(text.endsWith(QStringLiteral(" 21.07.22    5  12  19  33  41  47 C:22 R:6")),
                  qPrintable(text));
         QCOMPARE(w->pages().drawStrip->drawText(), text);
@@ -130,7 +130,7 @@ private slots:
             strip->setWeekdaySwitches(step.saturday, step.thursday);
             step.button->click();
             QCOMPARE(shownDate(*w), QString::fromLatin1(step.expected));
-            QCOMPARE(w->pages().drawStrip->drawText(), w->pages().datenbankPage->Label29->text());
+            QCOMPARE(w->pages().drawStrip->drawText(), w->pages().datenbankPage->shownDrawText());
         }
         QVERIFY(m_dialogs.errors.isEmpty());
     }
@@ -138,16 +138,16 @@ private slots:
     void showAtPickerDate()
     {
         auto w = startWindow();
-        w->pages().datenbankPage->DateTimePicker1->setDate(QDate(2022, 7, 12));
-        w->pages().datenbankPage->SpeedButton5->click();
+        w->pages().datenbankPage->setPickedDate(QDate(2022, 7, 12));
+        test::control(w->pages().datenbankPage, "SpeedButton5")->click();
         QCOMPARE(shownDate(*w), QStringLiteral("2022-07-14"));
         QCOMPARE(w->state().shownPosition(), 3);
 
         // Before the first draw: the first record, with three blanks after its date.
-        w->pages().datenbankPage->DateTimePicker1->setDate(QDate(1990, 1, 1));
-        w->pages().datenbankPage->SpeedButton5->click();
+        w->pages().datenbankPage->setPickedDate(QDate(1990, 1, 1));
+        test::control(w->pages().datenbankPage, "SpeedButton5")->click();
         QCOMPARE(w->state().shownPosition(), 0);
-        QVERIFY(w->pages().datenbankPage->Label29->text().contains(QStringLiteral("07.07.22     1  2")));
+        QVERIFY(w->pages().datenbankPage->shownDrawText().contains(QStringLiteral("07.07.22     1  2")));
     }
 
     void missingAndBrokenDrawFile()
@@ -169,7 +169,7 @@ private slots:
         {
             auto w = startWindow();
             QFile::remove(drawFile());
-            w->pages().datenbankPage->SpeedButton5->click();
+            test::control(w->pages().datenbankPage, "SpeedButton5")->click();
             QCOMPARE(m_dialogs.messages,
                      QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
             QVERIFY(QFileInfo(drawFile()).isFile());
@@ -212,7 +212,7 @@ private slots:
     void linksOpenOnlyWebAddresses()
     {
         auto w = startWindow();
-        QLabel* label = w->pages().internetPage->linkLabels.first();
+        QLabel* label = test::control<QLabel>(w->pages().internetPage, links::linkLabels[0].name);
         const struct {
             QString caption;
             QString opens;
@@ -235,7 +235,7 @@ private slots:
                 QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(c.opens)});
         }
         m_opener.opened.clear();
-        QTest::mouseClick(w->pages().internetPage->Label44, Qt::LeftButton);
+        QTest::mouseClick(test::control<QLabel>(w->pages().internetPage, "Label44"), Qt::LeftButton);
         QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(links::productPage)});
 
         m_opener.opened.clear();

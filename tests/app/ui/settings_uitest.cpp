@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Slip number")); // the English table
         QCOMPARE(form.pages().drawStrip->slipNumberCaption(),
                  form.message(Msg::SlipNumber) + QStringLiteral(": 1234566"));
-        QCOMPARE(form.pages().diagrammPage->DateTimePicker2->date(), QDate(2001, 2, 3));
+        QCOMPARE(form.pages().diagrammPage->statisticsStart(), QDate(2001, 2, 3));
         QCOMPARE(settingInt(form.collectSettings(), "TippTop"), 50);
         QCOMPARE(form.pages().PageControl1->tabText(0), QStringLiteral("Lottery tips"));
         // A stored height other than the designed one scales the pages to it.
@@ -189,10 +189,12 @@ private slots:
         form.pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(false);
         form.pages().berechnungPage->checkBox("CheckBox8")->setChecked(true);
         form.pages().berechnungPage->spinner("Edit37")->setValue(111);
-        form.pages().lottotippPage->Edit80->setValue(4);
-        form.pages().diagrammPage->DateTimePicker2->setDate(QDate(2010, 5, 6));
-        form.pages().internetPage->ProxyHostEdit->setText(QStringLiteral("proxy.example"));
-        form.pages().internetPage->DrawServer->setText(QStringLiteral("http://draws.example/"));
+        form.pages().lottotippPage->setTipCount(4);
+        form.pages().diagrammPage->setStatisticsStart(QDate(2010, 5, 6));
+        test::control<QLineEdit>(form.pages().internetPage, "ProxyHostEdit")
+            ->setText(QStringLiteral("proxy.example"));
+        test::control<QLineEdit>(form.pages().internetPage, "DrawServer")
+            ->setText(QStringLiteral("http://draws.example/"));
         form.state().setSlipNumber(QStringLiteral("2468135"));
         form.close();
         QVERIFY(t.dialogs.errors.isEmpty());
@@ -212,10 +214,12 @@ private slots:
         QVERIFY(!form.pages().drawStrip->saturdayDraws());
         QVERIFY(form.pages().berechnungPage->checkBox("CheckBox8")->isChecked());
         QCOMPARE(form.pages().berechnungPage->spinner("Edit37")->value(), 111);
-        QCOMPARE(form.pages().lottotippPage->Edit80->value(), 4);
-        QCOMPARE(form.pages().diagrammPage->DateTimePicker2->date(), QDate(2010, 5, 6));
-        QCOMPARE(form.pages().internetPage->ProxyHostEdit->text(), QStringLiteral("proxy.example"));
-        QCOMPARE(form.pages().internetPage->DrawServer->text(), QStringLiteral("http://draws.example/"));
+        QCOMPARE(form.pages().lottotippPage->tipCount(), 4);
+        QCOMPARE(form.pages().diagrammPage->statisticsStart(), QDate(2010, 5, 6));
+        QCOMPARE(test::control<QLineEdit>(form.pages().internetPage, "ProxyHostEdit")->text(),
+                 QStringLiteral("proxy.example"));
+        QCOMPARE(test::control<QLineEdit>(form.pages().internetPage, "DrawServer")->text(),
+                 QStringLiteral("http://draws.example/"));
         QCOMPARE(form.state().slipNumber(), QStringLiteral("2468135"));
     }
 
@@ -238,7 +242,7 @@ private slots:
             for (int k = 0; k < 6; ++k)
                 form.pages().sheet->fields[2][k]->setText(row[k]);
             form.state().setSlipNumber(QStringLiteral("0000006"));
-            form.pages().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 20));
+            form.pages().diagrammPage->setStatisticsStart(QDate(2026, 8, 20));
             form.close();
             QVERIFY(t.dialogs.errors.isEmpty());
         }

@@ -132,9 +132,9 @@ private slots:
         QCOMPARE(form().pages().statusPanel0->text(), QStringLiteral("Received 46 bytes"));
         QCOMPARE(form().pages().statusPanel1->text(),
                  QString::fromUtf8("1 weitere Zeilen der Antwort wurden nicht gespeichert: 27.08.2026"));
-        QVERIFY(form().pages().datenbankPage->SpeedButton8->isHidden());
+        QVERIFY(test::control(form().pages().datenbankPage, "SpeedButton8")->isHidden());
         QVERIFY(
-            form().pages().datenbankPage->BitBtn1->isEnabled() &&
+            test::control(form().pages().datenbankPage, "BitBtn1")->isEnabled() &&
             form().pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->isEnabled());
         QCOMPARE(form().state().shownPosition(), 3);
         QVERIFY(form().pages().drawStrip->drawText().endsWith(
@@ -142,7 +142,7 @@ private slots:
 
         // Up to date (the latest draw is today's): nothing more is asked.
         server.requested.clear();
-        form().pages().datenbankPage->BitBtn1->click();
+        test::control(form().pages().datenbankPage, "BitBtn1")->click();
         QCOMPARE(server.requested, QStringList());
         QCOMPARE(form().state().shownPosition(), 3);
     }
@@ -156,15 +156,15 @@ private slots:
         start(QDate(2026, 8, 27), base);
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15"}));
-        QVERIFY(form().pages().datenbankPage->BitBtn1->isEnabled());
-        QVERIFY(form().pages().datenbankPage->SpeedButton8->isHidden());
+        QVERIFY(test::control(form().pages().datenbankPage, "BitBtn1")->isEnabled());
+        QVERIFY(test::control(form().pages().datenbankPage, "SpeedButton8")->isHidden());
 
         // No server address: at start only a note, on demand an error.
         m_windows.reset();
         start(QDate(2026, 8, 27));
         QVERIFY(m_t->dialogs.errors.isEmpty());
         QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::NoDrawServer));
-        form().pages().datenbankPage->BitBtn1->click();
+        test::control(form().pages().datenbankPage, "BitBtn1")->click();
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::NoDrawServer)});
     }
 
@@ -172,20 +172,21 @@ private slots:
     {
         DrawServer server;
         start(QDate(2026, 8, 13), server.base());
-        form().pages().internetPage->DrawServer->setText(server.base());
+        test::control<QLineEdit>(form().pages().internetPage, "DrawServer")->setText(server.base());
         // The stop is handled before the next request.
         m_t->clock.setToday(QDate(2027, 12, 31));
-        QTimer::singleShot(0, this, [this] { form().pages().datenbankPage->SpeedButton8->click(); });
-        form().pages().datenbankPage->BitBtn1->click();
+        QTimer::singleShot(0, this,
+                           [this] { test::control(form().pages().datenbankPage, "SpeedButton8")->click(); });
+        test::control(form().pages().datenbankPage, "BitBtn1")->click();
         QVERIFY(server.requested.size() <= 1);
         QVERIFY(!form().longOperationRunning());
 
         // Rebuild: No keeps everything; Yes starts the file anew after the chosen date.
         server.requested.clear();
         m_t->clock.setToday(QDate(2026, 8, 22));
-        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 13));
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 13));
         m_t->dialogs.answers = {false};
-        form().pages().datenbankPage->BitBtn2->click();
+        test::control(form().pages().datenbankPage, "BitBtn2")->click();
         QCOMPARE(server.requested, QStringList());
         QVERIFY(m_t->dialogs.questions.last().contains(QStringLiteral("ab dem 13.08.2026 aus dem Internet")));
         // The question names the backup the former history will be kept as.
@@ -193,8 +194,8 @@ private slots:
             "Die bisherigen Ziehungsdaten werden als primitiva-\\d{8}-\\d{6}\\.dat\\.bak aufbewahrt\\.$"))));
         server.answers[QStringLiteral("20260815")] = {200, "x,8,13,17,23,33,47,11,9;"};
         m_t->dialogs.answers = {true};
-        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 13));
-        form().pages().datenbankPage->BitBtn2->click();
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 13));
+        test::control(form().pages().datenbankPage, "BitBtn2")->click();
         QCOMPARE(server.requested, (QStringList{"20260815", "20260817", "20260820", "20260822"}));
         QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15"}));
         // The former history is kept beside it, under the name the status bar gives.
@@ -215,15 +216,15 @@ private slots:
         QLockFile other(m_home.filePath(QStringLiteral("primitiva.lock")));
         QVERIFY(other.tryLock(0));
         const auto before = file().read();
-        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 15));
-        form().pages().datenbankPage->SpeedButton5->click();
-        form().pages().datenbankPage->BitBtn6->click();
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 15));
+        test::control(form().pages().datenbankPage, "SpeedButton5")->click();
+        test::control(form().pages().datenbankPage, "BitBtn6")->click();
         QCOMPARE(file().read(), before);
         QVERIFY(!m_t->dialogs.errors.isEmpty());
         QVERIFY(m_t->dialogs.errors.last().startsWith(form().message(Msg::HistoryBusy)));
         QVERIFY(!form().longOperationRunning());
         other.unlock();
-        form().pages().datenbankPage->BitBtn6->click();
+        test::control(form().pages().datenbankPage, "BitBtn6")->click();
         QCOMPARE(dates(), (QStringList{"2026-08-13"}));
     }
 
@@ -247,7 +248,7 @@ private slots:
         start(QDate(2026, 8, 27));
         DrawEntryDialog& dialog = m_windows->drawEntry();
         // Picker on a day without a draw: the dialog shows the latest draw; a later date is added.
-        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 16));
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 16));
         QTimer::singleShot(0, &dialog, [&] {
             QCOMPARE(dialog.edits[0]->value(), 8);
             dialog.DateTimePicker1->setDate(QDate(2026, 8, 20));
@@ -256,7 +257,7 @@ private slots:
                 dialog.edits[i]->setValue(numbers[i]);
             dialog.BitBtn2->click();
         });
-        form().pages().datenbankPage->BitBtn8->click();
+        test::control(form().pages().datenbankPage, "BitBtn8")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         QCOMPARE(file().read().back().numbers, (std::array<std::uint8_t, 6>{1, 9, 20, 22, 37, 45}));
@@ -264,15 +265,15 @@ private slots:
         // Cancel changes nothing.
         const auto before = file().read();
         QTimer::singleShot(0, &dialog, [&] { dialog.BitBtn1->click(); });
-        form().pages().datenbankPage->BitBtn8->click();
+        test::control(form().pages().datenbankPage, "BitBtn8")->click();
         QCOMPARE(file().read(), before);
 
         // Delete the shown draw: the next later draw is shown.
-        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 15));
-        form().pages().datenbankPage->SpeedButton5->click();
-        form().pages().datenbankPage->BitBtn6->click();
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 15));
+        test::control(form().pages().datenbankPage, "SpeedButton5")->click();
+        test::control(form().pages().datenbankPage, "BitBtn6")->click();
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-20"}));
-        QCOMPARE(form().pages().datenbankPage->DateTimePicker1->date(), QDate(2026, 8, 20));
+        QCOMPARE(form().pages().datenbankPage->pickedDate(), QDate(2026, 8, 20));
     }
 
     void importResultsFile()
@@ -285,7 +286,7 @@ private slots:
                   "2026-08-15,8,13,17,23,33,47,11,9\n2026-08-17,2,4,19,28,46,48,18,0\n");
         out.close();
         m_t->dialogs.files = {csv};
-        form().pages().datenbankPage->BitBtn20->click();
+        test::control(form().pages().datenbankPage, "BitBtn20")->click();
         QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::ImportAddedPrefix) +
                                                    QStringLiteral(" 2, ") +
                                                    form().message(Msg::ImportKeptPrefix) + " 1");
@@ -296,7 +297,7 @@ private slots:
         out.write("2026-08-22,1,2,3,4,5,6,7,1\n2026-08-24,1,2,3,4,5,99,7,1\n");
         out.close();
         m_t->dialogs.files = {csv};
-        form().pages().datenbankPage->BitBtn20->click();
+        test::control(form().pages().datenbankPage, "BitBtn20")->click();
         QVERIFY(m_t->dialogs.errors.last().contains(QStringLiteral("line 2")));
         QCOMPARE(dates().size(), 4);
     }

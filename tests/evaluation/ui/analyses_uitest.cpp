@@ -71,7 +71,7 @@ private slots:
         // Minimum 5: the Thursday (6 hits) and the Saturday (5); never the Monday draw.
         m_t->dialogs.texts = {QStringLiteral("5")};
         m_t->dialogs.answers = {true, true};
-        form().pages().lottotippPage->SpeedButton4->click();
+        test::control(form().pages().lottotippPage, "SpeedButton4")->click();
         QCOMPARE(m_t->dialogs.questions.size(), 2);
         QVERIFY(m_t->dialogs.questions[0].contains(QStringLiteral("06.08.2026   ")));
         QVERIFY(m_t->dialogs.questions[1].contains(QStringLiteral("08.08.2026   ")));
@@ -83,22 +83,22 @@ private slots:
         m_t->dialogs = {};
         m_t->dialogs.texts = {QStringLiteral("6")};
         m_t->dialogs.answers = {false};
-        form().pages().lottotippPage->SpeedButton4->click();
+        test::control(form().pages().lottotippPage, "SpeedButton4")->click();
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY(form().pages().drawStrip->drawText().contains(QStringLiteral("06.08.26")));
         QCOMPARE(form().pages().sheet->hitLabels[0]->text(), QStringLiteral("6"));
 
         // Not a number: an error, nothing searched.
         m_t->dialogs.texts = {QStringLiteral("viele")};
-        form().pages().lottotippPage->SpeedButton4->click();
+        test::control(form().pages().lottotippPage, "SpeedButton4")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
     }
 
     void parameterAnalysisWritesItsReport()
     {
-        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 6));
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("4711")};
-        form().pages().datenbankPage->BitBtn9->click();
+        test::control(form().pages().datenbankPage, "BitBtn9")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Test.txt"));
         QCOMPARE(m_t->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -113,16 +113,16 @@ private slots:
         // A lucky number that is no number: message 34, no report.
         m_t->opener.opened.clear();
         m_t->dialogs.texts = {QStringLiteral("x")};
-        form().pages().datenbankPage->BitBtn9->click();
+        test::control(form().pages().datenbankPage, "BitBtn9")->click();
         QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::AnalysisAborted));
         QVERIFY(m_t->opener.opened.isEmpty());
     }
 
     void repeatAnalysisWritesItsReportOrStopsOnNo()
     {
-        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 6));
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("7")};
-        form().pages().datenbankPage->BitBtn19->click();
+        test::control(form().pages().datenbankPage, "BitBtn19")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Test.rtf"));
         QCOMPARE(m_t->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -135,25 +135,25 @@ private slots:
         m_t->opener.opened.clear();
         m_t->dialogs.texts = {QStringLiteral("6")};
         m_t->dialogs.answers = {false};
-        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 6));
-        form().pages().datenbankPage->BitBtn19->click();
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 6));
+        test::control(form().pages().datenbankPage, "BitBtn19")->click();
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY(m_t->opener.opened.isEmpty());
     }
 
     void analysisCanBeStopped()
     {
-        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 8, 6));
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("1")};
         QTimer::singleShot(0, this, [this] {
-            QVERIFY(form().pages().datenbankPage->SpeedButton40->isVisible() ||
+            QVERIFY(test::control(form().pages().datenbankPage, "SpeedButton40")->isVisible() ||
                     form().longOperationRunning());
-            form().pages().datenbankPage->SpeedButton40->click();
+            test::control(form().pages().datenbankPage, "SpeedButton40")->click();
         });
         form().show();
-        form().pages().datenbankPage->BitBtn9->click();
+        test::control(form().pages().datenbankPage, "BitBtn9")->click();
         QVERIFY(!form().longOperationRunning());
-        QVERIFY(form().pages().datenbankPage->SpeedButton40->isHidden());
+        QVERIFY(test::control(form().pages().datenbankPage, "SpeedButton40")->isHidden());
         QVERIFY(m_t->opener.opened.isEmpty()); // a stopped walk writes no report
     }
 };

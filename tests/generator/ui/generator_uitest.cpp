@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(form().generator().generatorParams(), GeneratorParams{});
         page().checkBox("CheckBox8")->setChecked(true);
         page().spinner("Edit37")->setValue(100);
-        form().pages().lottotippPage->Edit80->setValue(3);
+        form().pages().lottotippPage->setTipCount(3);
         const GeneratorParams params = form().generator().generatorParams();
         QVERIFY(params.forcePair);
         QCOMPARE(params.sumMin, 100);
@@ -104,15 +104,15 @@ private slots:
         const QString cli = qEnvironmentVariable("PRIMITIVA_CLI");
         if (cli.isEmpty())
             QSKIP("PRIMITIVA_CLI not set");
-        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 9, 1));
         m_t->dialogs.texts = {QStringLiteral("4711")};
-        form().pages().lottotippPage->SpeedButton13->click();
+        test::control(form().pages().lottotippPage, "SpeedButton13")->click();
         QCOMPARE(form().pages().statusPanel1->text(),
                  form().message(Msg::LuckyNumberSet) + QStringLiteral(" 4711"));
-        form().pages().lottotippPage->BitBtn4->click();
+        test::control(form().pages().lottotippPage, "BitBtn4")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::ComputationDone));
-        QCOMPARE(form().pages().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(form().pages().lottotippPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
         QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().lottotippPage);
         const QStringList computed = rows();
         QVERIFY(!computed[7].startsWith(','));
@@ -144,9 +144,9 @@ private slots:
         }
         QTest::mouseClick(form().pages().sheet->lockLabels[1], Qt::LeftButton);
         QTest::mouseClick(form().pages().sheet->lockLabels[4], Qt::LeftButton);
-        form().pages().datenbankPage->DateTimePicker1->setDate(QDate(2026, 9, 1));
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 9, 1));
         programRandom().setSeed(7);
-        form().pages().lottotippPage->BitBtn4->click();
+        test::control(form().pages().lottotippPage, "BitBtn4")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QStringList shown = rows();
         QCOMPARE(shown[1], QStringLiteral("3,9,17,28,36,44"));
@@ -174,9 +174,9 @@ private slots:
         for (int k = 0; k < 6; ++k)
             form().pages().sheet->fields[4][k]->setText(locked[k]);
         QTest::mouseClick(form().pages().sheet->lockLabels[4], Qt::LeftButton);
-        form().pages().lottotippPage->Edit80->setValue(3);
+        form().pages().lottotippPage->setTipCount(3);
         programRandom().setSeed(1);
-        form().pages().lottotippPage->BitBtn4->click();
+        test::control(form().pages().lottotippPage, "BitBtn4")->click();
         const QStringList sheet = rows();
         for (int row : {0, 1, 2})
             QVERIFY2(!sheet[row].startsWith(','), qPrintable(sheet.join(' ')));
@@ -193,21 +193,21 @@ private slots:
         page().spinner("Edit55")->setValue(30000);
         QTimer::singleShot(50, this, [this] {
             QVERIFY(form().longOperationRunning());
-            QVERIFY(!form().pages().berechnungPage->PageControl2->isEnabled());
-            QCOMPARE(form().pages().lottotippPage->BitBtn4->text(), form().message(Msg::StopCaption));
-            form().pages().lottotippPage->BitBtn4->click();
+            QVERIFY(!test::control<QTabWidget>(form().pages().berechnungPage, "PageControl2")->isEnabled());
+            QCOMPARE(form().pages().lottotippPage->generateCaption(), form().message(Msg::StopCaption));
+            test::control(form().pages().lottotippPage, "BitBtn4")->click();
         });
-        form().pages().lottotippPage->BitBtn4->click();
+        test::control(form().pages().lottotippPage, "BitBtn4")->click();
         QVERIFY(!form().longOperationRunning());
-        QVERIFY(form().pages().berechnungPage->PageControl2->isEnabled());
+        QVERIFY(test::control<QTabWidget>(form().pages().berechnungPage, "PageControl2")->isEnabled());
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
         QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::ComputationDone));
-        QCOMPARE(form().pages().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(form().pages().lottotippPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
 
         // Closing the window during a run stops the run first, then closes.
         form().show();
         QTimer::singleShot(50, this, [this] { form().close(); });
-        form().pages().lottotippPage->BitBtn4->click();
+        test::control(form().pages().lottotippPage, "BitBtn4")->click();
         QTRY_VERIFY(!form().isVisible());
         QVERIFY(m_t->settings.readInt("UpDown1").has_value());
     }
@@ -218,9 +218,9 @@ private slots:
         page().checkBox("CheckBox15")->setChecked(true);
         page().checkBox("CheckBox10")->setChecked(false);
         page().checkBox("CheckBox14")->setChecked(false);
-        form().pages().lottotippPage->BitBtn4->click();
+        test::control(form().pages().lottotippPage, "BitBtn4")->click();
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::PoolTooSmall)});
-        QCOMPARE(form().pages().lottotippPage->BitBtn4->text(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(form().pages().lottotippPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
         QVERIFY(form().state().checkEnabled());
         QVERIFY(!form().longOperationRunning());
 
@@ -229,7 +229,7 @@ private slots:
         form().pages().sheet->fields[2][0]->setText(QStringLiteral("7"));
         QTest::mouseClick(form().pages().sheet->lockLabels[2], Qt::LeftButton);
         m_t->dialogs.errors.clear();
-        form().pages().lottotippPage->BitBtn4->click();
+        test::control(form().pages().lottotippPage, "BitBtn4")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QVERIFY2(m_t->dialogs.errors.first().contains(QStringLiteral("3")),
                  qPrintable(m_t->dialogs.errors.first()));
@@ -247,7 +247,7 @@ private slots:
                 shownWithPool += box->isChecked();
             dialog.BitBtn2->click(); // cancel: no row is computed
         });
-        form().pages().lottotippPage->BitBtn4->click();
+        test::control(form().pages().lottotippPage, "BitBtn4")->click();
         QVERIFY(shownWithPool >= 6);
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
         QVERIFY(!form().longOperationRunning());
@@ -266,7 +266,7 @@ private slots:
             page().checkBox(name)->setChecked(false);
         page().spinner("Edit37")->setValue(21);
         page().spinner("Edit55")->setValue(1);
-        form().pages().lottotippPage->BitBtn4->click();
+        test::control(form().pages().lottotippPage, "BitBtn4")->click();
         QCOMPARE(rows()[0], QStringLiteral("1,2,3,4,5,6"));
     }
 
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
         form().pages().PageControl1->setCurrentWidget(form().pages().berechnungPage);
         for (int i = 0; i < 4; ++i) {
-            page().PageControl2->setCurrentIndex(i);
+            test::control<QTabWidget>(&page(), "PageControl2")->setCurrentIndex(i);
             QTest::qWait(30);
             form().grab().save(QStringLiteral("%1/berechnung%2.png").arg(dir).arg(i));
         }

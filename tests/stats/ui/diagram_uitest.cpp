@@ -47,7 +47,7 @@ private:
     std::unique_ptr<ProgramWindows> m_windows;
 
     MainWindow& form() { return m_windows->mainWindow(); }
-    BarChart& chart() { return *form().pages().diagrammPage->Chart1; }
+    const BarChart& chart() { return form().pages().diagrammPage->chart(); }
 
 private slots:
     void initTestCase()
@@ -69,7 +69,7 @@ private slots:
         m_windows = std::make_unique<ProgramWindows>(
             AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
             QStringList{QStringLiteral("X")});
-        form().pages().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 1));
+        form().pages().diagrammPage->setStatisticsStart(QDate(2026, 8, 1));
         form().runStartSequence();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
     }
@@ -103,16 +103,16 @@ private slots:
             int bars;
             int title;
         } cases[] = {
-            {form().pages().datenbankPage->Button5, 49, 28},
-            {form().pages().diagrammPage->SpeedButton33, 10, 3},
-            {form().pages().datenbankPage->Button8, 10, 38},
-            {form().pages().datenbankPage->Button2, 48, 9},
-            {form().pages().datenbankPage->Button3, 47, 11},
-            {form().pages().datenbankPage->Button4, 49, 15},
-            {form().pages().datenbankPage->Button9, 7, 44},
-            {form().pages().datenbankPage->Button10, 7, 46},
-            {form().pages().datenbankPage->Button11, 7, 48},
-            {form().pages().lottotippPage->Button6, 49, 29},
+            {test::control(form().pages().datenbankPage, "Button5"), 49, 28},
+            {test::control(form().pages().diagrammPage, "SpeedButton33"), 10, 3},
+            {test::control(form().pages().datenbankPage, "Button8"), 10, 38},
+            {test::control(form().pages().datenbankPage, "Button2"), 48, 9},
+            {test::control(form().pages().datenbankPage, "Button3"), 47, 11},
+            {test::control(form().pages().datenbankPage, "Button4"), 49, 15},
+            {test::control(form().pages().datenbankPage, "Button9"), 7, 44},
+            {test::control(form().pages().datenbankPage, "Button10"), 7, 46},
+            {test::control(form().pages().datenbankPage, "Button11"), 7, 48},
+            {test::control(form().pages().lottotippPage, "Button6"), 49, 29},
         };
         for (const auto& c : cases) {
             form().pages().PageControl1->setCurrentIndex(0);
@@ -129,7 +129,7 @@ private slots:
     {
         // Thursday draws only: the Monday and Saturday draws drop out.
         form().pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(false);
-        form().pages().datenbankPage->Button2->click();
+        test::control(form().pages().datenbankPage, "Button2")->click();
         QCOMPARE(chart().values()[9], 1.0);  // 10-11 from 6 August
         QCOMPARE(chart().values()[0], 0.0);  // 1-2 only on the Monday
         QCOMPARE(chart().values()[20], 1.0); // 21-22
@@ -137,15 +137,15 @@ private slots:
 
         // The start date is exclusive for the groups: from 6 August on, that draw is out.
         form().pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(true);
-        form().pages().diagrammPage->DateTimePicker2->setDate(QDate(2026, 8, 6));
-        form().pages().datenbankPage->Button2->click();
+        form().pages().diagrammPage->setStatisticsStart(QDate(2026, 8, 6));
+        test::control(form().pages().datenbankPage, "Button2")->click();
         QCOMPARE(chart().values()[9], 0.0);
         QCOMPARE(chart().values()[0], 1.0);
     }
 
     void rowSumsAndTipDistribution()
     {
-        form().pages().diagrammPage->SpeedButton900->click();
+        test::control(form().pages().diagrammPage, "SpeedButton900")->click();
         QCOMPARE(chart().categories().first(), QStringLiteral("21"));
         QCOMPARE(chart().categories().last(), QStringLiteral("182"));
         QCOMPARE(chart().categories().size(), 182 - 21 + 1);
@@ -157,7 +157,7 @@ private slots:
             sheet.fields[0][k]->setText(row1[k]);
             sheet.fields[1][k]->setText(row2[k]);
         }
-        form().pages().lottotippPage->Button6->click();
+        test::control(form().pages().lottotippPage, "Button6")->click();
         QCOMPARE(chart().values()[6], 2.0);
         QCOMPARE(chart().values()[7], 1.0);
         QCOMPARE(chart().values()[0], 0.0);
@@ -208,7 +208,7 @@ private slots:
     {
         QFile::remove(m_home.filePath(QStringLiteral("primitiva.dat")));
         const auto before = chart().values();
-        form().pages().datenbankPage->Button9->click();
+        test::control(form().pages().datenbankPage, "Button9")->click();
         QCOMPARE(m_dialogs.errors.size(), 1);
         QCOMPARE(chart().values(), before);
     }
@@ -222,10 +222,10 @@ private slots:
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
         form().pages().PageControl1->setCurrentWidget(form().pages().diagrammPage);
-        form().pages().diagrammPage->SpeedButton200->click();
+        test::control(form().pages().diagrammPage, "SpeedButton200")->click();
         QTest::qWait(50);
         form().grab().save(dir + QStringLiteral("/frequency.png"));
-        form().pages().diagrammPage->SpeedButton900->click();
+        test::control(form().pages().diagrammPage, "SpeedButton900")->click();
         QTest::qWait(50);
         form().grab().save(dir + QStringLiteral("/rowsum.png"));
     }
