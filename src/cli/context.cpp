@@ -1,7 +1,6 @@
 // Pieces the commands share.
 
 #include "cli/context.h"
-#include "cli/json.h"
 #include "draws/dates.h"
 #include "draws/drawfile.h"
 #include "i18n/languages.h"
@@ -13,7 +12,10 @@
 #include "tips/tipfile.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QString>
+
+#include <ostream>
 
 namespace primitiva::cli {
 
@@ -96,19 +98,29 @@ ShownDraw showDrawAtEndDate(const Context& context)
     return shown;
 }
 
-std::string shownDrawJson(const ShownDraw& shown)
+QJsonValue shownDrawJson(const ShownDraw& shown)
 {
     if (!shown.view.shown)
-        return Json::null();
+        return QJsonValue();
     const DrawRecord& r = shown.record();
-    Json json;
-    json.field("position", Json::number(static_cast<long long>(shown.filePosition())))
-        .field("date", Json::string(isoDate(r.date)))
-        .field("numbers", Json::numbers(r.numbers))
-        .field("complementario", Json::number(static_cast<long long>(r.complementario)))
-        .field("reintegro", Json::number(static_cast<long long>(r.reintegro)))
-        .field("text", Json::string(drawText(r, shown.view.firstRecord, platform::systemWeekdayNames())));
-    return json.object();
+    return QJsonObject{
+        {QStringLiteral("position"), static_cast<qint64>(shown.filePosition())},
+        {QStringLiteral("date"), QString::fromStdString(isoDate(r.date))},
+        {QStringLiteral("numbers"), jsonIntegers(r.numbers)},
+        {QStringLiteral("complementario"), int{r.complementario}},
+        {QStringLiteral("reintegro"), int{r.reintegro}},
+        {QStringLiteral("text"),
+         QString::fromStdString(drawText(r, shown.view.firstRecord, platform::systemWeekdayNames()))}};
+}
+
+void printJson(const Context& context, const QJsonObject& document)
+{
+    context.out << QJsonDocument(document).toJson(QJsonDocument::Compact).toStdString() << '\n';
+}
+
+void printJson(const Context& context, const QJsonArray& document)
+{
+    context.out << QJsonDocument(document).toJson(QJsonDocument::Compact).toStdString() << '\n';
 }
 
 } // namespace primitiva::cli

@@ -9,6 +9,10 @@
 #include "platform/historylock.h"
 #include "tips/tipsheet.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -73,7 +77,19 @@ ShownDraw showDrawAtEndDate(const Context& context);
 // The message table of the stored language ("Sprache"), German when it has none.
 MessageTable messageTable(const Context& context);
 // The shown draw as the JSON of `show` (null when nothing is shown).
-std::string shownDrawJson(const ShownDraw& shown);
+QJsonValue shownDrawJson(const ShownDraw& shown);
+// Writes the command's JSON document on one line (compact), followed by a newline.
+void printJson(const Context& context, const QJsonObject& document);
+void printJson(const Context& context, const QJsonArray& document);
+
+// Integers (the numbers of a draw or of a row) as a JSON array.
+template <typename Integers> QJsonArray jsonIntegers(const Integers& values)
+{
+    QJsonArray array;
+    for (const auto value : values)
+        array.append(QJsonValue(qint64{value}));
+    return array;
+}
 
 // The commands; each returns the exit status.
 int cmdDraws(Context& context, const Arguments& args);

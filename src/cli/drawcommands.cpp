@@ -1,7 +1,6 @@
 // The draw-history commands: draws, show, import.
 
 #include "cli/context.h"
-#include "cli/json.h"
 #include "common/text.h"
 #include "draws/csvimport.h"
 #include "draws/dates.h"
@@ -32,12 +31,12 @@ std::string recordLine(const DrawRecord& r)
     return line;
 }
 
-void addRecordFields(Json& json, const DrawRecord& r)
+QJsonObject recordJson(const DrawRecord& r)
 {
-    json.field("date", Json::string(isoDate(r.date)))
-        .field("numbers", Json::numbers(r.numbers))
-        .field("complementario", Json::number(static_cast<long long>(r.complementario)))
-        .field("reintegro", Json::number(static_cast<long long>(r.reintegro)));
+    return QJsonObject{{QStringLiteral("date"), QString::fromStdString(isoDate(r.date))},
+                       {QStringLiteral("numbers"), jsonIntegers(r.numbers)},
+                       {QStringLiteral("complementario"), int{r.complementario}},
+                       {QStringLiteral("reintegro"), int{r.reintegro}}};
 }
 
 void noOptions(const Arguments& args, const char* command)
@@ -53,13 +52,10 @@ int cmdDraws(Context& context, const Arguments& args)
     noOptions(args, "draws");
     const auto records = readDraws(context);
     if (context.json) {
-        std::vector<std::string> items;
-        for (const auto& r : records) {
-            Json json;
-            addRecordFields(json, r);
-            items.push_back(json.object());
-        }
-        context.out << Json::array(items) << '\n';
+        QJsonArray items;
+        for (const auto& r : records)
+            items.append(recordJson(r));
+        printJson(context, items);
     } else {
         for (const auto& r : records)
             context.out << recordLine(r) << '\n';
@@ -101,12 +97,12 @@ int cmdShow(Context& context, const Arguments& args)
     }
     const DrawRecord& record = records[static_cast<std::size_t>(*shown)];
     if (context.json) {
-        Json json;
-        json.field("position", Json::number(static_cast<long long>(
-                                   contents.fileIndex[static_cast<std::size_t>(*shown)])));
-        addRecordFields(json, record);
-        json.field("text", Json::string(drawText(record, firstRecord, platform::systemWeekdayNames())));
-        context.out << json.object() << '\n';
+        QJsonObject json = recordJson(record);
+        json.insert(QStringLiteral("position"),
+                    static_cast<qint64>(contents.fileIndex[static_cast<std::size_t>(*shown)]));
+        json.insert(QStringLiteral("text"),
+                    QString::fromStdString(drawText(record, firstRecord, platform::systemWeekdayNames())));
+        printJson(context, json);
     } else {
         context.out << contents.fileIndex[static_cast<std::size_t>(*shown)] << ' ' << recordLine(record)
                     << '\n';
@@ -136,11 +132,8 @@ int cmdImport(Context& context, const Arguments& args)
     }
 
     if (context.json)
-        context.out << Json()
-                           .field("added", Json::number(static_cast<long long>(merged.added)))
-                           .field("kept", Json::number(static_cast<long long>(merged.kept)))
-                           .object()
-                    << '\n';
+        printJson(context, QJsonObject{{QStringLiteral("added"), merged.added},
+                                       {QStringLiteral("kept"), merged.kept}});
     else
         context.out << "added " << merged.added << ", kept " << merged.kept << '\n';
     return 0;

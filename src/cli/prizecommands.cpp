@@ -9,7 +9,6 @@
 #include "i18n/messages.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
@@ -23,11 +22,6 @@ namespace {
 std::string prizeFilePath(const Context& context)
 {
     return context.home + std::string(kPrizeFileName);
-}
-
-void printJson(Context& context, const QJsonDocument& document)
-{
-    context.out << document.toJson(QJsonDocument::Compact).toStdString() << '\n';
 }
 
 QString qtext(const std::string& text)
@@ -79,7 +73,7 @@ int cmdPrizes(Context& context, const Arguments& args)
             context.out << category << ' ' << it->second.winners << ' ' << amount << '\n';
     }
     if (context.json)
-        printJson(context, QJsonDocument(items));
+        printJson(context, items);
     return 0;
 }
 
@@ -129,13 +123,12 @@ int cmdBalance(Context& context, const Arguments& args)
                                     {QStringLiteral("category"), QString(QLatin1Char(win.category))},
                                     {QStringLiteral("amount"),
                                      win.cents ? QJsonValue(qtext(centsText(*win.cents))) : QJsonValue()}});
-        printJson(context,
-                  QJsonDocument(QJsonObject{{QStringLiteral("wins"), wins},
-                                            {QStringLiteral("draws"), balance.draws},
-                                            {QStringLiteral("stake"), qtext(centsText(balance.stake))},
-                                            {QStringLiteral("won"), qtext(centsText(balance.won))},
-                                            {QStringLiteral("net"), qtext(centsText(balance.net))},
-                                            {QStringLiteral("unknown"), balance.unknown}}));
+        printJson(context, QJsonObject{{QStringLiteral("wins"), wins},
+                                       {QStringLiteral("draws"), balance.draws},
+                                       {QStringLiteral("stake"), qtext(centsText(balance.stake))},
+                                       {QStringLiteral("won"), qtext(centsText(balance.won))},
+                                       {QStringLiteral("net"), qtext(centsText(balance.net))},
+                                       {QStringLiteral("unknown"), balance.unknown}});
         return 0;
     }
     for (const Win& win : balance.wins)

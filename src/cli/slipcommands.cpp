@@ -1,7 +1,6 @@
 // The slip command: the print job's layout as lines, JSON or a PDF page.
 
 #include "cli/context.h"
-#include "cli/json.h"
 #include "common/text.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
@@ -79,14 +78,12 @@ int cmdSlip(Context& context, const Arguments& args)
             context.out << line << '\n';
         return 0;
     }
-    std::vector<std::string> crosses;
+    QJsonArray crosses;
     for (const SlipCross& cross : layout.crosses)
-        crosses.push_back(Json()
-                              .field("name", Json::string(cross.name))
-                              .field("left", Json::number(static_cast<long long>(cross.left)))
-                              .field("top", Json::number(static_cast<long long>(cross.top)))
-                              .object());
-    context.out << Json::array(crosses) << '\n';
+        crosses.append(QJsonObject{{QStringLiteral("name"), QString::fromStdString(cross.name)},
+                                   {QStringLiteral("left"), cross.left},
+                                   {QStringLiteral("top"), cross.top}});
+    printJson(context, crosses);
     return 0;
 }
 

@@ -1,7 +1,6 @@
 // The statistics command: stats KIND.
 
 #include "cli/context.h"
-#include "cli/json.h"
 #include "common/text.h"
 #include "draws/drawfile.h"
 #include "stats/statistic.h"
@@ -43,15 +42,16 @@ int cmdStats(Context& context, const Arguments& args)
             context.out << line << '\n';
         return 0;
     }
-    std::vector<std::string> values;
+    QJsonArray values;
     for (const StatisticValue& v : statistic.values)
-        values.push_back(Json::numbers(std::array<int, 2>{v.key, v.value}));
-    Json json;
-    json.field("kind", Json::string(statisticKindName(*kind))).field("values", Json::array(values));
+        values.append(QJsonArray{v.key, v.value});
+    QJsonObject json{{QStringLiteral("kind"), QString::fromStdString(statisticKindName(*kind))},
+                     {QStringLiteral("values"), values}};
+    // An undefined figure (a mean or percent of no draw) is null.
     for (const StatisticFigure& figure : statisticFigures(statistic))
-        json.field(figure.name,
-                   figure.value ? Json::number(static_cast<long long>(*figure.value)) : Json::null());
-    context.out << json.object() << '\n';
+        json.insert(QString::fromStdString(figure.name),
+                    figure.value ? QJsonValue(*figure.value) : QJsonValue());
+    printJson(context, json);
     return 0;
 }
 

@@ -1,7 +1,6 @@
 // The tip-sheet commands: check.
 
 #include "cli/context.h"
-#include "cli/json.h"
 #include "common/settingdefs.h"
 #include "common/text.h"
 #include "draws/dates.h"
@@ -35,31 +34,25 @@ int cmdCheck(Context& context, const Arguments& args)
             context.out << line << '\n';
         return 0;
     }
-    std::vector<std::string> rows;
+    QJsonArray rows;
     for (int r = 0; r < kTipRows; ++r) {
         const SheetRowCheck& row = check.rows[r];
-        Json json;
-        json.field("row", Json::number(static_cast<long long>(r + 1)));
-        if (!row.checked) {
-            json.field("skipped", Json::boolean(true));
-        } else {
-            json.field("numbers", Json::numbers(row.values))
-                .field("sum", Json::number(row.sum))
-                .field("label", Json::string(row.label))
-                .field("marks", Json::numbers(row.marks));
-        }
-        rows.push_back(json.object());
+        if (!row.checked)
+            rows.append(QJsonObject{{QStringLiteral("row"), r + 1}, {QStringLiteral("skipped"), true}});
+        else
+            rows.append(QJsonObject{{QStringLiteral("row"), r + 1},
+                                    {QStringLiteral("numbers"), jsonIntegers(row.values)},
+                                    {QStringLiteral("sum"), qint64{row.sum}},
+                                    {QStringLiteral("label"), QString::fromStdString(row.label)},
+                                    {QStringLiteral("marks"), jsonIntegers(row.marks)}});
     }
-    std::vector<std::string> statistik;
+    QJsonArray statistik;
     for (const HitPair& pair : check.hitCounts)
-        statistik.push_back(Json::numbers(std::array<int, 2>{pair.a, pair.b}));
-    context.out << Json()
-                       .field("draw", shownDrawJson(shown))
-                       .field("rows", Json::array(rows))
-                       .field("statistik", Json::array(statistik))
-                       .field("max", Json::number(static_cast<long long>(check.maximum)))
-                       .object()
-                << '\n';
+        statistik.append(QJsonArray{pair.a, pair.b});
+    printJson(context, QJsonObject{{QStringLiteral("draw"), shownDrawJson(shown)},
+                                   {QStringLiteral("rows"), rows},
+                                   {QStringLiteral("statistik"), statistik},
+                                   {QStringLiteral("max"), check.maximum}});
     return 0;
 }
 

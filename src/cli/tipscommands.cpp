@@ -1,7 +1,6 @@
 // The tip generator command: tips.
 
 #include "cli/context.h"
-#include "cli/json.h"
 #include "common/settingdefs.h"
 #include "common/text.h"
 #include "draws/drawfile.h"
@@ -101,15 +100,12 @@ int cmdTips(Context& context, const Arguments& args)
         writeTipFile(outFile, out);
 
     if (context.json) {
-        std::vector<std::string> rows;
+        QJsonArray rows;
         for (const SheetRowCheck& row : check.rows)
-            rows.push_back(row.checked ? Json::numbers(row.values) : "[]");
-        context.out << Json()
-                           .field("rows", Json::array(rows))
-                           .field("tries", Json::number(static_cast<long long>(result.runCounter)))
-                           .field("budgetExhausted", Json::boolean(result.budgetExhausted))
-                           .object()
-                    << '\n';
+            rows.append(row.checked ? jsonIntegers(row.values) : QJsonArray());
+        printJson(context, QJsonObject{{QStringLiteral("rows"), rows},
+                                       {QStringLiteral("tries"), result.runCounter},
+                                       {QStringLiteral("budgetExhausted"), result.budgetExhausted}});
         return 0;
     }
     for (const TipRow& row : out) {

@@ -15,7 +15,6 @@
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QString>
 
 #include <optional>
@@ -62,7 +61,7 @@ public:
     void finish()
     {
         if (m_context.json)
-            m_context.out << QJsonDocument(m_lines).toJson(QJsonDocument::Compact).toStdString() << '\n';
+            printJson(m_context, m_lines);
     }
 
 private:

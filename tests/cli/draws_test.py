@@ -99,7 +99,27 @@ class RealHistory(Fixture):
         self.assertEqual(shown["numbers"], [3, 11, 13, 15, 34, 35])
         # The first record shown by date has three blanks after its date.
         self.assertTrue(shown["text"].endswith(" 17.10.85     3  11  13  15  34  35 C:27 R:0"), shown["text"])
-        self.assertEqual(list(shown), ["position", "date", "numbers", "complementario", "reintegro", "text"])
+        # Exactly these keys; their order is free.
+        self.assertEqual(set(shown), {"position", "date", "numbers", "complementario", "reintegro", "text"})
+
+    def test_json_documents_are_one_line_and_their_numbers_integers(self):
+        def numbers(value):
+            if isinstance(value, dict):
+                value = list(value.values())
+            if isinstance(value, list):
+                return [n for item in value for n in numbers(item)]
+            return [value] if isinstance(value, (int, float)) and not isinstance(value, bool) else []
+
+        cases = [("draws",), ("show",), ("import", HISTORY), ("stats", "rowsum"), ("stats", "primes"), ("check",),
+                 ("tips", "--seed", "1"), ("slip", "--days", "sat")]
+        for args in cases:
+            with self.subTest(args=args):
+                out = self.cli("--defaults", "--json", *args)
+                self.assertTrue(out.endswith("\n") and out.count("\n") == 1, out[:200])
+                found = numbers(json.loads(out))
+                self.assertTrue(found)
+                # Every count, position and coordinate prints as an integer ("3", never "3.0").
+                self.assertEqual([n for n in found if not isinstance(n, int)], [])
 
 
 class SmallFiles(Fixture):
