@@ -34,7 +34,7 @@ std::string str(const QString& text)
 std::string hostAndPort(const QUrl& url)
 {
     const int port = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
-    const QString host = url.host().contains(QLatin1Char(':')) ? '[' + url.host() + ']' : url.host();
+    const QString host = url.host().contains(QLatin1Char(':')) ? QLatin1Char('[') + url.host() + QLatin1Char(']') : url.host();
     return str(host) + ":" + std::to_string(port);
 }
 
