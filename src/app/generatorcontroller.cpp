@@ -204,7 +204,7 @@ void GeneratorController::toggleGeneration()
                 fields[k] = result.numbers[k] > 0 ? std::to_string(result.numbers[k]) : std::string();
             if (result.outcome != RowOutcome::Locked) {
                 m_pages.sheet->setRow(row - 1, fields);
-                m_pages.sheet->sumLabels[row - 1]->setText(QString::number(result.sum));
+                m_pages.sheet->setRowSum(row - 1, result.sum);
             }
             m_pages.sheet->repaint();
         };
@@ -293,11 +293,7 @@ void GeneratorController::showSearchState(const DrawSnapshot& draws, const Searc
     for (int row = 0; row < kTipRows; ++row) {
         if (!state.labels[row])
             continue;
-        QLabel* label = m_pages.sheet->hitLabels[row];
-        label->setText(qs(state.labels[row]->text));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, state.labels[row]->red ? QColor(Qt::red) : QColor(Qt::black));
-        label->setPalette(palette);
+        m_pages.sheet->setHitText(row, qs(state.labels[row]->text), state.labels[row]->red);
     }
 }
 

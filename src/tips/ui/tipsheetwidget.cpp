@@ -158,6 +158,17 @@ void TipSheetWidget::toggleLock(int row)
     setTextColour(lockLabels[row], isLocked(row) ? palette().color(QPalette::WindowText) : QColor(Qt::red));
 }
 
+void TipSheetWidget::setRowSum(int row, int sum)
+{
+    sumLabels[row]->setText(QString::number(sum));
+}
+
+void TipSheetWidget::setHitText(int row, const QString& text, bool red)
+{
+    hitLabels[row]->setText(text);
+    setTextColour(hitLabels[row], red ? QColor(Qt::red) : QColor(Qt::black));
+}
+
 void TipSheetWidget::clearRowResults(int row)
 {
     sumLabels[row]->clear();

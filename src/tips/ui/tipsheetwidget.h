@@ -37,6 +37,9 @@ public:
     void toggleLock(int row);
     // Fields, sums, hit labels and colours as the sheet check left them.
     void showCheck(const SheetCheck& check);
+    // A row's sum label, and its hit label in red or black.
+    void setRowSum(int row, int sum);
+    void setHitText(int row, const QString& text, bool red);
     // Empties a row's sum and hit labels and gives its fields the normal colour.
     void clearRowResults(int row);
 
