@@ -45,6 +45,14 @@ inline DrawRecord record(QDate date, std::array<std::uint8_t, 6> numbers, int c,
     return rec;
 }
 
+// The settings of a window test: kept in memory, with the results feed turned off, so that
+// no window test contacts the internet (a test that needs the feed points it at its own
+// local server).
+class TestSettingsStore : public MemorySettingsStore {
+public:
+    TestSettingsStore() { writeString("ResultsFeed", ""); }
+};
+
 struct TestServices {
     explicit TestServices(QDate today) : clock(today) {}
 
@@ -52,7 +60,7 @@ struct TestServices {
     platform::ScriptedDialogs dialogs;
     platform::RecordingOpener opener;
     platform::RecordingSoundPlayer sound;
-    MemorySettingsStore settings;
+    TestSettingsStore settings;
     Localizer localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
 
     AppServices services() { return {clock, dialogs, opener, localizer, sound, settings}; }

@@ -504,6 +504,8 @@ Usuń
 Usuń aktualnie wyświetlane losowanie
 Importuj
 Przejmij losowania z pliku wyników (CSV)
+Pobierz wygrane
+Pobierz z serwisu wyników tabele wygranych zapisanych losowań od wybranej daty
 Zaległe
 Jak długo poszczególne liczby nie były losowane
 Zaległe reintegro
@@ -554,6 +556,10 @@ Dane losowań:
 
 Składanie zakładów:
 
+
+Adres serwisu wyników operatora loterii; puste pole go wyłącza
+Wyniki:
+
 Opłaty manipulacyjne
 
 
@@ -563,6 +569,10 @@ Opłata przy grze w oba dni losowania
 Jeden dzień losowania:
 
 Oba dni losowania:
+
+
+Cena jednego zakładu na losowanie, do bilansu
+Stawka za zakład:
 
 Gram tylko w soboty (sobota domyślna przy składaniu zakładu)
 

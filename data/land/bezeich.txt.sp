@@ -504,6 +504,8 @@ Borrar
 Borrar el sorteo que se muestra ahora
 Importar
 Importar sorteos de un archivo de resultados (CSV)
+Obtener premios
+Obtener del servicio de resultados las tablas de premios de los sorteos guardados desde la fecha elegida
 Atrasados
 Cuánto tiempo lleva cada número sin salir
 Reintegro atrasado
@@ -554,6 +556,10 @@ Datos de sorteos:
 
 Validación:
 
+
+Dirección del servicio de resultados del operador de la lotería; vacía lo desactiva
+Resultados:
+
 Gastos de gestión
 
 
@@ -563,6 +569,10 @@ Gastos al jugar en ambos días de sorteo
 Un día de sorteo:
 
 Ambos días de sorteo:
+
+
+Precio de una apuesta por sorteo, para el balance
+Apuesta por fila:
 
 Solo juego los sábados (sábado preseleccionado al validar)
 

@@ -70,3 +70,4 @@ Serwis wyników odrzucił żądanie. Zamiast tego można wczytać pliki wyników
 Losowanie w serwisie wyników różni się od zapisanego; jego tabela wygranych nie została zapisana:
 Nie podano ani serwera danych losowań, ani serwisu wyników (strona „Opcje internetowe”).
 Brak zapisanej tabeli wygranych dla losowania z dnia
+Zapisane tabele wygranych:

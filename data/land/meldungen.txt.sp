@@ -70,3 +70,4 @@ El servicio de resultados rechazó la solicitud. Puede importar archivos de resu
 El sorteo del servicio de resultados difiere del guardado; su tabla de premios no se guardó:
 No se ha indicado ni un servidor de datos de sorteos ni un servicio de resultados (página «Opciones de Internet»).
 No hay tabla de premios guardada para el sorteo del
+Tablas de premios guardadas:

@@ -105,6 +105,7 @@ DrawHistoryController::DrawHistoryController(MainWindow& window) : Controller(wi
     connectGuarded(history, &DatenbankPage::enterDrawRequested, [this] { enterDraw(); });
     connectGuarded(history, &DatenbankPage::deleteDrawRequested, [this] { deleteShownDraw(); });
     connectGuarded(history, &DatenbankPage::importRequested, [this] { importDrawResults(); });
+    connectGuarded(history, &DatenbankPage::prizesRequested, [this] { fetchPrizes(); });
 }
 
 DrawHistoryController::~DrawHistoryController() = default;
@@ -208,12 +209,16 @@ void DrawHistoryController::updateDraws(bool fromStart)
     if (m_window.longOperationRunning())
         return;
     if (m_pages.internetPage->drawServer().trimmed().isEmpty()) {
-        // Without a server address there is nothing to ask; at start that is no error.
-        if (fromStart) {
-            m_pages.statusPanel1->setText(message(Msg::NoDrawServer));
+        if (!m_pages.internetPage->resultsFeed().trimmed().isEmpty()) {
+            runFeedOperation(FeedOperation::Update, fromStart);
             return;
         }
-        throw Error(message(Msg::NoDrawServer).toStdString());
+        // Without an address there is nothing to ask; at start that is no error.
+        if (fromStart) {
+            m_pages.statusPanel1->setText(message(Msg::NoUpdateSource));
+            return;
+        }
+        throw Error(message(Msg::NoUpdateSource).toStdString());
     }
     runUpdate(false, fromStart);
 }
@@ -235,9 +240,12 @@ void DrawHistoryController::rebuildHistory()
                 qs(withBackupName(ss(message(Msg::RebuildKeepsBackup)),
                                   ss(QFileInfo(plannedBackupPath()).fileName())))))
         return;
-    if (m_pages.internetPage->drawServer().trimmed().isEmpty())
-        throw Error(message(Msg::NoDrawServer).toStdString());
-    runUpdate(true);
+    if (!m_pages.internetPage->drawServer().trimmed().isEmpty())
+        runUpdate(true);
+    else if (!m_pages.internetPage->resultsFeed().trimmed().isEmpty())
+        runFeedOperation(FeedOperation::Rebuild);
+    else
+        throw Error(message(Msg::NoUpdateSource).toStdString());
 }
 
 std::unique_ptr<platform::HistoryLock> DrawHistoryController::lockHistory()

@@ -27,9 +27,13 @@ public:
     void showDrawAtPickerDate();
     void showPreviousDraw();
     void showNextDraw();
-    // The draw update from the draw-data server. At start (fromStart) a missing server
-    // address only leaves a note; otherwise it is an error.
+    // The draw update: from the draw-data server when its address is set, otherwise from the
+    // operator's results feed when that is set. At start (fromStart) a missing address and a
+    // failing feed only leave a note in the status bar; otherwise they are errors.
     void updateDraws(bool fromStart = false);
+    // "Gewinnquoten holen": the prize tables of the stored draws from the picked date on,
+    // from the results feed; the draw file stays as it is.
+    void fetchPrizes();
     void stopUpdate();        // stop the update before its next request
     void rebuildHistory();    // rebuild the history from the date of DateTimePicker1
     void enterDraw();         // enter or correct a draw by hand
@@ -49,6 +53,8 @@ private:
     void setPickerToShownDraw();
     void applyStep(bool forward);
     void runUpdate(bool rebuild, bool fromStart = false);
+    enum class FeedOperation { Update, Rebuild, Prizes };
+    void runFeedOperation(FeedOperation operation, bool fromStart = false);
     // Takes the history's writer lock, waiting a few seconds for another writer while the
     // window goes on painting; throws the "being changed" message when it stays taken.
     std::unique_ptr<platform::HistoryLock> lockHistory();

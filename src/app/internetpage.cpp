@@ -113,6 +113,19 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
     grid->addLayout(banner, 4, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
+
+    // The results feed (below the draw-data server) and the bet price (below the fees).
+    m_resultsFeed = ui::makeEdit(proxy, "ResultsFeed", QString(),
+                                 QString::fromUtf8("Adresse des Ergebnis-Dienstes der Lotteriegesellschaft; "
+                                                   "leer schaltet ihn ab"));
+    ui::bindSetting(m_resultsFeed, "ResultsFeed");
+    m_serverLayout->insertRow(3, ui::makeLabel(proxy, "ResultsFeedLabel", QStringLiteral("Ergebnisse:")),
+                              m_resultsFeed);
+    m_betPrice = ui::makeEdit(fees, "Einsatz", QStringLiteral("1,00"),
+                              QStringLiteral("Preis eines Tipps je Ziehung, für die Bilanz"));
+    m_betPrice->setMaximumWidth(80);
+    ui::bindSetting(m_betPrice, "Einsatz");
+    feeLayout->addRow(ui::makeLabel(fees, "EinsatzLabel", QStringLiteral("Einsatz je Tipp:")), m_betPrice);
 }
 
 bool InternetPage::eventFilter(QObject* watched, QEvent* event)
@@ -147,6 +160,16 @@ QString InternetPage::drawServer() const
     return m_drawServer->text();
 }
 
+QString InternetPage::resultsFeed() const
+{
+    return m_resultsFeed->text();
+}
+
+QString InternetPage::betPrice() const
+{
+    return m_betPrice->text();
+}
+
 QString InternetPage::gatewayServer() const
 {
     return m_gatewayServer->text();
@@ -154,7 +177,7 @@ QString InternetPage::gatewayServer() const
 
 void InternetPage::setLongOperation(LongOperation running)
 {
-    for (QWidget* input : std::initializer_list<QWidget*>{m_proxyHost, m_proxyPort, m_drawServer})
+    for (QWidget* input : std::initializer_list<QWidget*>{m_proxyHost, m_proxyPort, m_drawServer, m_resultsFeed})
         input->setEnabled(running == LongOperation::None);
 }
 

@@ -27,6 +27,10 @@ public:
     // (GatewayServer) as typed.
     QString drawServer() const;
     QString gatewayServer() const;
+    // The address of the operator's results feed (ResultsFeed); empty turns it off.
+    QString resultsFeed() const;
+    // The price of one bet at one draw (Einsatz), as typed ("1,00").
+    QString betPrice() const;
     void setLongOperation(LongOperation running);
 
 signals:
@@ -43,6 +47,8 @@ private:
     QFormLayout* m_serverLayout; // proxy and server addresses
     QLineEdit* m_drawServer;     // DrawServer
     QLineEdit* m_gatewayServer;  // GatewayServer
+    QLineEdit* m_resultsFeed;    // ResultsFeed
+    QLineEdit* m_betPrice;       // Einsatz
     QList<QLabel*> m_linkLabels; // captions are web addresses
     QList<QObject*> m_bannerParts;
 };

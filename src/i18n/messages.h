@@ -75,6 +75,7 @@ enum : std::size_t {
     FeedDrawDiffers = 69,         // [69] «date»: a fetched draw differs from the stored one
     NoUpdateSource = 70,          // neither a draw-data server nor a results feed is set
     NoPrizeTable = 71,            // [71] «date»: no prize table stored for that draw
+    PrizeTablesStored = 72,       // [72] «n»: prize tables fetched by "Gewinnquoten holen"
 };
 } // namespace Msg
 

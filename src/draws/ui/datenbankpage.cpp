@@ -153,6 +153,14 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(analyses);
     layout->addStretch(1);
 
+    // The prize tables of the stored draws, from the results feed.
+    m_prizesButton = ui::makeButton(
+        keeping, "BitBtn21", QStringLiteral("Gewinnquoten holen"),
+        QString::fromUtf8("Die Gewinnquoten der gespeicherten Ziehungen ab dem gewählten Datum vom "
+                          "Ergebnisdienst holen"));
+    keepingGrid->addWidget(m_prizesButton, 2, 0);
+
+    connect(m_prizesButton, &QPushButton::clicked, this, &DatenbankPage::prizesRequested);
     connect(m_showDrawButton, &QToolButton::clicked, this, &DatenbankPage::showDrawRequested);
     connect(m_updateButton, &QPushButton::clicked, this, &DatenbankPage::updateRequested);
     connect(m_stopUpdateButton, &QToolButton::clicked, this, &DatenbankPage::stopUpdateRequested);
@@ -216,7 +224,7 @@ void DatenbankPage::setLongOperation(LongOperation running)
 {
     for (QWidget* input : std::initializer_list<QWidget*>{
              m_datePicker, m_showDrawButton, m_updateButton, m_rebuildButton, m_enterButton, m_deleteButton,
-             m_importButton, m_parameterAnalysisButton, m_repeatAnalysisButton, m_recomputeAfterWinBox})
+             m_importButton, m_prizesButton, m_parameterAnalysisButton, m_repeatAnalysisButton, m_recomputeAfterWinBox})
         input->setEnabled(running == LongOperation::None);
     m_stopUpdateButton->setVisible(running == LongOperation::DrawUpdate);
     m_stopAnalysisButton->setVisible(running == LongOperation::Analysis);

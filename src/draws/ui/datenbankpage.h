@@ -44,6 +44,7 @@ signals:
     void enterDrawRequested();         // BitBtn8
     void deleteDrawRequested();        // BitBtn6
     void importRequested();            // BitBtn20
+    void prizesRequested();            // BitBtn21 "Gewinnquoten holen"
     void parameterAnalysisRequested(); // BitBtn9
     void repeatAnalysisRequested();    // BitBtn19
     void stopAnalysisRequested();      // SpeedButton40
@@ -60,6 +61,7 @@ private:
     QPushButton* m_enterButton;             // BitBtn8 "Eingeben"
     QPushButton* m_deleteButton;            // BitBtn6 "Löschen"
     QPushButton* m_importButton;            // BitBtn20 "Importieren"
+    QPushButton* m_prizesButton;            // BitBtn21 "Gewinnquoten holen"
     QPushButton* m_parameterAnalysisButton; // BitBtn9
     QCheckBox* m_recomputeAfterWinBox;      // CheckBox31
     QPushButton* m_repeatAnalysisButton;    // BitBtn19

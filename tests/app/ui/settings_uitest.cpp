@@ -42,7 +42,7 @@ struct UserStoreRun {
                            {QStringLiteral("X")}};
 };
 
-class FailingStore : public MemorySettingsStore {
+class FailingStore : public test::TestSettingsStore {
 public:
     void flush() override
     {

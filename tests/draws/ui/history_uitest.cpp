@@ -163,9 +163,9 @@ private slots:
         m_windows.reset();
         start(QDate(2026, 8, 27));
         QVERIFY(m_t->dialogs.errors.isEmpty());
-        QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::NoDrawServer));
+        QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::NoUpdateSource));
         test::control(form().pages().datenbankPage, "BitBtn1")->click();
-        QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::NoDrawServer)});
+        QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::NoUpdateSource)});
     }
 
     void stopAndRebuild()

@@ -3,6 +3,7 @@
 #include "app/programstate.h"
 #include "app/programwindows.h"
 #include "common/settingsstore.h"
+#include "uitestsupport.h"
 #include "i18n/labellist.h"
 #include "i18n/languages.h"
 #include "i18n/messages.h"
@@ -51,7 +52,7 @@ private:
     platform::ScriptedDialogs m_dialogs;
     platform::RecordingOpener m_opener;
     platform::RecordingSoundPlayer m_sound;
-    MemorySettingsStore m_settings;
+    test::TestSettingsStore m_settings;
 
     // Caption and hint of every translatable control, by window and control name.
     static QMap<QString, Texts> snapshot(const Localizer& localizer)

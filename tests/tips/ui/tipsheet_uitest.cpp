@@ -62,7 +62,7 @@ private:
     platform::ScriptedDialogs m_dialogs;
     platform::RecordingOpener m_opener;
     platform::RecordingSoundPlayer m_sound;
-    MemorySettingsStore m_settings;
+    test::TestSettingsStore m_settings;
     Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
     std::unique_ptr<ProgramWindows> m_windows;
 

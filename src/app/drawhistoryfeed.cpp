@@ -1,0 +1,135 @@
+// The draw history's update, rebuild and prize tables from the operator's results feed.
+
+#include "app/drawhistorycontroller.h"
+#include "app/internetpage.h"
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "app/tipsheetcontroller.h"
+#include "common/error.h"
+#include "draws/dates.h"
+#include "draws/drawfile.h"
+#include "draws/drawview.h"
+#include "draws/prizetable.h"
+#include "draws/resultsfeed.h"
+#include "draws/ui/datenbankpage.h"
+#include "i18n/messages.h"
+#include "platform/clock.h"
+#include "platform/historylock.h"
+#include "platform/qtconvert.h"
+#include "platform/resultsfeedfetch.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScopeGuard>
+
+#include <optional>
+
+namespace primitiva {
+
+using platform::qs;
+using platform::ss;
+
+void DrawHistoryController::fetchPrizes()
+{
+    if (m_window.longOperationRunning())
+        return;
+    if (m_pages.internetPage->resultsFeed().trimmed().isEmpty())
+        throw Error(message(Msg::NoUpdateSource).toStdString());
+    runFeedOperation(FeedOperation::Prizes);
+}
+
+void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromStart)
+{
+    // At start a failure is a note in the status bar, not a message box.
+    const auto report = [this, fromStart](const std::string& text) {
+        if (!fromStart)
+            throw Error(text);
+        m_pages.statusPanel0->setText(qs(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    };
+    std::unique_ptr<platform::HistoryLock> lock;
+    try {
+        lock = lockHistory();
+    } catch (const Error& e) {
+        report(e.what());
+        return;
+    }
+    if (!m_http)
+        m_http = std::make_unique<platform::HttpClient>();
+    const FeedFetch fetch = platform::makeFeedFetch(*m_http, m_pages.internetPage->resultsFeed(),
+                                                    [this] { return m_pages.internetPage->proxy(); });
+    m_updateStop = false;
+    m_window.setLongOperation(LongOperation::DrawUpdate);
+    const auto finish = qScopeGuard([this] {
+        m_window.setLongOperation(LongOperation::None);
+        m_window.closeIfRequested();
+    });
+
+    FeedCallbacks callbacks;
+    callbacks.status = [this](const std::string& text) { m_pages.statusPanel0->setText(qs(text)); };
+    callbacks.answered = [this](const DayRange& range, int draws) {
+        m_pages.statusPanel0->setText(qs(rangeText(range)) + QLatin1Char(' ') + QString::number(draws));
+    };
+    callbacks.drawReceived = [this](const DrawRecord& record) {
+        m_state.setShownDrawTexts(qs(drawText(record, true, platform::systemWeekdayNames())),
+                                  qs(rowSumText(record)));
+    };
+    callbacks.stopRequested = [this] {
+        QCoreApplication::processEvents();
+        return m_updateStop;
+    };
+    QStringList differing;
+    callbacks.mismatch = [&differing](const DrawRecord& stored, const DrawRecord&) {
+        differing << qs(displayDate(stored.date));
+    };
+
+    const DrawFile file(ss(m_state.drawFilePath()));
+    const std::string prizeFile = ss(m_state.dataFolder()) + std::string(kPrizeFileName);
+    const double picker = platform::toDayNumber(m_pages.datenbankPage->pickedDate());
+    const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
+    FeedResult result;
+    std::optional<std::string> failure;
+    try {
+        switch (operation) {
+        case FeedOperation::Update:
+            result = runFeedUpdate(file, prizeFile, picker, today, fetch, callbacks);
+            break;
+        case FeedOperation::Rebuild:
+            result = rebuildFromFeed(file, prizeFile, picker, today, fetch, ss(plannedBackupPath()), callbacks);
+            if (!result.backupPath.empty())
+                m_pages.statusPanel0->setText(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
+                                              QFileInfo(qs(result.backupPath)).fileName());
+            break;
+        case FeedOperation::Prizes:
+            result = fetchPrizeTables(file, prizeFile, static_cast<int>(picker), today, fetch, callbacks);
+            m_pages.statusPanel0->setText(message(Msg::PrizeTablesStored) + QLatin1Char(' ') +
+                                          QString::number(result.prizeTables));
+            break;
+        }
+    } catch (const platform::RequestAborted&) {
+        return; // the window is closing
+    } catch (const platform::FeedRefused& e) {
+        failure = std::string(e.what()) + "\n" + ss(message(Msg::FeedRefused));
+    } catch (const Error& e) {
+        failure = e.what();
+    }
+    if (failure && operation == FeedOperation::Rebuild)
+        *failure += "\n" + ss(message(Msg::HistoryUnchanged));
+
+    if (!differing.isEmpty())
+        m_pages.statusPanel1->setText(message(Msg::FeedDrawDiffers) + QLatin1Char(' ') +
+                                      differing.join(QStringLiteral(", ")));
+    if (operation == FeedOperation::Prizes) {
+        m_window.tipSheet().checkSheet(); // the rows' prizes at the shown draw
+    } else {
+        // Draws stored before a failing answer stay and are shown.
+        const QDate end = platform::toQDate(result.pickerDate);
+        if (!failure && end.isValid())
+            m_pages.datenbankPage->setPickedDate(end);
+        showDrawAtPickerDate();
+    }
+    if (failure)
+        report(*failure);
+}
+
+} // namespace primitiva
