@@ -95,7 +95,8 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
             result = runFeedUpdate(file, prizeFile, picker, today, fetch, callbacks);
             break;
         case FeedOperation::Rebuild:
-            result = rebuildFromFeed(file, prizeFile, picker, today, fetch, ss(plannedBackupPath()), callbacks);
+            result =
+                rebuildFromFeed(file, prizeFile, picker, today, fetch, ss(plannedBackupPath()), callbacks);
             if (!result.backupPath.empty())
                 m_pages.statusPanel0->setText(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
                                               QFileInfo(qs(result.backupPath)).fileName());
@@ -122,9 +123,11 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
     if (operation == FeedOperation::Prizes) {
         m_window.tipSheet().checkSheet(); // the rows' prizes at the shown draw
     } else {
-        // Draws stored before a failing answer stay and are shown.
-        const QDate end = platform::toQDate(result.pickerDate);
-        if (!failure && end.isValid())
+        // The picker goes to the last day asked for. Draws stored before a failing answer stay,
+        // and the newest of them is shown.
+        const QDate end = failure ? (operation == FeedOperation::Update ? m_services.clock.today() : QDate())
+                                  : platform::toQDate(result.pickerDate);
+        if (end.isValid())
             m_pages.datenbankPage->setPickedDate(end);
         showDrawAtPickerDate();
     }

@@ -177,7 +177,8 @@ QString InternetPage::gatewayServer() const
 
 void InternetPage::setLongOperation(LongOperation running)
 {
-    for (QWidget* input : std::initializer_list<QWidget*>{m_proxyHost, m_proxyPort, m_drawServer, m_resultsFeed})
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{m_proxyHost, m_proxyPort, m_drawServer, m_resultsFeed})
         input->setEnabled(running == LongOperation::None);
 }
 

@@ -224,7 +224,8 @@ void DatenbankPage::setLongOperation(LongOperation running)
 {
     for (QWidget* input : std::initializer_list<QWidget*>{
              m_datePicker, m_showDrawButton, m_updateButton, m_rebuildButton, m_enterButton, m_deleteButton,
-             m_importButton, m_prizesButton, m_parameterAnalysisButton, m_repeatAnalysisButton, m_recomputeAfterWinBox})
+             m_importButton, m_prizesButton, m_parameterAnalysisButton, m_repeatAnalysisButton,
+             m_recomputeAfterWinBox})
         input->setEnabled(running == LongOperation::None);
     m_stopUpdateButton->setVisible(running == LongOperation::DrawUpdate);
     m_stopAnalysisButton->setVisible(running == LongOperation::Analysis);

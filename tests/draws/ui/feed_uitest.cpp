@@ -1,0 +1,358 @@
+// The draw history from the operator's results feed, from the window: the update at start
+// and from the button, the rebuild, "Gewinnquoten holen", bad answers, and the way through a
+// proxy. The feed is a server on loopback; tinyproxy is started where a test needs a proxy.
+
+#include "app/internetpage.h"
+#include "app/programwindows.h"
+#include "draws/dates.h"
+#include "draws/drawfile.h"
+#include "draws/prizetable.h"
+#include "draws/ui/datenbankpage.h"
+#include "i18n/messages.h"
+#include "uitestsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace primitiva;
+using primitiva::test::record;
+using primitiva::test::TestServices;
+
+namespace {
+
+// A results feed: answers each range, keyed by its first day (yyyymmdd), with a status, a
+// content type and a body; a range without an answer gets an empty array. `silent` ranges
+// get no answer at all.
+class FeedServer : public QObject {
+public:
+    struct Answer {
+        int status = 200;
+        QByteArray contentType = "application/json";
+        QByteArray body;
+        bool silent = false;
+    };
+    FeedServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+        });
+    }
+    QString address() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/servicios/buscadorSorteos").arg(m_server.serverPort());
+    }
+    QMap<QString, Answer> answers;
+    QStringList requested; // "from..to" per request
+    QByteArrayList agents; // User-Agent per request
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        m_buffers[socket] += socket->readAll();
+        const QByteArray& request = m_buffers[socket];
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QByteArray target = request.split(' ').value(1);
+        const QUrlQuery query(QUrl(QString::fromLatin1(target)).query());
+        const QString from = query.queryItemValue(QStringLiteral("fechaInicioInclusiva"));
+        requested.append(from + QStringLiteral("..") +
+                         query.queryItemValue(QStringLiteral("fechaFinInclusiva")));
+        for (const QByteArray& line : request.split('\n'))
+            if (line.toLower().startsWith("user-agent:"))
+                agents.append(line.mid(11).trimmed());
+        const Answer a = answers.value(from, Answer{200, "application/json", "[]", false});
+        if (a.silent)
+            return;
+        socket->write("HTTP/1.1 " + QByteArray::number(a.status) + (a.status == 200 ? " OK" : " Forbidden") +
+                      "\r\nContent-Type: " + a.contentType + "\r\nContent-Length: " +
+                      QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n" + a.body);
+        socket->disconnectFromHost();
+    }
+    QTcpServer m_server;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+};
+
+// One draw of a feed answer, with the prize table the operator published for it.
+QByteArray feedDraw(const char* date, const char* combination, const char* fourthPrize = "52.80")
+{
+    const auto prize = [](const char* type, const char* amount, const char* winners) {
+        return QByteArray("{\"tipo\": \"") + type + "\", \"premio\": \"" + amount + "\", \"ganadores\": \"" +
+               winners + "\"}";
+    };
+    const QByteArrayList table = {prize("Especial (6 Aciertos + R)", "0.00", "0"),
+                                  prize("1ª (6 Aciertos)", "0.00", "0"),
+                                  prize("2ª (5 Aciertos + C)", "75263.46", "2"),
+                                  prize("3ª (5 Aciertos)", "1957.21", "141"),
+                                  prize("4ª (4 Aciertos)", fourthPrize, "7602"),
+                                  prize("5ª (3 Aciertos)", "8.00", "148435"),
+                                  prize("Reintegro", "1.00", "807223")};
+    return QByteArray("{\"fecha_sorteo\": \"") + date +
+           " 00:00:00\", \"game_id\": \"LAPR\", \"combinacion\": \"" + combination + "\", \"escrutinio\": [" +
+           table.join(", ") + "]}";
+}
+
+QByteArray array(const QByteArrayList& draws)
+{
+    return '[' + draws.join(", ") + ']';
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+} // namespace
+
+class FeedWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<TestServices> m_t;
+    std::unique_ptr<ProgramWindows> m_windows;
+
+    MainWindow& form() { return m_windows->mainWindow(); }
+    QString drawPath() const { return m_home.filePath(QStringLiteral("primitiva.dat")); }
+    QString prizePath() const { return m_home.filePath(QString::fromLatin1(kPrizeFileName.data())); }
+    QStringList dates() const
+    {
+        QStringList list;
+        for (const DrawRecord& r : DrawFile(drawPath().toStdString()).read())
+            list.append(QString::fromStdString(isoDate(r.date)));
+        return list;
+    }
+    // Starts the window with the feed at `feed` (no draw-data server), proxy fields as given.
+    void start(QDate today, const QString& feed, const QString& proxyHost = {}, const QString& proxyPort = {})
+    {
+        m_t = std::make_unique<TestServices>(today);
+        m_t->localizer.loadMessages("de");
+        m_t->settings.writeString("DrawServer", "");
+        m_t->settings.writeString("ResultsFeed", feed.toStdString());
+        m_t->settings.writeString("ProxyHostEdit", proxyHost.toStdString());
+        m_t->settings.writeString("ProxyPortEdit", proxyPort.toStdString());
+        m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{});
+        form().runStartSequence();
+    }
+    QString status0() { return form().pages().statusPanel0->text(); }
+
+private slots:
+    void initTestCase() { qputenv("PRIMITIVA_HOME", m_home.path().toUtf8()); }
+
+    void init()
+    {
+        QFile::remove(prizePath());
+        for (const QString& name : QDir(m_home.path()).entryList({QStringLiteral("*.bak")}))
+            QFile::remove(m_home.filePath(name));
+        // Thursday 13 and Saturday 15 August 2026.
+        DrawFile(drawPath().toStdString())
+            .rewrite({record(QDate(2026, 8, 13), {21, 27, 33, 41, 48, 49}, 11, 2),
+                      record(QDate(2026, 8, 15), {8, 13, 17, 23, 33, 47}, 11, 9)});
+    }
+
+    void cleanup()
+    {
+        m_windows.reset();
+        m_t.reset();
+    }
+
+    void startFetchesTheDaysAfterTheLatestDrawWithTheirPrizeTables()
+    {
+        FeedServer feed;
+        feed.answers[QStringLiteral("20260816")].body =
+            array({feedDraw("2026-08-20", "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)"),
+                   feedDraw("2026-08-17", "05 - 12 - 19 - 33 - 41 - 47 C(22) R(6)")});
+        start(QDate(2026, 8, 22), feed.address());
+        QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
+        QCOMPARE(feed.requested, QStringList{QStringLiteral("20260816..20260822")});
+        QVERIFY(feed.agents.value(0).startsWith("Primitiva/"));
+        QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-17", "2026-08-20"}));
+        // The newest draw is shown, and both tables are stored in cents.
+        QCOMPARE(form().state().shownDraw()[1], 1);
+        QVERIFY(form().state().shownDrawText().contains(QStringLiteral("20.08.26")));
+        const PrizeTables tables = readPrizeTables(prizePath().toStdString());
+        QCOMPARE(tables.size(), std::size_t{2});
+        QCOMPARE(fileBytes(prizePath()).count("\n2026-08-20,2,2,7526346"), 1);
+    }
+
+    void aFailureAtStartIsANoteAndABadAnswerFromTheButtonAMessage_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("said");
+        const QByteArray good = feedDraw("2026-08-20", "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)");
+        QTest::newRow("403 page") << 403 << QByteArray("text/html") << QByteArray("<html>Forbidden</html>")
+                                  << QStringLiteral("Ergebnisdateien (CSV)");
+        QTest::newRow("HTML with 200") << 200 << QByteArray("text/html") << QByteArray("<!DOCTYPE html><p>")
+                                       << QStringLiteral("Ergebnisdateien (CSV)");
+        QTest::newRow("object") << 200 << QByteArray("application/json") << QByteArray(R"j({"error": 1})j")
+                                << QString();
+        QTest::newRow("bad combination")
+            << 200 << QByteArray("application/json")
+            << array({good, feedDraw("2026-08-17", "05 - 12 - 19 - 33 - 41 C(22) R(6)")}) << QString();
+        QTest::newRow("number out of range")
+            << 200 << QByteArray("application/json")
+            << array({good, feedDraw("2026-08-17", "05 - 12 - 19 - 33 - 41 - 50 C(22) R(6)")}) << QString();
+        QTest::newRow("future date") << 200 << QByteArray("application/json")
+                                     << array({good, feedDraw("2026-08-24",
+                                                              "05 - 12 - 19 - 33 - 41 - 47 C(22) R(6)")})
+                                     << QString();
+        QTest::newRow("date twice") << 200 << QByteArray("application/json")
+                                    << array({good, feedDraw("2026-08-20",
+                                                             "05 - 12 - 19 - 33 - 41 - 47 C(22) R(6)")})
+                                    << QString();
+        QTest::newRow("prize no number")
+            << 200 << QByteArray("application/json")
+            << array({good, feedDraw("2026-08-17", "05 - 12 - 19 - 33 - 41 - 47 C(22) R(6)", "52,8x")})
+            << QString();
+        QTest::newRow("over 4 MiB") << 200 << QByteArray("application/json")
+                                    << '[' + QByteArray(4 * 1024 * 1024, ' ') + good + ']' << QString();
+    }
+
+    void aFailureAtStartIsANoteAndABadAnswerFromTheButtonAMessage()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, said);
+        mergePrizeTables(prizePath().toStdString(),
+                         parsePrizeTables("date,category,winners,amount\n2026-08-15,R,10,100\n"));
+        const QByteArray drawsBefore = fileBytes(drawPath()), prizesBefore = fileBytes(prizePath());
+
+        FeedServer feed;
+        feed.answers[QStringLiteral("20260816")] = {status, contentType, body, false};
+        start(QDate(2026, 8, 22), feed.address());
+        // At start: no message box, a note in the status bar.
+        QCOMPARE(m_t->dialogs.errors, QStringList());
+        QVERIFY2(!status0().isEmpty(), "no note at start");
+        if (!said.isEmpty())
+            QVERIFY2(status0().contains(said), qPrintable(status0()));
+        // From the button: a message box; nothing of the answer is stored either way.
+        test::control(form().pages().datenbankPage, "BitBtn1")->click();
+        QCOMPARE(m_t->dialogs.errors.size(), 1);
+        if (!said.isEmpty())
+            QVERIFY2(m_t->dialogs.errors.first().contains(said), qPrintable(m_t->dialogs.errors.first()));
+        QCOMPARE(fileBytes(drawPath()), drawsBefore);
+        QCOMPARE(fileBytes(prizePath()), prizesBefore);
+        QVERIFY(!form().longOperationRunning());
+        QCOMPARE(form().state().shownDrawDate(), platform::toDayNumber(QDate(2026, 8, 15)));
+    }
+
+    void aFailingChunkEndsTheUpdateAndEarlierChunksStay()
+    {
+        FeedServer feed;
+        // Two chunks: 16 Aug .. 13 Nov, 14 Nov .. 1 Dec. The second one is silent.
+        feed.answers[QStringLiteral("20260816")].body =
+            array({feedDraw("2026-08-20", "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)")});
+        feed.answers[QStringLiteral("20261114")].silent = true;
+        start(QDate(2026, 8, 15), QString()); // no update at start
+        m_t->clock.setToday(QDate(2026, 12, 1));
+        test::control<QLineEdit>(form().pages().internetPage, "ResultsFeed")->setText(feed.address());
+        test::control(form().pages().datenbankPage, "BitBtn1")->click();
+        QCOMPARE(feed.requested, (QStringList{"20260816..20261113", "20261114..20261201"}));
+        QCOMPARE(m_t->dialogs.errors.size(), 1);
+        QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
+        QVERIFY(form().state().shownDrawText().contains(QStringLiteral("20.08.26")));
+    }
+
+    void rebuildStartsAfterThePickedDateAndKeepsABackup()
+    {
+        FeedServer feed;
+        feed.answers[QStringLiteral("20260814")].body =
+            array({feedDraw("2026-08-20", "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)"),
+                   feedDraw("2026-08-15", "08 - 13 - 17 - 23 - 33 - 47 C(11) R(9)")});
+        start(QDate(2026, 8, 22), QString());
+        test::control<QLineEdit>(form().pages().internetPage, "ResultsFeed")->setText(feed.address());
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 13));
+        m_t->dialogs.answers = {true};
+        test::control(form().pages().datenbankPage, "BitBtn2")->click();
+        QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
+        QCOMPARE(feed.requested, QStringList{QStringLiteral("20260814..20260822")});
+        QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15", "2026-08-20"}));
+        QCOMPARE(QDir(m_home.path()).entryList({QStringLiteral("primitiva-*.dat.bak")}).size(), 1);
+        QVERIFY(status0().startsWith(form().message(Msg::BackupKeptAs)));
+
+        // A refused rebuild leaves the history as it was and says so.
+        const QByteArray before = fileBytes(drawPath());
+        feed.answers[QStringLiteral("20260814")] = {403, "text/html", "<html>no</html>", false};
+        m_t->dialogs.answers = {true};
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 13));
+        test::control(form().pages().datenbankPage, "BitBtn2")->click();
+        QCOMPARE(m_t->dialogs.errors.size(), 1);
+        QVERIFY(m_t->dialogs.errors.first().contains(form().message(Msg::HistoryUnchanged)));
+        QCOMPARE(fileBytes(drawPath()), before);
+    }
+
+    void prizeTablesForStoredDrawsLeaveTheHistoryAlone()
+    {
+        FeedServer feed;
+        // 15 Aug matches the stored draw; 13 Aug differs from it (reported, not stored).
+        feed.answers[QStringLiteral("20260813")].body =
+            array({feedDraw("2026-08-15", "08 - 13 - 17 - 23 - 33 - 47 C(11) R(9)"),
+                   feedDraw("2026-08-13", "21 - 27 - 33 - 41 - 48 - 49 C(12) R(2)")});
+        start(QDate(2026, 8, 15), QString());
+        test::control<QLineEdit>(form().pages().internetPage, "ResultsFeed")->setText(feed.address());
+        const QByteArray drawsBefore = fileBytes(drawPath());
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 13));
+        test::control(form().pages().datenbankPage, "BitBtn21")->click();
+        QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
+        QCOMPARE(feed.requested, QStringList{QStringLiteral("20260813..20260815")});
+        QCOMPARE(fileBytes(drawPath()), drawsBefore);
+        const PrizeTables tables = readPrizeTables(prizePath().toStdString());
+        QCOMPARE(tables.size(), std::size_t{1});
+        QCOMPARE(status0(), form().message(Msg::PrizeTablesStored) + QStringLiteral(" 1"));
+        QVERIFY(form().pages().statusPanel1->text().startsWith(form().message(Msg::FeedDrawDiffers)));
+        QVERIFY(form().pages().statusPanel1->text().contains(QStringLiteral("13.08.2026")));
+    }
+
+    void theFeedIsAskedThroughTheProxy()
+    {
+        // tinyproxy on loopback; its log shows each request it passed on.
+        QTemporaryDir folder;
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        const QString log = folder.filePath(QStringLiteral("tinyproxy.log"));
+        QFile config(folder.filePath(QStringLiteral("tinyproxy.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("Port %1\nListen 127.0.0.1\nAllow 127.0.0.1\nTimeout 30\nLogLevel Info\n"
+                                    "LogFile \"%2\"\nPidFile \"%3\"\n")
+                         .arg(port)
+                         .arg(log, folder.filePath(QStringLiteral("tinyproxy.pid")))
+                         .toUtf8());
+        config.close();
+        QProcess proxy;
+        proxy.start(QStringLiteral("tinyproxy"),
+                    {QStringLiteral("-d"), QStringLiteral("-c"), config.fileName()});
+        QVERIFY2(proxy.waitForStarted(), "tinyproxy is needed (tools/bootstrap installs it)");
+        QTcpSocket ready;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (ready.connectToHost(QHostAddress::LocalHost, port), ready.waitForConnected(100)), 5000);
+        ready.close();
+
+        FeedServer feed;
+        feed.answers[QStringLiteral("20260816")].body =
+            array({feedDraw("2026-08-20", "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)")});
+        start(QDate(2026, 8, 22), feed.address(), QStringLiteral("127.0.0.1"), QString::number(port));
+        QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
+        QCOMPARE(dates().last(), QStringLiteral("2026-08-20"));
+        proxy.terminate();
+        proxy.waitForFinished(5000);
+        QVERIFY2(fileBytes(log).contains("GET " + feed.address().toLatin1()), fileBytes(log).constData());
+    }
+};
+
+QTEST_MAIN(FeedWindowTest)
+#include "feed_uitest.moc"
