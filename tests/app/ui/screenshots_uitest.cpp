@@ -1,0 +1,56 @@
+// Not a check: pictures of every page for looking at them. With PRIMITIVA_SCREENSHOTS=DIR set,
+// saves DIR/<language>-<size>-<page>.png of the main window started on the shipped history in
+// the language PRIMITIVA_SCREENSHOT_LANGUAGE (a language-file code, default "de") at the size
+// PRIMITIVA_SCREENSHOT_SIZE ("WIDTHxHEIGHT", default the designed size). tools/screenshots.sh
+// runs it on an Xvfb screen for several languages, sizes and scale factors.
+
+#include "app/programwindows.h"
+#include "i18n/languages.h"
+#include "uitestsupport.h"
+
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace primitiva;
+
+class ScreenshotsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pages()
+    {
+        const QString dir = qEnvironmentVariable("PRIMITIVA_SCREENSHOTS");
+        if (dir.isEmpty())
+            QSKIP("PRIMITIVA_SCREENSHOTS not set");
+        QTemporaryDir home;
+        qputenv("PRIMITIVA_HOME", home.path().toUtf8());
+        const QString code = qEnvironmentVariable("PRIMITIVA_SCREENSHOT_LANGUAGE", QStringLiteral("de"));
+        const Language* language = languageForCode(code.toStdString());
+        QVERIFY2(language, qPrintable(QStringLiteral("unknown language ") + code));
+
+        test::TestServices services(QDate(2026, 8, 22));
+        ProgramWindows windows(services.services(), QStringList{});
+        MainWindow& window = windows.mainWindow();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(100); // the start sequence
+        window.switchLanguage(language->index);
+        const QStringList size = qEnvironmentVariable("PRIMITIVA_SCREENSHOT_SIZE").split(QLatin1Char('x'));
+        if (size.size() == 2)
+            window.resize(size[0].toInt(), size[1].toInt());
+        QTest::qWait(100);
+        const QString sizeName = size.size() == 2 ? size.join(QLatin1Char('x')) : QStringLiteral("default");
+        QTabWidget* pages = window.pages().PageControl1;
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            QTest::qWait(50);
+            const QString name = QStringLiteral("%1/%2-%3-%4.png")
+                                     .arg(dir, code, sizeName, pages->widget(i)->objectName());
+            QVERIFY2(window.grab().save(name), qPrintable(name));
+        }
+    }
+};
+
+QTEST_MAIN(ScreenshotsTest)
+#include "screenshots_uitest.moc"
