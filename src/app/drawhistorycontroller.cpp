@@ -289,14 +289,19 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
                                                     [this] { return m_pages.internetPage->proxy(); });
     m_updateStop = false;
     m_window.setLongOperation(LongOperation::DrawUpdate);
-    const auto finish = qScopeGuard([this] {
+    QString progress; // the progress text the update shows last
+    const auto finish = qScopeGuard([this, &progress] {
+        // A progress text does not outlive its update; a closing message stays.
+        if (!progress.isEmpty() && m_pages.statusPanel0->text() == progress)
+            m_pages.statusPanel0->clear();
         m_window.setLongOperation(LongOperation::None);
         m_window.closeIfRequested();
     });
 
     UpdateCallbacks callbacks;
-    callbacks.status = [this](const std::string& text) {
-        m_pages.statusPanel0->setText(QString::fromStdString(text));
+    callbacks.status = [this, &progress](const std::string& text) {
+        progress = QString::fromStdString(text);
+        m_pages.statusPanel0->setText(progress);
     };
     callbacks.note = [this](const std::string& text) {
         m_pages.statusPanel1->setText(QString::fromStdString(text));

@@ -60,15 +60,23 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
                                                     [this] { return m_pages.internetPage->proxy(); });
     m_updateStop = false;
     m_window.setLongOperation(LongOperation::DrawUpdate);
-    const auto finish = qScopeGuard([this] {
+    QString progress; // the progress text the update shows last
+    const auto finish = qScopeGuard([this, &progress] {
+        // A progress text does not outlive its update; a closing message stays.
+        if (!progress.isEmpty() && m_pages.statusPanel0->text() == progress)
+            m_pages.statusPanel0->clear();
         m_window.setLongOperation(LongOperation::None);
         m_window.closeIfRequested();
     });
 
     FeedCallbacks callbacks;
-    callbacks.status = [this](const std::string& text) { m_pages.statusPanel0->setText(qs(text)); };
-    callbacks.answered = [this](const DayRange& range, int draws) {
-        m_pages.statusPanel0->setText(qs(rangeText(range)) + QLatin1Char(' ') + QString::number(draws));
+    callbacks.status = [this, &progress](const std::string& text) {
+        progress = qs(text);
+        m_pages.statusPanel0->setText(progress);
+    };
+    callbacks.answered = [this, &progress](const DayRange& range, int draws) {
+        progress = qs(rangeText(range)) + QLatin1Char(' ') + QString::number(draws);
+        m_pages.statusPanel0->setText(progress);
     };
     callbacks.drawReceived = [this](const DrawRecord& record) {
         m_state.setShownDrawTexts(qs(drawText(record, true, platform::systemWeekdayNames())),

@@ -11,6 +11,7 @@
 #include "common/settingdefs.h"
 #include "common/settingsstore.h"
 #include "common/ui/controls.h"
+#include "common/ui/statuslabel.h"
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
 #include "generator/randomsource.h"
@@ -134,10 +135,10 @@ void MainWindow::buildMenu()
 
 void MainWindow::buildStatusBar()
 {
-    m_pages.statusPanel0 = new QLabel(this);
+    m_pages.statusPanel0 = new ui::StatusLabel(this);
     m_pages.statusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     m_pages.statusPanel0->setMinimumWidth(150);
-    m_pages.statusPanel1 = new QLabel(this);
+    m_pages.statusPanel1 = new ui::StatusLabel(this);
     m_pages.statusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     m_pages.statusPanel1->setMinimumWidth(50);
     ui::markAsData(m_pages.statusPanel0);
@@ -323,7 +324,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && !widget->toolTip().isEmpty())
+        // A hint goes to the status bar; the status texts' own tooltips stay where they are.
+        if (widget && widget->window() == this && !widget->toolTip().isEmpty() &&
+            !qobject_cast<ui::StatusLabel*>(widget))
             m_pages.statusPanel1->setText(widget->toolTip());
     }
     return QMainWindow::eventFilter(watched, event);

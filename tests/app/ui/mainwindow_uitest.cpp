@@ -264,6 +264,37 @@ private slots:
         QTRY_VERIFY(w->pageScale() > scale * 1.4);
     }
 
+    void aLongStatusTextEndsInAnEllipsisWithTheWholeTextAsTooltip()
+    {
+        auto w = startWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QLabel* panel = w->pages().statusPanel1;
+        const QString shortText = QStringLiteral("kurz");
+        const QString longText = QStringLiteral("Weder ein Ziehungsdaten-Server noch ein Ergebnisdienst ist "
+                                                "eingetragen (Seite \"Internet-Optionen\"). ")
+                                     .repeated(3);
+        const struct {
+            QString text;
+            QString tooltip;
+        } cases[] = {{shortText, QString()}, {longText, longText}, {shortText, QString()}};
+        for (const auto& c : cases) {
+            panel->setText(c.text);
+            panel->repaint();
+            QCOMPARE(panel->text(), c.text);
+            QCOMPARE(panel->toolTip(), c.tooltip);
+        }
+        // The long text does not widen the window.
+        const int width = w->width();
+        panel->setText(longText);
+        QTest::qWait(20);
+        QCOMPARE(w->width(), width);
+        // Hovering the status text keeps it; hints of other controls replace it.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(panel, &enter);
+        QCOMPARE(panel->text(), longText);
+    }
+
     // Not a check: with PRIMITIVA_SCREENSHOTS=DIR set, saves a picture of every page at the
     // designed size, for looking at the window as a user would.
     void screenshots()

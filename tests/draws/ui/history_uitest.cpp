@@ -129,7 +129,8 @@ private slots:
         QCOMPARE(server.requested, (QStringList{"20260817", "20260820", "20260822", "20260824", "20260827"}));
         // One record per date: the second line of 27 August is not stored, and that is said.
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20", "2026-08-27"}));
-        QCOMPARE(form().pages().statusPanel0->text(), QStringLiteral("Received 46 bytes"));
+        // The progress ("Received 46 bytes") ends with the update.
+        QCOMPARE(form().pages().statusPanel0->text(), QString());
         QCOMPARE(form().pages().statusPanel1->text(),
                  QString::fromUtf8("1 weitere Zeilen der Antwort wurden nicht gespeichert: 27.08.2026"));
         QVERIFY(test::control(form().pages().datenbankPage, "SpeedButton8")->isHidden());
