@@ -122,6 +122,18 @@ void DrawHistoryController::importShippedHistory()
     }
 }
 
+void DrawHistoryController::refreshShownDrawText()
+{
+    const DrawFile file(platform::ss(m_state.drawFilePath()));
+    if (!file.exists())
+        return;
+    const DrawSnapshot records = file.read();
+    const int position = m_state.shownPosition();
+    if (position >= 0 && static_cast<std::size_t>(position) < records.size() &&
+        records[static_cast<std::size_t>(position)].date == m_state.shownDrawDate())
+        showRecord(records[static_cast<std::size_t>(position)], position == 0);
+}
+
 void DrawHistoryController::reportDamagedRecords()
 {
     const DrawFile file(platform::ss(m_state.drawFilePath()));
@@ -137,7 +149,7 @@ void DrawHistoryController::reportDamagedRecords()
 void DrawHistoryController::showSearchedDraw(const DrawRecord& record)
 {
     m_state.setShownDraw(record.zahl(), record.date,
-                         qs(searchDrawText(record, platform::systemWeekdayNames(true))),
+                         qs(searchDrawText(record, m_services.localizer.weekdayNames(true))),
                          qs(rowSumText(record)));
 }
 
@@ -151,7 +163,7 @@ void DrawHistoryController::abort()
 void DrawHistoryController::showRecord(const DrawRecord& record, bool firstRecord)
 {
     m_state.setShownDraw(record.zahl(), record.date,
-                         qs(drawText(record, firstRecord, platform::systemWeekdayNames())),
+                         qs(drawText(record, firstRecord, m_services.localizer.weekdayNames())),
                          qs(rowSumText(record)));
 }
 
@@ -307,7 +319,7 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
         m_pages.statusPanel1->setText(QString::fromStdString(text));
     };
     callbacks.drawReceived = [this](const DrawRecord& record) {
-        m_state.setShownDrawTexts(qs(drawText(record, true, platform::systemWeekdayNames())),
+        m_state.setShownDrawTexts(qs(drawText(record, true, m_services.localizer.weekdayNames())),
                                   qs(rowSumText(record)));
     };
     callbacks.stopRequested = [this] {

@@ -41,6 +41,8 @@ public:
     void importDrawResults(); // import a results file
     // A fresh installation starts with the published history shipped with it.
     void importShippedHistory();
+    // Writes the shown draw's text again, in the language now applied.
+    void refreshShownDrawText();
     // Damaged records are skipped everywhere; the status bar names them once per start.
     void reportDamagedRecords();
     // Shows a draw the history search reached (its search text).

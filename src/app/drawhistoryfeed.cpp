@@ -13,6 +13,7 @@
 #include "draws/resultsfeed.h"
 #include "draws/ui/datenbankpage.h"
 #include "i18n/messages.h"
+#include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/historylock.h"
 #include "platform/qtconvert.h"
@@ -79,7 +80,7 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
         m_pages.statusPanel0->setText(progress);
     };
     callbacks.drawReceived = [this](const DrawRecord& record) {
-        m_state.setShownDrawTexts(qs(drawText(record, true, platform::systemWeekdayNames())),
+        m_state.setShownDrawTexts(qs(drawText(record, true, m_services.localizer.weekdayNames())),
                                   qs(rowSumText(record)));
     };
     callbacks.stopRequested = [this] {

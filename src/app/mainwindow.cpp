@@ -184,9 +184,11 @@ void MainWindow::switchLanguage(int index)
         checkLanguageItem(index);
         if (const Language* language = languageForIndex(index))
             m_services.localizer.applyLanguage(*language);
-        // Texts composed from message lines follow the new language.
-        if (m_started)
+        // Texts composed from message lines and weekday names follow the new language.
+        if (m_started) {
             m_tipSheet->updateSlipNumberCaption();
+            m_drawHistory->refreshShownDrawText();
+        }
     });
 }
 

@@ -216,6 +216,7 @@ void TipSheetController::showTipText()
                             m_pages.drawStrip->thursdayDraws());
     setup.tipWord = message(Msg::Tip).toStdString();
     setup.productPage = links::productPage.toStdString();
+    setup.longDayNames = m_services.localizer.weekdayNames();
     const std::string text = tipText(m_pages.sheet->texts(), setup);
     const QString path = m_state.dataFolder() + QString::fromLatin1(kTipTextFileName);
     writeTipText(path.toStdString(), text);

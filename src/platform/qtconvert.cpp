@@ -21,7 +21,11 @@ QDate toQDate(double value)
 
 WeekdayNames systemWeekdayNames(bool shortNames)
 {
-    const QLocale locale = QLocale::system();
+    return weekdayNames(QLocale::system(), shortNames);
+}
+
+WeekdayNames weekdayNames(const QLocale& locale, bool shortNames)
+{
     WeekdayNames names;
     for (int day = 0; day < 7; ++day) // Qt counts Monday 1 .. Sunday 7
         names[static_cast<std::size_t>(day)] =

@@ -3,6 +3,7 @@
 #include "draws/drawview.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 #include <string>
@@ -25,5 +26,7 @@ QDate toQDate(double dayNumber);
 
 // Weekday names in the desktop's language, Sunday first: full, or short ("Do", "Thu").
 WeekdayNames systemWeekdayNames(bool shortNames = false);
+// The weekday names of a language, Sunday first.
+WeekdayNames weekdayNames(const QLocale& locale, bool shortNames = false);
 
 } // namespace primitiva::platform

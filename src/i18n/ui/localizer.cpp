@@ -7,6 +7,7 @@
 #include "common/ui/controls.h"
 #include "i18n/captionlookup.h"
 #include "i18n/labellist.h"
+#include "platform/qtconvert.h"
 #include "platform/textfile.h"
 
 #include <QAbstractButton>
@@ -234,8 +235,14 @@ bool Localizer::installQtTranslation(std::string_view code)
     return true;
 }
 
+WeekdayNames Localizer::weekdayNames(bool shortNames) const
+{
+    return platform::weekdayNames(m_locale, shortNames);
+}
+
 void Localizer::applyLanguage(const Language& language)
 {
+    m_locale = QLocale(qtLanguageCode(language.code));
     installQtTranslation(language.code);
     const QString labelFile = findLandFile(labelListFileName());
     if (labelFile.isEmpty())

@@ -2,8 +2,10 @@
 
 #include "i18n/languages.h"
 #include "i18n/messagetable.h"
+#include "draws/drawview.h"
 
 #include <QList>
+#include <QLocale>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -48,6 +50,10 @@ public:
     // Message line n. Throws FormatError naming the file and the line when there is none.
     QString message(int n) const;
     const MessageTable& messages() const { return m_messages; }
+    // The locale of the applied language (German until one is applied), and its weekday
+    // names for the texts the window shows.
+    const QLocale& locale() const { return m_locale; }
+    WeekdayNames weekdayNames(bool shortNames = false) const;
 
     // A control as the language switch meets it.
     struct Control {
@@ -73,6 +79,7 @@ private:
     QStringList m_searchPath;
     QList<QPointer<QWidget>> m_windows;
     MessageTable m_messages;
+    QLocale m_locale{QLocale::German, QLocale::Germany};
     std::unique_ptr<QTranslator> m_qtTranslation;
 };
 

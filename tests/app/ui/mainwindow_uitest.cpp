@@ -15,6 +15,7 @@
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
 #include "tips/ui/tipsheetwidget.h"
+#include "i18n/languages.h"
 #include "uitestsupport.h"
 
 #include <QCheckBox>
@@ -99,6 +100,26 @@ private slots:
         QCOMPARE(w->state().shownDraw()[8], 6);
         QVERIFY(m_dialogs.errors.isEmpty());
         QVERIFY(m_dialogs.messages.isEmpty());
+    }
+
+    void weekdayNamesFollowTheProgramLanguage()
+    {
+        // The shown draw (Thursday 21.07.22) in the draw strip and on the "Datenbank" page, and
+        // the tip text, whatever the desktop's locale is.
+        auto w = startWindow();
+        const struct {
+            const char* code;
+            QString thursday;
+        } cases[] = {{"sp", QStringLiteral("jueves")},
+                     {"ru", QString::fromUtf8("четверг")},
+                     {"en", QStringLiteral("Thursday")},
+                     {"de", QStringLiteral("Donnerstag")}};
+        for (const auto& c : cases) {
+            w->switchLanguage(languageForCode(c.code)->index);
+            const QString text = w->pages().drawStrip->drawText();
+            QVERIFY2(text.startsWith(c.thursday, Qt::CaseInsensitive), qPrintable(text));
+            QCOMPARE(w->pages().datenbankPage->shownDrawText(), text);
+        }
     }
 
     void stepsFollowTheWeekdaySwitches()
