@@ -386,7 +386,10 @@ void MainWindow::writeSettings()
 void MainWindow::applySettings(const SettingMap& values)
 {
     m_settingValues = values;
+    // Stored values come in any order; the parameter ranges are held in order afterwards.
+    m_pages.berechnungPage->setRangesCoupled(false);
     ui::applyBoundSettings(m_pages.PageControl1, values);
+    m_pages.berechnungPage->setRangesCoupled(true);
     m_state->setLanguageIndex(settingInt(values, "Sprache"));
     m_state->setSlipNumber(QString::fromStdString(settingString(values, "Losnummer")));
     if (m_dialogs.slipPositioning)

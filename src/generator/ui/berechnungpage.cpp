@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
@@ -97,7 +98,6 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
         }
         const int digits = static_cast<int>(QString::number(s->maximum()).size());
         s->setMinimumWidth(s->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('8'))) + 34);
-        s->installEventFilter(this);
         m_spinners[editName] = s;
         return s;
     };
@@ -347,7 +347,46 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_subPages);
 
+    // Ranges typed in reverse are refused where they are typed: the lower end of the row
+    // sums and of the overlap is held by the upper end and the other way round, and the
+    // minimum counts of even and odd numbers leave room for each other in six numbers.
+    for (const char* name : {"Edit37", "Edit38", "Edit88", "Edit39", "Edit89", "Edit90"})
+        connect(spinner(name), &QSpinBox::valueChanged, this, [this] {
+            if (m_rangesCoupled)
+                coupleRanges();
+        });
     showParams(GeneratorParams{});
+}
+
+void BerechnungPage::coupleRanges()
+{
+    QSpinBox *sumMin = spinner("Edit37"), *sumMax = spinner("Edit38");
+    QSpinBox *overlapMin = spinner("Edit88"), *overlapMax = spinner("Edit39");
+    QSpinBox *even = spinner("Edit89"), *odd = spinner("Edit90");
+    const auto rangeOf = [](const char* edit) {
+        for (const GeneratorSpinner& def : generatorSpinners())
+            if (std::string(def.edit) == edit)
+                return std::pair{def.min, def.max};
+        return std::pair{0, 0};
+    };
+    sumMin->setMaximum(sumMax->value());
+    sumMax->setMinimum(sumMin->value());
+    overlapMin->setMaximum(overlapMax->value());
+    overlapMax->setMinimum(overlapMin->value());
+    even->setMaximum(std::min(rangeOf("Edit89").second, 6 - odd->value()));
+    odd->setMaximum(std::min(rangeOf("Edit90").second, 6 - even->value()));
+}
+
+void BerechnungPage::setRangesCoupled(bool coupled)
+{
+    m_rangesCoupled = coupled;
+    if (coupled) {
+        coupleRanges();
+        return;
+    }
+    for (const GeneratorSpinner& def : generatorSpinners())
+        if (QSpinBox* s = spinner(def.edit))
+            s->setRange(def.min, def.max);
 }
 
 void BerechnungPage::setLongOperation(LongOperation running)
@@ -369,6 +408,8 @@ GeneratorParams BerechnungPage::params(const GeneratorParams& base) const
 
 void BerechnungPage::showParams(const GeneratorParams& params)
 {
+    setRangesCoupled(false);
+    const auto couple = qScopeGuard([this] { setRangesCoupled(true); });
     for (const GeneratorSwitch& def : generatorSwitches())
         if (QCheckBox* b = checkBox(def.control))
             b->setChecked(params.*def.field);
@@ -379,8 +420,8 @@ void BerechnungPage::showParams(const GeneratorParams& params)
 
 bool BerechnungPage::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const std::pair<QLabel*, StatisticKind> labelKinds[] = {
             {m_rowSumLabel, StatisticKind::RowSum},
             {m_pairsLabel, StatisticKind::Pairs},
@@ -389,22 +430,6 @@ bool BerechnungPage::eventFilter(QObject* watched, QEvent* event)
         for (const auto& [label, kind] : labelKinds)
             if (watched == label)
                 emit statisticRequested(kind, true);
-    }
-    // Spinner couplings: the minimum overlap never exceeds the maximum overlap, and the
-    // minimum counts of even and odd numbers never add up to more than six.
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
-        QSpinBox *maxOverlap = spinner("Edit39"), *minOverlap = spinner("Edit88"),
-                 *numberUse = spinner("Edit93"), *even = spinner("Edit89"), *odd = spinner("Edit90");
-        if ((watched == maxOverlap || watched == numberUse) && type == QEvent::MouseButtonPress) {
-            minOverlap->setMaximum(maxOverlap->value());
-            maxOverlap->setMinimum(minOverlap->value());
-        } else if (watched == minOverlap && type == QEvent::MouseButtonRelease) {
-            maxOverlap->setMinimum(minOverlap->value());
-        } else if (watched == even) {
-            even->setMaximum(6 - odd->value());
-        } else if (watched == odd) {
-            odd->setMaximum(6 - even->value());
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

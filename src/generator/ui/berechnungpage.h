@@ -33,6 +33,9 @@ public:
     void showParams(const GeneratorParams& params);
 
     void setLongOperation(LongOperation running);
+    // While uncoupled, every spinner takes any value of its own range (for loading stored
+    // values in any order); coupling then holds each range's ends in order.
+    void setRangesCoupled(bool coupled);
 
 signals:
     // The diagram buttons and the labels that name a statistic.
@@ -42,6 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void coupleRanges();
+    bool m_rangesCoupled = true;
     QTabWidget* m_subPages;    // PageControl2
     QLabel* m_rowSumLabel;     // Label88
     QLabel* m_pairsLabel;      // Label89

@@ -7,6 +7,7 @@
 #include "draws/drawfile.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
+#include "i18n/languages.h"
 #include "i18n/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
@@ -15,7 +16,6 @@
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
 #include "tips/ui/tipsheetwidget.h"
-#include "i18n/languages.h"
 #include "uitestsupport.h"
 
 #include <QCheckBox>

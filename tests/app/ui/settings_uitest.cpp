@@ -70,6 +70,23 @@ private slots:
         DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()).rewrite({r});
     }
 
+    void storedRangesLoadWholeAndReversedOnesInOrder()
+    {
+        const struct {
+            int storedMin, storedMax, shownMin, shownMax;
+        } cases[] = {{250, 270, 250, 270}, {30, 40, 30, 40}, {200, 100, 100, 100}};
+        for (const auto& c : cases) {
+            TestServices t(kToday);
+            t.settings.writeInt("UpDown1", c.storedMin);
+            t.settings.writeInt("UpDown2", c.storedMax);
+            ProgramWindows windows(t.services(), {QStringLiteral("X")});
+            windows.mainWindow().runStartSequence();
+            const GeneratorParams params = windows.mainWindow().generator().generatorParams();
+            QCOMPARE(params.sumMin, c.shownMin);
+            QCOMPARE(params.sumMax, c.shownMax);
+        }
+    }
+
     void startLoadsTheStoredValues()
     {
         TestServices t(kToday);

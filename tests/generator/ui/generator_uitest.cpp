@@ -185,11 +185,46 @@ private slots:
         QCOMPARE(sheet[5], QStringLiteral(",,,,,"));
     }
 
+    void reversedRangesAreRefusedWhereTheyAreTyped()
+    {
+        const GeneratorParams defaults{};
+        const struct {
+            const char* edit;
+            int typed;
+            const char* other;
+            int otherValue;
+            int kept; // the typed spinner's value afterwards
+        } cases[] = {
+            {"Edit38", 150, "Edit37", 200, 200}, // row sums: the maximum is held by the minimum
+            {"Edit37", 250, "Edit38", 240, 240}, // and the minimum by the maximum
+            {"Edit88", 5, "Edit39", 2, 2},       // minimum overlap held by the maximum overlap
+            {"Edit39", 0, "Edit88", 1, 1},       // and the other way round
+            {"Edit89", 6, "Edit90", 2, 4},       // minimum even numbers leave room for the odd ones
+        };
+        for (const auto& c : cases) {
+            page().showParams(defaults);
+            page().spinner(c.other)->setValue(c.otherValue);
+            page().spinner(c.edit)->setValue(c.typed);
+            QCOMPARE(page().spinner(c.edit)->value(), c.kept);
+            QCOMPARE(page().spinner(c.other)->value(), c.otherValue);
+        }
+        // A record with both ends beyond the shown ones is shown whole.
+        GeneratorParams wide = defaults;
+        wide.sumMin = 250;
+        wide.sumMax = 270;
+        page().showParams(defaults);
+        page().spinner("Edit38")->setValue(120);
+        page().spinner("Edit37")->setValue(100);
+        page().showParams(wide);
+        QCOMPARE(page().params(defaults).sumMin, 250);
+        QCOMPARE(page().params(defaults).sumMax, 270);
+    }
+
     void stopRequestAndClose()
     {
         // Conditions no row can meet and a huge budget: only the stop ends the run.
-        page().spinner("Edit37")->setValue(279);
         page().spinner("Edit38")->setValue(279);
+        page().spinner("Edit37")->setValue(279);
         page().spinner("Edit55")->setValue(30000);
         QTimer::singleShot(50, this, [this] {
             QVERIFY(form().longOperationRunning());
