@@ -3,6 +3,7 @@
 #include "common/ui/controls.h"
 #include "generator/randomsource.h"
 #include "platform/clock.h"
+#include "platform/paths.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
 
@@ -171,8 +172,9 @@ bool NumberPickerDialog::eventFilter(QObject* watched, QEvent* event)
 
 void NumberPickerDialog::saveList()
 {
-    const QString proposal =
-        QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
+    // The file dialogs start in the data folder.
+    const QString proposal = platform::homeDirectory() + QString::fromStdString(proposedWeightFileName(
+                                                             platform::toDayNumber(m_clock.today())));
     const auto path = m_dialogs.saveFileName(proposal, kListFilter, QStringLiteral("kzw"));
     if (!path)
         return;
@@ -187,8 +189,8 @@ void NumberPickerDialog::saveList()
 
 void NumberPickerDialog::loadList()
 {
-    const QString proposal =
-        QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
+    const QString proposal = platform::homeDirectory() + QString::fromStdString(proposedWeightFileName(
+                                                             platform::toDayNumber(m_clock.today())));
     const auto path = m_dialogs.openFileName(proposal, kListFilter);
     if (!path)
         return;

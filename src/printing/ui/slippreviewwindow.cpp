@@ -1,5 +1,6 @@
 #include "printing/ui/slippreviewwindow.h"
 
+#include "platform/paths.h"
 #include "platform/userdialogs.h"
 
 #include <QAction>
@@ -114,7 +115,8 @@ void SlipPreviewWindow::preview(QWidget* parent)
 
 void SlipPreviewWindow::savePdf()
 {
-    const auto path = m_dialogs.saveFileName(QStringLiteral("Lottoschein.pdf"), QStringLiteral("PDF (*.pdf)"),
+    const auto path = m_dialogs.saveFileName(platform::homeDirectory() + QStringLiteral("Lottoschein.pdf"),
+                                             QStringLiteral("PDF (*.pdf)"),
                                              QStringLiteral("pdf"));
     if (!path)
         return;

@@ -286,11 +286,14 @@ private slots:
         m_dialogs.files = {path};
         dialog.SpeedButton1->click();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
-        QVERIFY(m_dialogs.fileDialogs.last().contains(QStringLiteral("20260825.kzw")));
+        // The file dialog starts in the data folder.
+        QVERIFY2(m_dialogs.fileDialogs.last().contains(m_home.filePath(QStringLiteral("20260825.kzw"))),
+                 qPrintable(m_dialogs.fileDialogs.last()));
         QCOMPARE(dialog.weights()[0], (NumberWeight{true, "1"}));
         dialog.boxes[0]->click();
         m_dialogs.files = {path};
         dialog.SpeedButton2->click();
+        QVERIFY(m_dialogs.fileDialogs.last().startsWith(QStringLiteral("open|") + m_home.path() + QLatin1Char('/')));
         QCOMPARE(dialog.weights()[0], (NumberWeight{true, "1"}));
         QCOMPARE(dialog.weights()[6], (NumberWeight{false, "1"}));
 
