@@ -237,6 +237,8 @@ void GeneratorController::toggleGeneration()
             ListWindowAnswer answer;
             if (!m_window.dialogs().numberPicker)
                 return answer;
+            // The list concerns the sheet being computed: it opens over the "Lottotipp" page.
+            m_pages.PageControl1->setCurrentWidget(m_pages.lottotippPage);
             m_window.dialogs().numberPicker->setWeights(poolWeights(pool));
             m_window.dialogs().numberPicker->BitBtn3->show();
             m_window.dialogs().numberPicker->BitBtn4->hide();

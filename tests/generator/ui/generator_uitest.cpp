@@ -277,13 +277,16 @@ private slots:
         page().checkBox("CheckBox20")->setChecked(true);
         NumberPickerDialog& dialog = m_windows->numberPicker();
         int shownWithPool = 0;
+        QWidget* pageUnderList = nullptr;
         QTimer::singleShot(0, &dialog, [&] {
+            pageUnderList = form().pages().PageControl1->currentWidget();
             for (QCheckBox* box : dialog.boxes)
                 shownWithPool += box->isChecked();
             dialog.BitBtn2->click(); // cancel: no row is computed
         });
         test::control(form().pages().lottotippPage, "BitBtn4")->click();
         QVERIFY(shownWithPool >= 6);
+        QCOMPARE(pageUnderList, form().pages().lottotippPage); // not the diagram of the last pool step
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
         QVERIFY(!form().longOperationRunning());
 
