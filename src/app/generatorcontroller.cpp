@@ -421,6 +421,16 @@ void GeneratorController::runRepeatAnalysis()
     const double latest = draws.empty() ? setup.startDate : draws.back().date;
     RepeatAnalysisCallbacks callbacks;
     callbacks.question = [&](const RepeatQuestion& question) {
+        // The question is asked over what it is about: the earlier draw in the draw strip, and
+        // the draw whose numbers are the tip in the sheet's first row.
+        const auto index = [](int i) { return static_cast<std::size_t>(i); };
+        TipSheet shown = m_pages.sheet->texts();
+        const DrawRecord& tip = draws[index(question.tipIndex)];
+        for (std::size_t k = 0; k < shown[0].size(); ++k)
+            shown[0][k] = std::to_string(tip.numbers[k]);
+        m_pages.sheet->setTexts(shown);
+        m_pages.sheet->clearRowResults(0);
+        m_window.drawHistory().showSearchedDraw(draws[index(question.drawIndex)]);
         return m_services.dialogs.question(
             message(Msg::HitFound),
             qs(repeatQuestionText(question.date, message(Msg::HitInDrawOf).toStdString(),

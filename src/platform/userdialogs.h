@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace primitiva::platform {
@@ -41,6 +42,8 @@ public:
     bool question(const QString& title, const QString& text) override
     {
         questions.append(title + QLatin1Char('|') + text);
+        if (whenAsked)
+            whenAsked();
         return answers.isEmpty() ? true : answers.takeFirst();
     }
     std::optional<QString> inputText(const QString& title, const QString& prompt,
@@ -71,6 +74,7 @@ public:
 
     QStringList messages, errors, questions, inputs, fileDialogs, pages;
     QList<bool> answers;
+    std::function<void()> whenAsked; // runs while a question is open
     QList<std::optional<QString>> texts;
     QList<std::optional<QString>> files; // answers of the file dialogs
 };

@@ -139,6 +139,29 @@ private slots:
         test::control(form().pages().datenbankPage, "BitBtn19")->click();
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY(m_t->opener.opened.isEmpty());
+
+        // Threshold 5 from the Saturday on: each question is asked over the draw it names in
+        // the draw strip and the repeating draw's numbers in the sheet's first row.
+        m_t->dialogs.questions.clear();
+        m_t->dialogs.texts = {QStringLiteral("5")};
+        m_t->dialogs.answers = {false};
+        QString stripWhenAsked, rowWhenAsked;
+        m_t->dialogs.whenAsked = [&] {
+            stripWhenAsked = form().pages().drawStrip->drawText();
+            QStringList fields;
+            const TipSheet sheet = form().pages().sheet->texts();
+            for (const std::string& field : sheet[0])
+                fields.append(QString::fromStdString(field));
+            rowWhenAsked = fields.join(QLatin1Char(','));
+        };
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 8));
+        test::control(form().pages().datenbankPage, "BitBtn19")->click();
+        m_t->dialogs.whenAsked = nullptr;
+        QCOMPARE(m_t->dialogs.questions.size(), 1);
+        QVERIFY2(stripWhenAsked.contains(QStringLiteral("06.08.26")), qPrintable(stripWhenAsked));
+        QVERIFY2(m_t->dialogs.questions.first().contains(QStringLiteral("06.08.2026")),
+                 qPrintable(m_t->dialogs.questions.first()));
+        QCOMPARE(rowWhenAsked, QStringLiteral("1,2,3,4,5,9"));
     }
 
     void analysisCanBeStopped()
