@@ -259,6 +259,30 @@ Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
 Kliknij tutaj, aby zmienić zakład 12 w formularzu zakładu lub wygenerować go losowo
 
+Kategorie i wygrana tego zakładu w pokazanym losowaniu, jeśli jego tabela wygranych jest zapisana
+
+Kategorie i wygrana tego zakładu w pokazanym losowaniu, jeśli jego tabela wygranych jest zapisana
+
+Kategorie i wygrana tego zakładu w pokazanym losowaniu, jeśli jego tabela wygranych jest zapisana
+
+Kategorie i wygrana tego zakładu w pokazanym losowaniu, jeśli jego tabela wygranych jest zapisana
+
+Kategorie i wygrana tego zakładu w pokazanym losowaniu, jeśli jego tabela wygranych jest zapisana
+
+Kategorie i wygrana tego zakładu w pokazanym losowaniu, jeśli jego tabela wygranych jest zapisana
+
+Kategorie i wygrana tego zakładu w pokazanym losowaniu, jeśli jego tabela wygranych jest zapisana
+
+Kategorie i wygrana tego zakładu w pokazanym losowaniu, jeśli jego tabela wygranych jest zapisana
+
+Kategorie i wygrana tego zakładu w pokazanym losowaniu, jeśli jego tabela wygranych jest zapisana
+
+Kategorie i wygrana tego zakładu w pokazanym losowaniu, jeśli jego tabela wygranych jest zapisana
+
+Kategorie i wygrana tego zakładu w pokazanym losowaniu, jeśli jego tabela wygranych jest zapisana
+
+Kategorie i wygrana tego zakładu w pokazanym losowaniu, jeśli jego tabela wygranych jest zapisana
+
 Usuń wszystkie zakłady
 
 Zapisz zakłady
@@ -278,6 +302,8 @@ Oblicza ustawioną liczbę zakładów z wybranymi parametrami
 Liczba zakładów do obliczenia
 Ustaw szczęśliwą liczbę
 Tutaj możesz trochę pomóc losowi i wygenerować naprawdę swój zakład
+Bilans
+Ile zakłady kosztowałyby i wygrałyby w danym okresie
 Obliczenia
 
 Statystyka
@@ -630,6 +656,8 @@ Pokaż dokumentację
 
 &Zamknij
 
+&Bilans
+
 
 
 
@@ -827,4 +855,88 @@ Sob./Śr.:
 Plik obrazu kuponu (jpg)
 
 OK
+
+Bilans
+
+Od:
+
+
+Pierwszy dzień okresu
+do:
+
+
+Ostatni dzień okresu
+&Oblicz
+Oblicz bilans zakładów z kuponu dla każdego losowania w okresie (dni tygodnia jak w statystyce)
+Losowania:
+
+
+
+Grane zakłady:
+
+
+Zakłady z sześciu różnych liczb od 1 do 49
+Postawiono:
+
+
+Zakłady × losowania × stawka za zakład
+Kategoria
+
+Wygrane
+
+Kwota
+
+E (6 + R)
+
+
+
+
+
+1 (6 trafień)
+
+
+
+
+
+2 (5 + C)
+
+
+
+
+
+3 (5 trafień)
+
+
+
+
+
+4 (4 trafienia)
+
+
+
+
+
+5 (3 trafienia)
+
+
+
+
+
+R (reintegro)
+
+
+
+
+
+Wygrano:
+
+
+
+Wynik:
+
+
+Wygrana minus stawki. Loterie wypłacają mniej, niż pobierają: na dłuższą metę zostaje strata.
+
+
+Przebieg wyniku (wygrana minus stawki, euro)
 

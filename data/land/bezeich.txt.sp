@@ -259,6 +259,30 @@ Haga clic aquí para modificar la apuesta 11 en el formulario de apuestas o gene
 
 Haga clic aquí para modificar la apuesta 12 en el formulario de apuestas o generarla al azar
 
+Categorías y premio de esta apuesta en el sorteo mostrado, si su tabla de premios está guardada
+
+Categorías y premio de esta apuesta en el sorteo mostrado, si su tabla de premios está guardada
+
+Categorías y premio de esta apuesta en el sorteo mostrado, si su tabla de premios está guardada
+
+Categorías y premio de esta apuesta en el sorteo mostrado, si su tabla de premios está guardada
+
+Categorías y premio de esta apuesta en el sorteo mostrado, si su tabla de premios está guardada
+
+Categorías y premio de esta apuesta en el sorteo mostrado, si su tabla de premios está guardada
+
+Categorías y premio de esta apuesta en el sorteo mostrado, si su tabla de premios está guardada
+
+Categorías y premio de esta apuesta en el sorteo mostrado, si su tabla de premios está guardada
+
+Categorías y premio de esta apuesta en el sorteo mostrado, si su tabla de premios está guardada
+
+Categorías y premio de esta apuesta en el sorteo mostrado, si su tabla de premios está guardada
+
+Categorías y premio de esta apuesta en el sorteo mostrado, si su tabla de premios está guardada
+
+Categorías y premio de esta apuesta en el sorteo mostrado, si su tabla de premios está guardada
+
 Borrar todas las apuestas
 
 Guardar las apuestas
@@ -278,6 +302,8 @@ Calcula el número de apuestas indicado con los parámetros establecidos
 Número de apuestas a calcular
 Fijar el número de la suerte
 Aquí puede echarle una mano al azar y generar una apuesta realmente suya
+Balance
+Lo que las apuestas habrían costado y ganado en un periodo
 Cálculo
 
 Estadístico
@@ -630,6 +656,8 @@ Mostrar la documentación
 
 C&errar
 
+&Balance
+
 
 
 
@@ -827,4 +855,88 @@ Sáb./Mié.:
 Archivo de imagen del boleto (jpg)
 
 OK
+
+Balance
+
+Desde:
+
+
+Primer día del periodo
+hasta:
+
+
+Último día del periodo
+&Calcular
+Calcular el balance de las apuestas del boleto para cada sorteo del periodo (días de la semana como en la estadística)
+Sorteos:
+
+
+
+Apuestas jugadas:
+
+
+Apuestas de seis números distintos del 1 al 49
+Apostado:
+
+
+Apuestas × sorteos × apuesta por fila
+Categoría
+
+Premios
+
+Importe
+
+E (6 + R)
+
+
+
+
+
+1 (6 aciertos)
+
+
+
+
+
+2 (5 + C)
+
+
+
+
+
+3 (5 aciertos)
+
+
+
+
+
+4 (4 aciertos)
+
+
+
+
+
+5 (3 aciertos)
+
+
+
+
+
+R (reintegro)
+
+
+
+
+
+Ganado:
+
+
+
+Resultado:
+
+
+Ganado menos lo apostado. Las loterías reparten menos de lo que recaudan: a la larga queda una pérdida.
+
+
+Evolución del resultado (ganado menos apostado, euros)
 

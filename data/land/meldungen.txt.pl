@@ -71,3 +71,5 @@ Losowanie w serwisie wyników różni się od zapisanego; jego tabela wygranych 
 Nie podano ani serwera danych losowań, ani serwisu wyników (strona „Opcje internetowe”).
 Brak zapisanej tabeli wygranych dla losowania z dnia
 Zapisane tabele wygranych:
+Wygrane bez zapisanej tabeli wygranych (nieuwzględnione w kwocie wygranej):
+Stawka za zakład (strona „Opcje internetowe”) nie jest kwotą w rodzaju 1,00:

@@ -71,3 +71,5 @@ El sorteo del servicio de resultados difiere del guardado; su tabla de premios n
 No se ha indicado ni un servidor de datos de sorteos ni un servicio de resultados (página «Opciones de Internet»).
 No hay tabla de premios guardada para el sorteo del
 Tablas de premios guardadas:
+Premios sin tabla de premios guardada (no incluidos en lo ganado):
+La apuesta por fila (página «Opciones de Internet») no es un importe como 1,00:

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/balancecontroller.h"
 #include "app/drawhistorycontroller.h"
 #include "app/generatorcontroller.h"
 #include "app/internetpage.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
     m_tipSheet = new TipSheetController(*this);
     m_generator = new GeneratorController(*this);
     m_printing = new PrintingController(*this);
+    m_balance = new BalanceController(*this);
     connectPages();
 
     // Controls start at the settings' first-start defaults.
@@ -99,6 +101,12 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+}
+
+void MainWindow::setDialogs(const ProgramDialogs& dialogs)
+{
+    m_dialogs = dialogs;
+    m_balance->setWindow(dialogs.balance);
 }
 
 void MainWindow::buildMenu()
@@ -126,11 +134,16 @@ void MainWindow::buildMenu()
     m_showManual->setObjectName(QStringLiteral("Dokumentationanzeigen1"));
     m_close = menuBar()->addAction(QString::fromUtf8("S&chließen"));
     m_close->setObjectName(QStringLiteral("Schlieen1"));
+    // Created last, shown after "Berechnen": the balance belongs with the sheet's commands.
+    m_balanceAction = new QAction(QStringLiteral("Bi&lanz"), menuBar());
+    m_balanceAction->setObjectName(QStringLiteral("Bilanz1"));
+    menuBar()->insertAction(m_languageMenu->menuAction(), m_balanceAction);
 
     connectGuarded(m_update, &QAction::triggered, [this] { m_drawHistory->updateDraws(); });
     connect(m_generate, &QAction::triggered, this, [this] { m_generator->toggleGeneration(); });
     connect(m_showManual, &QAction::triggered, this, &MainWindow::showManual);
     connect(m_close, &QAction::triggered, this, &QWidget::close);
+    connectGuarded(m_balanceAction, &QAction::triggered, [this] { m_balance->showBalanceWindow(); });
 }
 
 void MainWindow::buildStatusBar()
@@ -189,6 +202,7 @@ void MainWindow::switchLanguage(int index)
             m_tipSheet->updateSlipNumberCaption();
             m_drawHistory->refreshShownDrawText();
         }
+        m_balance->updateTexts();
     });
 }
 

@@ -15,6 +15,7 @@ class QMenu;
 
 namespace primitiva {
 
+class BalanceController;
 class DrawHistoryController;
 class GeneratorController;
 class PrintingController;
@@ -39,12 +40,13 @@ public:
     const MainWindowPages& pages() const { return m_pages; }
     const ProgramDialogs& dialogs() const { return m_dialogs; }
     // The dialogs, once they exist; they are read from the settings from then on.
-    void setDialogs(const ProgramDialogs& dialogs) { m_dialogs = dialogs; }
+    void setDialogs(const ProgramDialogs& dialogs);
 
     DrawHistoryController& drawHistory() { return *m_drawHistory; }
     TipSheetController& tipSheet() { return *m_tipSheet; }
     GeneratorController& generator() { return *m_generator; }
     PrintingController& printing() { return *m_printing; }
+    BalanceController& balance() { return *m_balance; }
 
     // The start sequence; runs once, when the window is first shown.
     void runStartSequence();
@@ -111,12 +113,14 @@ private:
     TipSheetController* m_tipSheet;
     GeneratorController* m_generator;
     PrintingController* m_printing;
+    BalanceController* m_balance;
     QAction* m_update;     // Aktualisieren1
     QAction* m_generate;   // Berechnen1
     QMenu* m_languageMenu; // Sprache1
     QList<QAction*> m_languageActions;
-    QAction* m_showManual; // Dokumentationanzeigen1
-    QAction* m_close;      // Schlieen1
+    QAction* m_showManual;    // Dokumentationanzeigen1
+    QAction* m_close;         // Schlieen1
+    QAction* m_balanceAction; // Bilanz1
     SettingMap m_settingValues = defaultSettings();
     bool m_longOperation = false;
     bool m_closeRequested = false;

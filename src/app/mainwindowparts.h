@@ -17,6 +17,7 @@ class SoundPlayer;
 class UserDialogs;
 } // namespace platform
 
+class BalanceWindow;
 class BerechnungPage;
 class DatenbankPage;
 class DiagrammPage;
@@ -77,6 +78,7 @@ struct ProgramDialogs {
     PrintSettingsDialog* printSettings = nullptr;
     SlipPositioningDialog* slipPositioning = nullptr;
     SlipPreviewWindow* slipPreview = nullptr;
+    BalanceWindow* balance = nullptr;
 };
 
 } // namespace primitiva

@@ -1,6 +1,7 @@
 #include "app/programwindows.h"
 
 #include "draws/ui/drawentrydialog.h"
+#include "evaluation/ui/balancewindow.h"
 #include "generator/randomsource.h"
 #include "generator/ui/numberpickerdialog.h"
 #include "i18n/ui/localizer.h"
@@ -26,15 +27,18 @@ ProgramWindows::ProgramWindows(AppServices services, QStringList arguments)
     m_slipPositioning = new SlipPositioningDialog(m_mainWindow.get());
     localizer.addWindow(m_slipPositioning);
     m_printSettings->setPositioningWindow(m_slipPositioning);
+    m_balance = new BalanceWindow(m_mainWindow.get());
+    localizer.addWindow(m_balance);
 
     m_mainWindow->setDialogs(
-        {m_numberPicker, m_drawEntry, m_printSettings, m_slipPositioning, m_slipPreview.get()});
+        {m_numberPicker, m_drawEntry, m_printSettings, m_slipPositioning, m_slipPreview.get(), m_balance});
 }
 
 ProgramWindows::~ProgramWindows()
 {
     // The preview window goes before the main window.
-    m_mainWindow->setDialogs({m_numberPicker, m_drawEntry, m_printSettings, m_slipPositioning, nullptr});
+    m_mainWindow->setDialogs(
+        {m_numberPicker, m_drawEntry, m_printSettings, m_slipPositioning, nullptr, m_balance});
 }
 
 } // namespace primitiva

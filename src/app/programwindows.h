@@ -22,6 +22,7 @@ public:
     PrintSettingsDialog& printSettings() { return *m_printSettings; }
     SlipPositioningDialog& slipPositioning() { return *m_slipPositioning; }
     SlipPreviewWindow& slipPreview() { return *m_slipPreview; }
+    BalanceWindow& balance() { return *m_balance; }
 
 private:
     std::unique_ptr<MainWindow> m_mainWindow;
@@ -32,6 +33,8 @@ private:
     SlipPositioningDialog* m_slipPositioning;
     // The report page is never shown itself (its preview is).
     std::unique_ptr<SlipPreviewWindow> m_slipPreview;
+    // Created after the others, so that its labels follow theirs in the label list.
+    BalanceWindow* m_balance;
 };
 
 } // namespace primitiva

@@ -23,6 +23,7 @@
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawentrydialog.h"
 #include "draws/ui/drawstrip.h"
+#include "evaluation/balance.h"
 #include "evaluation/historysearch.h"
 #include "generator/generatorrun.h"
 #include "generator/parameteranalysis.h"
@@ -120,12 +121,59 @@ int TipSheetController::checkSheet()
     }
     m_pages.sheet->setTexts(texts); // the checked rows come back sorted
     m_pages.sheet->showCheck(check);
+    showRowPrizes(texts);
     m_state.setCheckResults(check.last, check.hitCounts);
     for (const SheetRowCheck& row : check.rows)
         if (row.checked && row.hits >= 3)
             m_services.sound.play(
                 platform::findDataFile(m_state.dataFolder(), QString::fromLatin1(kHitSound)));
     return check.maximum;
+}
+
+const PrizeTables& TipSheetController::storedPrizeTables()
+{
+    const QString path =
+        m_state.dataFolder() +
+        QString::fromLatin1(kPrizeFileName.data(), static_cast<qsizetype>(kPrizeFileName.size()));
+    const QFileInfo file(path);
+    const QDateTime modified = file.exists() ? file.lastModified() : QDateTime();
+    const qint64 size = file.exists() ? file.size() : -1;
+    if (path != m_prizeFile || modified != m_prizeFileModified || size != m_prizeFileSize) {
+        m_prizeTables = {};
+        m_prizeFile = path;
+        m_prizeFileModified = modified;
+        m_prizeFileSize = size;
+        try {
+            m_prizeTables = readPrizeTables(path.toStdString());
+        } catch (const std::exception&) {
+            // The row prizes are a side show of the sheet check, which runs at every step
+            // through the history: an unreadable prize file shows no prizes here, and the
+            // "Bilanz" window, which reads it on request, names the fault.
+        }
+    }
+    return m_prizeTables;
+}
+
+void TipSheetController::showRowPrizes(const TipSheet& sheet)
+{
+    std::array<std::optional<RowPrize>, kTipRows> prizes{};
+    const PrizeTables& tables = storedPrizeTables();
+    const auto table = tables.find(static_cast<int>(std::floor(m_state.shownDrawDate())));
+    if (table != tables.end()) {
+        const DrawValues& shown = m_state.shownDraw();
+        DrawRecord draw;
+        draw.date = m_state.shownDrawDate();
+        // A value no draw can have becomes 0, which no bet holds.
+        const auto value = [](int v) { return static_cast<std::uint8_t>(v >= 0 && v <= 49 ? v : 0); };
+        for (std::size_t k = 0; k < draw.numbers.size(); ++k)
+            draw.numbers[k] = value(shown[k + 1]);
+        draw.complementario = value(shown[7]);
+        draw.reintegro = value(shown[8]);
+        prizes = sheetPrizes(sheet, draw, table->second, m_state.slipNumber().toStdString());
+    }
+    for (int row = 0; row < kTipRows; ++row)
+        m_pages.sheet->setPrizeText(row, prizes[row] ? QString::fromStdString(rowPrizeText(*prizes[row]))
+                                                     : QString());
 }
 
 void TipSheetController::clearSheet()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/controller.h"
+#include "draws/prizetable.h"
+#include "tips/tipsheet.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace primitiva {
@@ -26,6 +29,17 @@ public:
     void askSlipNumber();
     // The draw strip's slip-number caption for the model's slip number.
     void updateSlipNumberCaption();
+
+private:
+    // Beside each row, what it wins at the shown draw when that draw's prize table is stored.
+    void showRowPrizes(const TipSheet& sheet);
+    // The stored prize tables, read again only when the file has changed.
+    const PrizeTables& storedPrizeTables();
+
+    PrizeTables m_prizeTables;
+    QString m_prizeFile;           // the file m_prizeTables was read from
+    QDateTime m_prizeFileModified; // its time and size then
+    qint64 m_prizeFileSize = -1;
 };
 
 } // namespace primitiva

@@ -29,16 +29,6 @@ QString qtext(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// "1.00", "1,00", "2" and the like, with a trailing euro sign allowed; nullopt otherwise.
-std::optional<std::int64_t> priceCents(std::string text)
-{
-    text = trim(text);
-    for (const std::string sign : {"\xE2\x82\xAC", "EUR"})
-        if (text.size() > sign.size() && text.compare(text.size() - sign.size(), sign.size(), sign) == 0)
-            text = trim(std::string_view(text).substr(0, text.size() - sign.size()));
-    return parseCents(text);
-}
-
 } // namespace
 
 int cmdPrizes(Context& context, const Arguments& args)
@@ -90,7 +80,7 @@ int cmdBalance(Context& context, const Arguments& args)
         if (a == "--sheet") {
             sheetFile = value;
         } else if (a == "--price") {
-            if (!(price = priceCents(value)))
+            if (!(price = parseBetPrice(value)))
                 throw UsageError("balance: --price takes an amount such as 1.00 or 1,00, not " +
                                  quoteInput(value));
         } else {
@@ -101,7 +91,7 @@ int cmdBalance(Context& context, const Arguments& args)
     }
     if (!price) {
         const std::string setting = settingString(context.settings, "Einsatz");
-        if (!(price = priceCents(setting)))
+        if (!(price = parseBetPrice(setting)))
             throw Error("The bet price (setting Einsatz) " + quoteInput(setting) +
                         " is not an amount such as 1,00");
     }

@@ -59,6 +59,20 @@ std::string centsText(std::int64_t cents)
     return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + fraction;
 }
 
+std::string euroText(std::int64_t cents)
+{
+    const std::string plain = centsText(cents); // "-1958.21"
+    const bool negative = plain.front() == '-';
+    const std::string whole = plain.substr(negative ? 1 : 0, plain.size() - 3 - (negative ? 1 : 0));
+    std::string grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            grouped += '.';
+        grouped += whole[i];
+    }
+    return (negative ? "-" : "") + grouped + "," + plain.substr(plain.size() - 2) + " \u20ac";
+}
+
 PrizeTables parsePrizeTables(std::string_view text)
 {
     PrizeTables tables;

@@ -54,6 +54,9 @@ std::optional<std::int64_t> parseCount(std::string_view text);
 
 // An amount in cents as euros with two decimals and a point: "8.00", "-12.50".
 std::string centsText(std::int64_t cents);
+// An amount in cents as the window writes money: "." between thousands, "," before the two
+// decimals, a blank and the euro sign ("1.958,21 €", "-12,00 €"). Exact for every amount.
+std::string euroText(std::int64_t cents);
 // Reads "75263.46", "1", "0.5" (at most two decimals, a point or a comma) as cents; nullopt
 // for anything else (a sign, blanks inside, more decimals, no digits, too large).
 std::optional<std::int64_t> parseCents(std::string_view text);

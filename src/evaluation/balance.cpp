@@ -55,6 +55,49 @@ std::string winningCategories(const std::array<int, 6>& bet, const DrawRecord& d
     return categories;
 }
 
+std::optional<std::int64_t> parseBetPrice(std::string_view text)
+{
+    std::string price = trim(text);
+    for (const std::string_view sign : {std::string_view("\u20ac"), std::string_view("EUR")})
+        if (price.size() > sign.size() && std::string_view(price).substr(price.size() - sign.size()) == sign)
+            price = trim(std::string_view(price).substr(0, price.size() - sign.size()));
+    return parseCents(price);
+}
+
+std::array<std::optional<RowPrize>, kTipRows> sheetPrizes(const TipSheet& sheet, const DrawRecord& draw,
+                                                          const PrizeTable& table,
+                                                          std::string_view slipNumber)
+{
+    std::array<std::optional<RowPrize>, kTipRows> prizes;
+    for (std::size_t r = 0; r < prizes.size(); ++r) {
+        const auto bet = betOf(sheet[r]);
+        if (!bet)
+            continue;
+        RowPrize prize;
+        for (const char category : winningCategories(*bet, draw, slipNumber)) {
+            const auto amount = table.find(category);
+            if (amount == table.end())
+                continue; // not won where the table lacks the category, as in computeBalance
+            prize.categories += category;
+            prize.cents += amount->second.cents;
+        }
+        if (!prize.categories.empty())
+            prizes[r] = prize;
+    }
+    return prizes;
+}
+
+std::string rowPrizeText(const RowPrize& prize)
+{
+    std::string text;
+    for (const char category : prize.categories) {
+        if (!text.empty())
+            text += " + ";
+        text += category;
+    }
+    return text + " \u00b7 " + euroText(prize.cents);
+}
+
 Balance computeBalance(const TipSheet& sheet, const DrawSnapshot& draws, const PrizeTables& prizes, int from,
                        int to, WeekdaySwitches switches, std::int64_t priceCents, std::string_view slipNumber)
 {

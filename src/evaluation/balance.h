@@ -62,6 +62,29 @@ struct Balance {
     std::array<int, 7> countByCategory{};
 };
 
+// The price of one bet at one draw as typed: "1,00", "1.00", "2", a trailing euro sign or
+// "EUR" allowed, blanks around it ignored; nullopt for anything else.
+std::optional<std::int64_t> parseBetPrice(std::string_view text);
+
+// What one row wins at one draw whose prize table is stored: the categories the table holds,
+// in the order E 1 2 3 4 5 R, and the sum of their amounts.
+struct RowPrize {
+    std::string categories;
+    std::int64_t cents = 0;
+    friend bool operator==(const RowPrize&, const RowPrize&) = default;
+};
+
+// Per row of the sheet, what it wins at the draw by the rule of computeBalance
+// (winningCategories with the slip number, amounts from the draw's `table`): nullopt for a row
+// that is no bet or wins no category the table holds.
+std::array<std::optional<RowPrize>, kTipRows> sheetPrizes(const TipSheet& sheet, const DrawRecord& draw,
+                                                          const PrizeTable& table,
+                                                          std::string_view slipNumber);
+
+// A row's prize as the sheet shows it: the categories joined by " + ", a middle dot and the
+// amount ("3 + R · 1.958,21 €").
+std::string rowPrizeText(const RowPrize& prize);
+
 // The balance of the sheet's bets played on every draw with from <= date <= to (whole days)
 // that passes weekday rule A, at `priceCents` per bet and draw. Money is summed in cents.
 Balance computeBalance(const TipSheet& sheet, const DrawSnapshot& draws, const PrizeTables& prizes, int from,

@@ -76,6 +76,8 @@ enum : std::size_t {
     NoUpdateSource = 70,          // neither a draw-data server nor a results feed is set
     NoPrizeTable = 71,            // [71] «date»: no prize table stored for that draw
     PrizeTablesStored = 72,       // [72] «n»: prize tables fetched by "Gewinnquoten holen"
+    WinsWithoutPrizeTable = 73,   // [73] «n»: wins of the balance at draws without a stored prize table
+    BetPriceNotAnAmount = 74,     // [74] "«text»": the bet price (Einsatz) is no amount
 };
 } // namespace Msg
 

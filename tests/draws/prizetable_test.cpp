@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace primitiva;
 using namespace primitiva::test;
 
@@ -35,6 +37,27 @@ TEST(PrizeTable, AmountsInCents)
     EXPECT_EQ(centsText(-1205), "-12.05");
     EXPECT_EQ(centsText(-5), "-0.05");
     EXPECT_EQ(centsText(0), "0.00");
+}
+
+TEST(PrizeTable, EuroTextAsTheWindowWritesMoney)
+{
+    const struct {
+        std::int64_t cents;
+        const char* text;
+    } cases[] = {
+        {0, "0,00 \u20ac"},
+        {5, "0,05 \u20ac"},
+        {800, "8,00 \u20ac"},
+        {99999, "999,99 \u20ac"},
+        {100000, "1.000,00 \u20ac"},
+        {195821, "1.958,21 \u20ac"},
+        {100000000, "1.000.000,00 \u20ac"},
+        {-1200, "-12,00 \u20ac"},
+        {-123456789, "-1.234.567,89 \u20ac"},
+        {std::numeric_limits<std::int64_t>::min(), "-92.233.720.368.547.758,08 \u20ac"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(euroText(c.cents), c.text) << c.cents;
 }
 
 TEST(PrizeTable, FileRoundTripAndMergeByDate)

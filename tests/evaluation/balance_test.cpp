@@ -62,6 +62,62 @@ TEST(Balance, CategoriesARowWins)
         "E1R");
 }
 
+TEST(Balance, BetPriceAsTyped)
+{
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> cents;
+    } cases[] = {
+        {"1,00", 100},
+        {"1.00", 100},
+        {" 2 ", 200},
+        {"1,50 \u20ac", 150},
+        {"0,75EUR", 75},
+        {"", std::nullopt},
+        {"\u20ac", std::nullopt},
+        {"1,005", std::nullopt},
+        {"-1", std::nullopt},
+        {"eins", std::nullopt},
+        {"1 000", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseBetPrice(c.text), c.cents) << c.text;
+}
+
+// The prize beside each row at one draw: only bets, only categories the table holds.
+TEST(Balance, PrizesOfTheSheetsRowsAtOneDraw)
+{
+    const DrawRecord d = draw(2026, 8, 20, {1, 9, 20, 22, 37, 45}, 2, 9);
+    const PrizeTable table = {{'E', {1, 100000000}}, {'1', {1, 50000000}}, {'2', {2, 7526346}},
+                              {'3', {141, 195721}},  {'5', {148435, 800}}, {'R', {807223, 100}}};
+    TipSheet sheet;
+    sheet[0] = row({"1", "9", "20", "22", "37", "45"});   // 6 hits: E 1 R
+    sheet[1] = row({"1", "9", "20", "22", "37", "2"});    // 5 + complementario: 2 R
+    sheet[2] = row({"1", "1", "20", "22", "37", "45"});   // a repeated number: no bet
+    sheet[3] = row({"1", "9", "20", "22", "30", "31"});   // 4 hits: the table has no 4, only R
+    sheet[4] = row({"1", "9", "20", "30", "31", "32"});   // 3 hits: 5 R
+    sheet[5] = row({"1", "9", "20", "22", "37", ""});     // incomplete: no bet
+    sheet[6] = row({"10", "11", "12", "13", "14", "15"}); // nothing but R
+    const auto prizes = sheetPrizes(sheet, d, table, "1234569");
+    EXPECT_EQ(prizes[0], (RowPrize{"E1R", 150000100}));
+    EXPECT_EQ(prizes[1], (RowPrize{"2R", 7526446}));
+    EXPECT_EQ(prizes[2], std::nullopt);
+    EXPECT_EQ(prizes[3], (RowPrize{"R", 100}));
+    EXPECT_EQ(prizes[4], (RowPrize{"5R", 900}));
+    EXPECT_EQ(prizes[5], std::nullopt);
+    EXPECT_EQ(prizes[6], (RowPrize{"R", 100}));
+    EXPECT_EQ(prizes[7], std::nullopt); // an empty row
+
+    // Without the slip's reintegro the 4-hit row wins nothing the table holds.
+    const auto noReintegro = sheetPrizes(sheet, d, table, "1234560");
+    EXPECT_EQ(noReintegro[3], std::nullopt);
+    EXPECT_EQ(noReintegro[4], (RowPrize{"5", 800}));
+
+    EXPECT_EQ(rowPrizeText({"5", 800}), "5 \u00b7 8,00 \u20ac");
+    EXPECT_EQ(rowPrizeText({"3R", 195821}), "3 + R \u00b7 1.958,21 \u20ac");
+    EXPECT_EQ(rowPrizeText({"E1R", 150000100}), "E + 1 + R \u00b7 1.500.001,00 \u20ac");
+}
+
 // A small sheet over a small history, worked out by hand.
 TEST(Balance, SmallSheetWorkedOutByHand)
 {

@@ -62,6 +62,9 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
         QString::fromUtf8("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren "
                           "Tipp generieren"));
     m_luckyNumberButton->setAutoRaise(false);
+    m_balanceButton =
+        ui::makeButton(buttonsPanel, "BilanzButton", QStringLiteral("Bilanz"),
+                       QString::fromUtf8("Was die Tipps in einem Zeitraum gekostet und gewonnen hätten"));
     for (QToolButton* button : {m_clearButton, m_saveButton, m_openButton, m_printButton})
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
@@ -78,6 +81,7 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     m_buttonLayout = new QHBoxLayout;
     m_buttonLayout->addWidget(m_distributionButton);
     m_buttonLayout->addWidget(m_searchButton);
+    m_buttonLayout->addWidget(m_balanceButton);
     m_buttonLayout->addStretch(1);
     m_buttonLayout->addWidget(m_clearButton);
     m_buttonLayout->addWidget(m_saveButton);
@@ -102,6 +106,7 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     connect(m_searchButton, &QToolButton::clicked, this, &LottotippPage::searchRequested);
     connect(m_generateButton, &QPushButton::clicked, this, &LottotippPage::generateRequested);
     connect(m_luckyNumberButton, &QToolButton::clicked, this, &LottotippPage::luckyNumberRequested);
+    connect(m_balanceButton, &QPushButton::clicked, this, &LottotippPage::balanceRequested);
 }
 
 int LottotippPage::tipCount() const

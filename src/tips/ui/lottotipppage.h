@@ -43,6 +43,7 @@ signals:
     void searchRequested();      // SpeedButton4 "Tipps in DB suchen"
     void generateRequested();    // BitBtn4 "Tipps berechnen", or its stop
     void luckyNumberRequested(); // SpeedButton13 "Glückszahl setzen"
+    void balanceRequested();     // BilanzButton "Bilanz"
     // Button6: the sheet's number distribution.
     void statisticRequested(StatisticKind kind, bool bringToFront);
 
@@ -60,6 +61,7 @@ private:
     QPushButton* m_generateButton;     // BitBtn4
     QSpinBox* m_tipCountSpin;          // Edit80
     QToolButton* m_luckyNumberButton;  // SpeedButton13
+    QPushButton* m_balanceButton;      // BilanzButton
 };
 
 } // namespace primitiva

@@ -113,6 +113,21 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
         editButtons[row] = edit;
         grid->addWidget(edit, row, 9);
     }
+
+    // The prize labels are created after the rows' other controls, whose order the language
+    // files follow. They take the free space at the end of each row, so that the edit buttons
+    // stay in place whatever the labels show.
+    const QString prizeHint =
+        QString::fromUtf8("Gewinnklassen und Gewinn dieses Tipps bei der angezeigten Ziehung, wenn ihre "
+                          "Gewinnquoten gespeichert sind");
+    for (int row = 0; row < kTipRows; ++row) {
+        auto* prize =
+            ui::makeLabel(this, name("Tipp", row + 1).append("Gewinn").constData(), QString(), prizeHint);
+        ui::markAsData(prize);
+        prize->setIndent(4);
+        prizeLabels[row] = prize;
+        grid->addWidget(prize, row, 10);
+    }
     grid->setColumnStretch(10, 1);
 }
 
@@ -169,10 +184,16 @@ void TipSheetWidget::setHitText(int row, const QString& text, bool red)
     setTextColour(hitLabels[row], red ? QColor(Qt::red) : QColor(Qt::black));
 }
 
+void TipSheetWidget::setPrizeText(int row, const QString& text)
+{
+    prizeLabels[row]->setText(text);
+}
+
 void TipSheetWidget::clearRowResults(int row)
 {
     sumLabels[row]->clear();
     hitLabels[row]->clear();
+    prizeLabels[row]->clear();
     for (QLineEdit* field : fields[row])
         setFieldColour(field, QColor());
 }

@@ -13,8 +13,8 @@ class QToolButton;
 
 namespace primitiva {
 
-// The twelve tip rows: six number fields, a lock label, a sum label, a hit label and an
-// edit button per row. Shows what the sheet check found; computes nothing itself.
+// The twelve tip rows: six number fields, a lock label, a sum label, a hit label, an edit
+// button and a prize label per row. Shows what the sheet check found; computes nothing itself.
 class TipSheetWidget : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +28,8 @@ public:
     std::array<QLabel*, kTipRows> sumLabels{};
     std::array<QLabel*, kTipRows> hitLabels{};
     std::array<QToolButton*, kTipRows> editButtons{};
+    // What the row wins at the shown draw by its stored prize table (Tipp1Gewinn ..).
+    std::array<QLabel*, kTipRows> prizeLabels{};
 
     TipSheet texts() const;
     void setTexts(const TipSheet& sheet);
@@ -40,8 +42,10 @@ public:
     // A row's sum label, and its hit label in red or black.
     void setRowSum(int row, int sum);
     void setHitText(int row, const QString& text, bool red);
-    // Empties a row's sum and hit labels and gives its fields the normal colour.
+    // Empties a row's sum, hit and prize labels and gives its fields the normal colour.
     void clearRowResults(int row);
+    // A row's prize label ("3 + R · 1.958,21 €"); an empty text clears it.
+    void setPrizeText(int row, const QString& text);
 
 signals:
     void fieldLeft();      // a number field lost the focus

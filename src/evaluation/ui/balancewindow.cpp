@@ -1,0 +1,274 @@
+#include "evaluation/ui/balancewindow.h"
+
+#include "common/ui/controls.h"
+#include "draws/prizetable.h"
+#include "platform/qtconvert.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace primitiva {
+
+namespace {
+
+// The captions of the prize categories, in the order E 1 2 3 4 5 R.
+constexpr const char* kCategoryCaptions[7] = {"E (6 + R)",      "1 (6 Richtige)", "2 (5 + Z)",
+                                              "3 (5 Richtige)", "4 (4 Richtige)", "5 (3 Richtige)",
+                                              "R (Reintegro)"};
+
+QByteArray name(const char* prefix, char category)
+{
+    return QByteArray(prefix) + category;
+}
+
+QLabel* makeValue(QWidget* parent, const char* objectName, const QString& hint = {})
+{
+    QLabel* value = ui::makeLabel(parent, objectName, QString(), hint);
+    ui::markAsData(value);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return value;
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+// Noon of the day in local time: the date axis shows that day in every time zone.
+qreal chartTime(int day)
+{
+    return static_cast<qreal>(QDateTime(platform::toQDate(day), QTime(12, 0)).toMSecsSinceEpoch());
+}
+
+} // namespace
+
+BalanceWindow::BalanceWindow(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormBilanz"));
+    setWindowTitle(QStringLiteral("Bilanz"));
+    setModal(false);
+
+    auto* startLabel = ui::makeLabel(this, "VonLabel", QStringLiteral("Von:"));
+    m_startPicker = ui::makeDatePicker(this, "DateTimePickerVon", QStringLiteral("Erster Tag des Zeitraums"));
+    auto* endLabel = ui::makeLabel(this, "BisLabel", QStringLiteral("bis:"));
+    m_endPicker = ui::makeDatePicker(this, "DateTimePickerBis", QStringLiteral("Letzter Tag des Zeitraums"));
+    m_compute =
+        ui::makeButton(this, "BerechnenButton", QStringLiteral("&Berechnen"),
+                       QString::fromUtf8("Bilanz der Tipps des Tippscheins für jede Ziehung des Zeitraums "
+                                         "berechnen (Wochentage wie die Statistik)"));
+
+    auto* drawsLabel = ui::makeLabel(this, "ZiehungenLabel", QStringLiteral("Ziehungen:"));
+    m_draws = makeValue(this, "ZiehungenWert");
+    auto* betsLabel = ui::makeLabel(this, "TippsLabel", QStringLiteral("Gespielte Tipps:"));
+    m_bets =
+        makeValue(this, "TippsWert", QString::fromUtf8("Tipps aus sechs verschiedenen Zahlen von 1 bis 49"));
+    auto* stakeLabel = ui::makeLabel(this, "EinsatzLabel", QStringLiteral("Einsatz:"));
+    m_stake = makeValue(this, "EinsatzWert", QString::fromUtf8("Tipps × Ziehungen × Einsatz je Tipp"));
+
+    auto* categoryHeading = ui::makeLabel(this, "KlasseLabel", QStringLiteral("Gewinnklasse"));
+    auto* countHeading = ui::makeLabel(this, "AnzahlLabel", QStringLiteral("Gewinne"));
+    auto* amountHeading = ui::makeLabel(this, "BetragLabel", QStringLiteral("Betrag"));
+    std::array<QLabel*, 7> categoryLabels{};
+    for (std::size_t i = 0; i < categoryLabels.size(); ++i) {
+        const char category = kPrizeCategories[i];
+        categoryLabels[i] = ui::makeLabel(this, name("Klasse", category).constData(),
+                                          QString::fromUtf8(kCategoryCaptions[i]));
+        m_counts[i] = makeValue(this, name("Anzahl", category).constData());
+        m_amounts[i] = makeValue(this, name("Betrag", category).constData());
+    }
+    auto* wonLabel = ui::makeLabel(this, "GewonnenLabel", QStringLiteral("Gewonnen:"));
+    m_won = makeValue(this, "GewonnenWert");
+    auto* netLabel = ui::makeLabel(this, "ErgebnisLabel", QStringLiteral("Ergebnis:"));
+    m_net = makeValue(this, "ErgebnisWert",
+                      QString::fromUtf8("Gewonnen minus Einsatz. Lotterien schütten weniger aus, als sie "
+                                        "einnehmen: auf Dauer bleibt ein Verlust."));
+    m_unknown = ui::makeLabel(this, "OhneQuoteWert", QString());
+    ui::markAsData(m_unknown);
+    m_unknown->setWordWrap(true);
+    auto* chartCaption = ui::makeLabel(this, "VerlaufLabel",
+                                       QStringLiteral("Ergebnis im Verlauf (Gewonnen minus Einsatz, Euro)"));
+
+    m_chart = new QChartView(this);
+    m_chart->setObjectName(QStringLiteral("BilanzChart"));
+    m_chart->setRenderHint(QPainter::Antialiasing);
+    m_chart->setMinimumSize(320, 240);
+    m_chart->chart()->legend()->hide();
+    m_chart->chart()->setMargins(QMargins(4, 4, 4, 4));
+    m_chart->chart()->setBackgroundRoundness(0);
+
+    // Period on top; figures on the left, the course on the right.
+    auto* period = new QHBoxLayout;
+    period->addWidget(startLabel);
+    period->addWidget(m_startPicker);
+    period->addWidget(endLabel);
+    period->addWidget(m_endPicker);
+    period->addWidget(m_compute);
+    period->addStretch(1);
+
+    auto* figures = new QGridLayout;
+    figures->setHorizontalSpacing(12);
+    int row = 0;
+    const std::pair<QLabel*, QLabel*> counts[] = {
+        {drawsLabel, m_draws}, {betsLabel, m_bets}, {stakeLabel, m_stake}};
+    for (const auto& [caption, value] : counts) {
+        figures->addWidget(caption, row, 0);
+        figures->addWidget(value, row++, 2);
+    }
+    figures->setRowMinimumHeight(row++, 8);
+    figures->addWidget(categoryHeading, row, 0);
+    figures->addWidget(countHeading, row, 1, Qt::AlignRight);
+    figures->addWidget(amountHeading, row++, 2, Qt::AlignRight);
+    for (std::size_t i = 0; i < categoryLabels.size(); ++i) {
+        figures->addWidget(categoryLabels[i], row, 0);
+        figures->addWidget(m_counts[i], row, 1);
+        figures->addWidget(m_amounts[i], row++, 2);
+    }
+    figures->setRowMinimumHeight(row++, 8);
+    figures->addWidget(wonLabel, row, 0);
+    figures->addWidget(m_won, row++, 2);
+    figures->addWidget(netLabel, row, 0);
+    figures->addWidget(m_net, row++, 2);
+    figures->addWidget(m_unknown, row++, 0, 1, 3);
+    figures->setRowStretch(row, 1);
+    QFont bold = m_net->font();
+    bold.setBold(true);
+    m_net->setFont(bold);
+    netLabel->setFont(bold);
+
+    auto* course = new QVBoxLayout;
+    course->addWidget(chartCaption);
+    course->addWidget(m_chart, 1);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(figures);
+    body->addSpacing(8);
+    body->addLayout(course, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(period);
+    layout->addLayout(body, 1);
+    resize(760, 440);
+
+    connect(m_compute, &QPushButton::clicked, this, &BalanceWindow::computeRequested);
+}
+
+QDate BalanceWindow::startDate() const
+{
+    return m_startPicker->date();
+}
+
+void BalanceWindow::setStartDate(const QDate& date)
+{
+    m_startPicker->setDate(date);
+}
+
+QDate BalanceWindow::endDate() const
+{
+    return m_endPicker->date();
+}
+
+void BalanceWindow::setEndDate(const QDate& date)
+{
+    m_endPicker->setDate(date);
+}
+
+void BalanceWindow::setMoney(QLabel* label, std::int64_t cents)
+{
+    label->setText(QString::fromStdString(euroText(cents)));
+}
+
+void BalanceWindow::showBalance(const Balance& balance, const QString& unknownText)
+{
+    m_draws->setText(QString::number(balance.draws));
+    m_bets->setText(QString::number(balance.bets));
+    setMoney(m_stake, balance.stake);
+    for (std::size_t i = 0; i < m_counts.size(); ++i) {
+        m_counts[i]->setText(QString::number(balance.countByCategory[i]));
+        setMoney(m_amounts[i], balance.wonByCategory[i]);
+    }
+    setMoney(m_won, balance.won);
+    setMoney(m_net, balance.net);
+    setTextColour(m_net, balance.net < 0 ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    m_unknown->setText(unknownText);
+
+    QChart* chart = m_chart->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis), delete axis;
+    auto* series = new QLineSeries;
+    std::int64_t lowest = 0, highest = 0; // the axis keeps the break-even line in view
+    for (const BalancePoint& point : balance.course) {
+        series->append(chartTime(point.day), static_cast<qreal>(point.net) / 100.0);
+        lowest = std::min(lowest, point.net);
+        highest = std::max(highest, point.net);
+    }
+    // A few draws show as points; many as a line.
+    series->setPointsVisible(balance.course.size() <= 40);
+    chart->addSeries(series);
+
+    auto* time = new QDateTimeAxis;
+    time->setFormat(QStringLiteral("dd.MM.yyyy"));
+    time->setTickCount(4);
+    if (!balance.course.empty()) {
+        // One day on either side, so that a single draw has a range too.
+        time->setRange(
+            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(chartTime(balance.course.front().day - 1))),
+            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(chartTime(balance.course.back().day + 1))));
+    }
+    chart->addAxis(time, Qt::AlignBottom);
+    series->attachAxis(time);
+    auto* euros = new QValueAxis;
+    euros->setRange(static_cast<qreal>(lowest) / 100.0,
+                    static_cast<qreal>(std::max(highest, lowest + 100)) / 100.0);
+    euros->applyNiceNumbers();
+    // Whole euros, unless the range is too small for them to tell the ticks apart.
+    euros->setLabelFormat(euros->max() - euros->min() >= 10 ? QStringLiteral("%.0f")
+                                                            : QStringLiteral("%.2f"));
+    chart->addAxis(euros, Qt::AlignLeft);
+    series->attachAxis(euros);
+}
+
+void BalanceWindow::setUnknownText(const QString& text)
+{
+    m_unknown->setText(text);
+}
+
+void BalanceWindow::clearFigures()
+{
+    for (QLabel* label : {m_draws, m_bets, m_stake, m_won, m_net, m_unknown})
+        label->clear();
+    for (std::size_t i = 0; i < m_counts.size(); ++i) {
+        m_counts[i]->clear();
+        m_amounts[i]->clear();
+    }
+    QChart* chart = m_chart->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis), delete axis;
+}
+
+QList<QPointF> BalanceWindow::chartPoints() const
+{
+    const QList<QAbstractSeries*> series = m_chart->chart()->series();
+    if (series.isEmpty())
+        return {};
+    const auto* line = qobject_cast<const QLineSeries*>(series.first());
+    return line ? line->points() : QList<QPointF>();
+}
+
+} // namespace primitiva
