@@ -8,6 +8,8 @@
 #include "i18n/languages.h"
 #include "uitestsupport.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +51,13 @@ private slots:
                                      .arg(dir, code, sizeName, pages->widget(i)->objectName());
             QVERIFY2(window.grab().save(name), qPrintable(name));
         }
+        // The balance window, opened from the menu.
+        pages->setCurrentIndex(0);
+        window.findChild<QAction*>(QStringLiteral("Bilanz1"))->trigger();
+        QTest::qWait(100);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("FormBilanz") && top->isVisible())
+                QVERIFY(top->grab().save(QStringLiteral("%1/%2-%3-FormBilanz.png").arg(dir, code, sizeName)));
     }
 };
 
