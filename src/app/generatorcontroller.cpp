@@ -240,8 +240,8 @@ void GeneratorController::toggleGeneration()
             // The list concerns the sheet being computed: it opens over the "Lottotipp" page.
             m_pages.PageControl1->setCurrentWidget(m_pages.lottotippPage);
             m_window.dialogs().numberPicker->setWeights(poolWeights(pool));
-            m_window.dialogs().numberPicker->BitBtn3->show();
-            m_window.dialogs().numberPicker->BitBtn4->hide();
+            m_window.dialogs().numberPicker->computeButton()->show();
+            m_window.dialogs().numberPicker->randomButton()->hide();
             QApplication::setOverrideCursor(Qt::ArrowCursor);
             const int result = m_window.dialogs().numberPicker->exec();
             QApplication::restoreOverrideCursor();

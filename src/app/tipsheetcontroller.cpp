@@ -203,9 +203,9 @@ void TipSheetController::editTipRow(int row)
         return;
     NumberPickerDialog& dialog = *m_window.dialogs().numberPicker;
     dialog.setWindowTitle(QStringLiteral("%1. ").arg(row + 1) + message(Msg::Tip));
-    dialog.BitBtn3->hide();
-    dialog.BitBtn4->show();
-    dialog.maxNumbers = 6;
+    dialog.computeButton()->hide();
+    dialog.randomButton()->show();
+    dialog.setMaxNumbers(6);
     const TipSheet texts = m_pages.sheet->texts();
     const NumberBoxes marked = rowSelection(texts[row]);
     dialog.resetBoxColours();
@@ -220,11 +220,11 @@ void TipSheetController::editTipRow(int row)
     if (result == NumberPickerDialog::Ok) {
         NumberBoxes checked{};
         for (int n = 1; n <= 49; ++n)
-            checked[n - 1] = dialog.boxes[n - 1]->isChecked();
+            checked[n - 1] = dialog.boxes()[n - 1]->isChecked();
         m_pages.sheet->setRow(row, rowFromSelection(texts[row], checked));
     }
-    dialog.BitBtn3->show();
-    dialog.BitBtn4->hide();
+    dialog.computeButton()->show();
+    dialog.randomButton()->hide();
     dialog.resetBoxColours();
     dialog.setWindowTitle(message(Msg::NumberChoiceTitle));
 }

@@ -19,15 +19,27 @@ class DrawEntryDialog : public QDialog {
     Q_OBJECT
 public:
     explicit DrawEntryDialog(QWidget* parent = nullptr);
-
-    QDateEdit* DateTimePicker1;
-    std::array<QSpinBox*, 8> edits{};   // Edit1..Edit6 numbers, Edit7 complementario, Edit8 reintegro
-    std::array<QLineEdit*, 13> extra{}; // S77_1..S77_7, SS_1..SS_6 (hidden)
-    QPushButton* BitBtn1;               // cancel
-    QPushButton* BitBtn2;               // OK
+    QDateEdit* datePicker() const { return m_datePicker; }
+    const std::array<QSpinBox*, 8>& edits() const
+    {
+        return m_edits;
+    } // Edit1..Edit6 numbers, Edit7 complementario, Edit8 reintegro
+    const std::array<QLineEdit*, 13>& extraEdits() const
+    {
+        return m_extraEdits;
+    }                                                            // S77_1..S77_7, SS_1..SS_6 (hidden)
+    QPushButton* cancelButton() const { return m_cancelButton; } // cancel
+    QPushButton* okButton() const { return m_okButton; }         // OK
 
     void setValues(const ManualEntryValues& values);
     ManualEntryValues values() const;
+
+private:
+    QDateEdit* m_datePicker;
+    std::array<QSpinBox*, 8> m_edits{};
+    std::array<QLineEdit*, 13> m_extraEdits{};
+    QPushButton* m_cancelButton;
+    QPushButton* m_okButton;
 };
 
 } // namespace primitiva

@@ -42,74 +42,75 @@ NumberPickerDialog::NumberPickerDialog(platform::UserDialogs& dialogs, platform:
         box->installEventFilter(this);
         box->setMouseTracking(true);
         connect(box, &QCheckBox::clicked, this, [this, n] { applyWeightRule(n); });
-        boxes[n - 1] = box;
+        m_boxes[n - 1] = box;
         grid->addWidget(box, (n - 1) / 7, (n - 1) % 7);
     }
     resetBoxColours();
 
-    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("OK"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("Abbrechen"));
-    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    BitBtn3 = ui::makeButton(this, "BitBtn3", QStringLiteral("&Rechnen"));
-    BitBtn3->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    BitBtn4 = ui::makeButton(this, "BitBtn4", QStringLiteral("&Zufall"));
-    BitBtn4->hide();
-    SpeedButton1 =
+    m_okButton = ui::makeButton(this, "BitBtn1", QStringLiteral("OK"));
+    m_okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    m_abortButton = ui::makeButton(this, "BitBtn2", QStringLiteral("Abbrechen"));
+    m_abortButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    m_computeButton = ui::makeButton(this, "BitBtn3", QStringLiteral("&Rechnen"));
+    m_computeButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_randomButton = ui::makeButton(this, "BitBtn4", QStringLiteral("&Zufall"));
+    m_randomButton->hide();
+    m_saveListButton =
         ui::makeSpeedButton(this, "SpeedButton1", QString(), QStringLiteral("Speichern der Liste"));
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    SpeedButton2 = ui::makeSpeedButton(this, "SpeedButton2", QString(), QStringLiteral("Laden der Liste"));
-    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    StatusBar1 = ui::makeLabel(this, "StatusBar1", QString());
-    ui::markAsData(StatusBar1);
-    StatusBar1->setFrameShape(QFrame::StyledPanel);
-    StatusBar1->setMinimumHeight(StatusBar1->fontMetrics().height() + 6);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(25);
+    m_saveListButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_loadListButton =
+        ui::makeSpeedButton(this, "SpeedButton2", QString(), QStringLiteral("Laden der Liste"));
+    m_loadListButton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    m_statusLabel = ui::makeLabel(this, "StatusBar1", QString());
+    ui::markAsData(m_statusLabel);
+    m_statusLabel->setFrameShape(QFrame::StyledPanel);
+    m_statusLabel->setMinimumHeight(m_statusLabel->fontMetrics().height() + 6);
+    m_randomTimer = new QTimer(this);
+    m_randomTimer->setObjectName(QStringLiteral("Timer1"));
+    m_randomTimer->setInterval(25);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
+    buttons->addWidget(m_saveListButton);
+    buttons->addWidget(m_loadListButton);
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn4);
-    buttons->addWidget(BitBtn3);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(m_randomButton);
+    buttons->addWidget(m_computeButton);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_abortButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    layout->addWidget(StatusBar1);
+    layout->addWidget(m_statusLabel);
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(Ok); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(Abort); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { done(Retry); });
-    connect(BitBtn4, &QPushButton::clicked, this, &NumberPickerDialog::toggleRandomChoice);
-    connect(SpeedButton1, &QToolButton::clicked, this, &NumberPickerDialog::saveList);
-    connect(SpeedButton2, &QToolButton::clicked, this, &NumberPickerDialog::loadList);
-    connect(Timer1, &QTimer::timeout, this, &NumberPickerDialog::showRandomChoiceStep);
+    connect(m_okButton, &QPushButton::clicked, this, [this] { done(Ok); });
+    connect(m_abortButton, &QPushButton::clicked, this, [this] { done(Abort); });
+    connect(m_computeButton, &QPushButton::clicked, this, [this] { done(Retry); });
+    connect(m_randomButton, &QPushButton::clicked, this, &NumberPickerDialog::toggleRandomChoice);
+    connect(m_saveListButton, &QToolButton::clicked, this, &NumberPickerDialog::saveList);
+    connect(m_loadListButton, &QToolButton::clicked, this, &NumberPickerDialog::loadList);
+    connect(m_randomTimer, &QTimer::timeout, this, &NumberPickerDialog::showRandomChoiceStep);
 }
 
 WeightList NumberPickerDialog::weights() const
 {
     WeightList list;
     for (int n = 1; n <= 49; ++n)
-        list[n - 1] = {boxes[n - 1]->isChecked(), m_weights[n - 1].toStdString()};
+        list[n - 1] = {m_boxes[n - 1]->isChecked(), m_weights[n - 1].toStdString()};
     return list;
 }
 
 void NumberPickerDialog::setWeights(const WeightList& list)
 {
     for (int n = 1; n <= 49; ++n) {
-        boxes[n - 1]->setChecked(list[n - 1].checked);
+        m_boxes[n - 1]->setChecked(list[n - 1].checked);
         m_weights[n - 1] = QString::fromStdString(list[n - 1].weight);
-        boxes[n - 1]->setToolTip(m_weights[n - 1]);
+        m_boxes[n - 1]->setToolTip(m_weights[n - 1]);
     }
 }
 
 void NumberPickerDialog::setBoxColour(int number, const QColor& colour)
 {
-    QCheckBox* box = boxes[number - 1];
+    QCheckBox* box = m_boxes[number - 1];
     QPalette palette = box->palette();
     palette.setColor(QPalette::Window, colour);
     box->setPalette(palette);
@@ -124,15 +125,15 @@ void NumberPickerDialog::resetBoxColours()
 
 void NumberPickerDialog::showStatus(int number)
 {
-    StatusBar1->setText(
+    m_statusLabel->setText(
         QString::fromStdString(weightStatusText(number, m_weights[number - 1].toStdString())));
 }
 
 void NumberPickerDialog::applyWeightRule(int number)
 {
-    QCheckBox* box = boxes[number - 1];
+    QCheckBox* box = m_boxes[number - 1];
     const NumberWeight after =
-        weightRule({box->isChecked(), m_weights[number - 1].toStdString()}, minusWeights);
+        weightRule({box->isChecked(), m_weights[number - 1].toStdString()}, m_minusWeights);
     m_weights[number - 1] = QString::fromStdString(after.weight);
     box->setToolTip(m_weights[number - 1]);
     box->setChecked(after.checked);
@@ -141,26 +142,26 @@ void NumberPickerDialog::applyWeightRule(int number)
 
 void NumberPickerDialog::setBoxChecked(int number, bool checked)
 {
-    if (boxes[number - 1]->isChecked() == checked)
+    if (m_boxes[number - 1]->isChecked() == checked)
         return;
-    boxes[number - 1]->setChecked(checked);
+    m_boxes[number - 1]->setChecked(checked);
     // The program's own changes count as plain clicks: a right-button release earlier must
     // not make the random choice or the row editing drop the numbers they pick.
-    const bool minus = minusWeights;
-    minusWeights = false;
+    const bool minus = m_minusWeights;
+    m_minusWeights = false;
     applyWeightRule(number);
-    minusWeights = minus;
+    m_minusWeights = minus;
 }
 
 bool NumberPickerDialog::eventFilter(QObject* watched, QEvent* event)
 {
     for (int n = 1; n <= 49; ++n) {
-        if (watched != boxes[n - 1])
+        if (watched != m_boxes[n - 1])
             continue;
         if (event->type() == QEvent::MouseButtonRelease) {
             // A right-button release lowers the weight; any other release raises it again.
-            minusWeights = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
-            if (minusWeights)
+            m_minusWeights = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+            if (m_minusWeights)
                 applyWeightRule(n);
         } else if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
             showStatus(n);
@@ -173,8 +174,9 @@ bool NumberPickerDialog::eventFilter(QObject* watched, QEvent* event)
 void NumberPickerDialog::saveList()
 {
     // The file dialogs start in the data folder.
-    const QString proposal = platform::homeDirectory() + QString::fromStdString(proposedWeightFileName(
-                                                             platform::toDayNumber(m_clock.today())));
+    const QString proposal =
+        platform::homeDirectory() +
+        QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
     const auto path = m_dialogs.saveFileName(proposal, kListFilter, QStringLiteral("kzw"));
     if (!path)
         return;
@@ -189,8 +191,9 @@ void NumberPickerDialog::saveList()
 
 void NumberPickerDialog::loadList()
 {
-    const QString proposal = platform::homeDirectory() + QString::fromStdString(proposedWeightFileName(
-                                                             platform::toDayNumber(m_clock.today())));
+    const QString proposal =
+        platform::homeDirectory() +
+        QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
     const auto path = m_dialogs.openFileName(proposal, kListFilter);
     if (!path)
         return;
@@ -203,18 +206,18 @@ void NumberPickerDialog::loadList()
 
 void NumberPickerDialog::toggleRandomChoice()
 {
-    switch (randomChoiceClick(choice, maxNumbers)) {
+    switch (randomChoiceClick(m_choice, m_maxNumbers)) {
     case RandomChoiceClick::Started:
         for (int n = 1; n <= 49; ++n)
             setBoxChecked(n, false);
         resetBoxColours();
-        Timer1->start();
+        m_randomTimer->start();
         break;
     case RandomChoiceClick::Fixed:
         break;
     case RandomChoiceClick::Stopped:
-        Timer1->stop();
-        BitBtn4->setText(QStringLiteral("Zufall"));
+        m_randomTimer->stop();
+        m_randomButton->setText(QStringLiteral("Zufall"));
         break;
     }
 }
@@ -222,15 +225,15 @@ void NumberPickerDialog::toggleRandomChoice()
 void NumberPickerDialog::showRandomChoiceStep()
 {
     try {
-        const auto picked = randomChoiceStep(choice, maxNumbers, programRandom());
-        BitBtn4->setText(QStringLiteral("%1 Stopp").arg(choice.Losgeht));
+        const auto picked = randomChoiceStep(m_choice, m_maxNumbers, programRandom());
+        m_randomButton->setText(QStringLiteral("%1 Stopp").arg(m_choice.Losgeht));
         const QColor background = palette().color(QPalette::ToolTipBase);
         for (int n = 1; n <= 49; ++n) {
             setBoxChecked(n, picked[n - 1]);
             setBoxColour(n, picked[n - 1] ? QColor(255, 255, 0) : background);
         }
     } catch (const std::exception& e) {
-        Timer1->stop();
+        m_randomTimer->stop();
         m_dialogs.error(QString::fromUtf8(e.what()));
     }
 }
@@ -238,9 +241,9 @@ void NumberPickerDialog::showRandomChoiceStep()
 void NumberPickerDialog::done(int result)
 {
     // Closing stops a running random choice; the next one starts afresh.
-    Timer1->stop();
-    BitBtn4->setText(QStringLiteral("Zufall"));
-    stopRandomChoice(choice);
+    m_randomTimer->stop();
+    m_randomButton->setText(QStringLiteral("Zufall"));
+    stopRandomChoice(m_choice);
     QDialog::done(result);
 }
 

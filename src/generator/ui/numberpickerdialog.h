@@ -29,20 +29,17 @@ public:
     enum Result { Ok = 1, Abort = 3, Retry = 4 };
 
     NumberPickerDialog(platform::UserDialogs& dialogs, platform::Clock& clock, QWidget* parent = nullptr);
-
-    std::array<QCheckBox*, 49> boxes{}; // CheckBox1 .. CheckBox49
-    QPushButton* BitBtn1;               // OK
-    QPushButton* BitBtn2;               // Abort
-    QPushButton* BitBtn3;               // "&Rechnen"
-    QPushButton* BitBtn4;               // "&Zufall"
-    QToolButton* SpeedButton1;          // save the list
-    QToolButton* SpeedButton2;          // load the list
-    QLabel* StatusBar1;
-    QTimer* Timer1;
-
-    int maxNumbers = 6;
-    bool minusWeights = false;
-    RandomChoice choice;
+    const std::array<QCheckBox*, 49>& boxes() const { return m_boxes; } // CheckBox1 .. CheckBox49
+    QPushButton* okButton() const { return m_okButton; }                // OK
+    QPushButton* abortButton() const { return m_abortButton; }          // Abort
+    QPushButton* computeButton() const { return m_computeButton; }      // "&Rechnen"
+    QPushButton* randomButton() const { return m_randomButton; }        // "&Zufall"
+    QToolButton* saveListButton() const { return m_saveListButton; }    // save the list
+    QToolButton* loadListButton() const { return m_loadListButton; }    // load the list
+    QLabel* statusLabel() const { return m_statusLabel; }
+    QTimer* randomTimer() const { return m_randomTimer; }
+    // How many numbers a row takes (6).
+    void setMaxNumbers(int count) { m_maxNumbers = count; }
 
     // Boxes and weights as they stand / set them (the weight rule does not run).
     WeightList weights() const;
@@ -65,6 +62,18 @@ protected:
     void done(int result) override;
 
 private:
+    int m_maxNumbers = 6;
+    bool m_minusWeights = false;
+    RandomChoice m_choice;
+    std::array<QCheckBox*, 49> m_boxes{};
+    QPushButton* m_okButton;
+    QPushButton* m_abortButton;
+    QPushButton* m_computeButton;
+    QPushButton* m_randomButton;
+    QToolButton* m_saveListButton;
+    QToolButton* m_loadListButton;
+    QLabel* m_statusLabel;
+    QTimer* m_randomTimer;
     void showStatus(int number);
 
     platform::UserDialogs& m_dialogs;

@@ -30,7 +30,7 @@ void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& inpu
 {
     printSettings.setSlipNumberVisible(true);
     printSettings.setReintegroDigit(randomDigit(random));
-    printSettings.digits[6]->setValue(printSettings.reintegroDigit());
+    printSettings.digits()[6]->setValue(printSettings.reintegroDigit());
     printSettings.setDrawFile(input.dataFolder + input.drawFileName);
 
     const SettingMap& s = input.settings;
@@ -48,8 +48,8 @@ void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& inpu
         printSettings.applyPreset();
     }
     // The stored offsets win over the preset's own.
-    printSettings.Edit1->setValue(settingInt(s, "TippTop"));
-    printSettings.Edit2->setValue(settingInt(s, "TippLeft"));
+    printSettings.topOffset()->setValue(settingInt(s, "TippTop"));
+    printSettings.leftOffset()->setValue(settingInt(s, "TippLeft"));
 
     printSettings.setDays(printJobDrawDays(settingBool(s, "Chekcbox32"), input.today));
     printSettings.setRowCount(playedRows(input.sheet));

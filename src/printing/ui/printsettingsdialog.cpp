@@ -69,143 +69,144 @@ PrintSettingsDialog::PrintSettingsDialog(platform::UserDialogs& dialogs, RandomS
     fontDialog = chooseCrossFont;
 
     // The presets in two columns of seven.
-    RadioGroup1 = new QGroupBox(QStringLiteral("Auswahl der Landeslotterie "), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    m_presets = new QButtonGroup(RadioGroup1);
-    auto* presetGrid = new QGridLayout(RadioGroup1);
+    m_presetGroup = new QGroupBox(QStringLiteral("Auswahl der Landeslotterie "), this);
+    m_presetGroup->setObjectName(QStringLiteral("RadioGroup1"));
+    m_presets = new QButtonGroup(m_presetGroup);
+    auto* presetGrid = new QGridLayout(m_presetGroup);
     presetGrid->setVerticalSpacing(2);
     const auto& captions = slipPresetCaptions();
     for (int i = 0; i < kSlipPresetCount; ++i) {
         auto* button =
-            new QRadioButton(QString::fromUtf8(captions[static_cast<std::size_t>(i)]), RadioGroup1);
+            new QRadioButton(QString::fromUtf8(captions[static_cast<std::size_t>(i)]), m_presetGroup);
         m_presets->addButton(button, i);
-        presetButtons[static_cast<std::size_t>(i)] = button;
+        m_presetButtons[static_cast<std::size_t>(i)] = button;
         presetGrid->addWidget(button, i % 7, i / 7);
     }
 
-    Edit1 = makeSpinner(this, "Edit1", kMinOffset, kMaxOffset, 39);
-    Edit2 = makeSpinner(this, "Edit2", kMinOffset, kMaxOffset, 47);
-    anpassen = ui::makeButton(this, "anpassen", QStringLiteral("anpassen"));
-    anpassen->setEnabled(false);
+    m_topOffset = makeSpinner(this, "Edit1", kMinOffset, kMaxOffset, 39);
+    m_leftOffset = makeSpinner(this, "Edit2", kMinOffset, kMaxOffset, 47);
+    m_adjustButton = ui::makeButton(this, "anpassen", QStringLiteral("anpassen"));
+    m_adjustButton->setEnabled(false);
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("A4"), QStringLiteral("A4 Quer"), QStringLiteral("A5 Quer"),
-                         QStringLiteral("18x10,6")});
-    ComboBox1->setCurrentIndex(0);
-    SpeedButton1 = ui::makeSpeedButton(this, "SpeedButton1", QStringLiteral("Schriftart"));
-    SpeedButton1->setAutoRaise(false);
-    SpeedButton1->setMinimumWidth(100);
+    m_paperBox = new QComboBox(this);
+    m_paperBox->setObjectName(QStringLiteral("ComboBox1"));
+    m_paperBox->addItems({QStringLiteral("A4"), QStringLiteral("A4 Quer"), QStringLiteral("A5 Quer"),
+                          QStringLiteral("18x10,6")});
+    m_paperBox->setCurrentIndex(0);
+    m_fontButton = ui::makeSpeedButton(this, "SpeedButton1", QStringLiteral("Schriftart"));
+    m_fontButton->setAutoRaise(false);
+    m_fontButton->setMinimumWidth(100);
 
-    CheckBox5 = ui::makeCheckBox(this, "CheckBox5", QStringLiteral("Schein zum Test mit anzeigen"), false);
-    CheckBox1 = ui::makeCheckBox(this, "CheckBox1", QStringLiteral("Samstag"), false);
-    CheckBox2 = ui::makeCheckBox(this, "CheckBox2", QStringLiteral("Mittwoch"), false);
-    CheckBox3 = ui::makeCheckBox(this, "CheckBox3", QStringLiteral("Spiel 77"), false);
-    CheckBox4 = ui::makeCheckBox(this, "CheckBox4", QStringLiteral("Super 6"), false);
-    CheckBox6 = ui::makeCheckBox(this, "CheckBox6", QString::fromUtf8("Glücksspirale"), false);
-    for (QCheckBox* box : {CheckBox3, CheckBox4, CheckBox6})
+    m_testPictureBox =
+        ui::makeCheckBox(this, "CheckBox5", QStringLiteral("Schein zum Test mit anzeigen"), false);
+    m_saturdayBox = ui::makeCheckBox(this, "CheckBox1", QStringLiteral("Samstag"), false);
+    m_wednesdayBox = ui::makeCheckBox(this, "CheckBox2", QStringLiteral("Mittwoch"), false);
+    m_spiel77Box = ui::makeCheckBox(this, "CheckBox3", QStringLiteral("Spiel 77"), false);
+    m_super6Box = ui::makeCheckBox(this, "CheckBox4", QStringLiteral("Super 6"), false);
+    m_gluecksspiraleBox = ui::makeCheckBox(this, "CheckBox6", QString::fromUtf8("Glücksspirale"), false);
+    for (QCheckBox* box : {m_spiel77Box, m_super6Box, m_gluecksspiraleBox})
         box->setTristate(true);
 
     auto* slipNumberCaption = ui::makeLabel(this, "Label6", QStringLiteral("Losnummer:"));
     for (int i = 0; i < 7; ++i)
-        digits[static_cast<std::size_t>(i)] =
+        m_digits[static_cast<std::size_t>(i)] =
             makeSpinner(this, ("Edit" + std::to_string(i + 3)).c_str(), 0, 9, 0);
-    SpeedButton2 =
+    m_newSlipNumberButton =
         ui::makeSpeedButton(this, "SpeedButton2", QString(),
                             QStringLiteral("Neu Losnummer welche noch nie gezogen wurde erzeugen"));
-    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    SpeedButton3 = ui::makeSpeedButton(this, "SpeedButton3", QString(),
-                                       QStringLiteral("Suchen ob diese Losnr schon gezogen wurde"));
-    SpeedButton3->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    for (QToolButton* button : {SpeedButton2, SpeedButton3})
+    m_newSlipNumberButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_searchSlipNumberButton = ui::makeSpeedButton(
+        this, "SpeedButton3", QString(), QStringLiteral("Suchen ob diese Losnr schon gezogen wurde"));
+    m_searchSlipNumberButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    for (QToolButton* button : {m_newSlipNumberButton, m_searchSlipNumberButton})
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    Label3 = ui::makeLabel(this, "Label3", QStringLiteral("Kosten:"));
-    Label4 = ui::makeLabel(this, "Label4", QString());
-    ui::markAsData(Label4);
-    QFont costFont = Label4->font();
+    m_costCaption = ui::makeLabel(this, "Label3", QStringLiteral("Kosten:"));
+    m_costLine = ui::makeLabel(this, "Label4", QString());
+    ui::markAsData(m_costLine);
+    QFont costFont = m_costLine->font();
     costFont.setBold(true);
-    Label4->setFont(costFont);
+    m_costLine->setFont(costFont);
 
     // Where the slip is handed in; one item, not shown, only kept.
-    RadioGroup2 = new QGroupBox(QStringLiteral("Tippschein abgeben bei..."), this);
-    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    lottoland = new QRadioButton(QStringLiteral("Lottoland"), RadioGroup2);
-    (new QVBoxLayout(RadioGroup2))->addWidget(lottoland);
-    lottoland->setChecked(true);
-    RadioGroup2->hide();
+    m_portalGroup = new QGroupBox(QStringLiteral("Tippschein abgeben bei..."), this);
+    m_portalGroup->setObjectName(QStringLiteral("RadioGroup2"));
+    m_portalButton = new QRadioButton(QStringLiteral("Lottoland"), m_portalGroup);
+    (new QVBoxLayout(m_portalGroup))->addWidget(m_portalButton);
+    m_portalButton->setChecked(true);
+    m_portalGroup->hide();
 
-    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("Drucken"));
-    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BitBtn2->setDefault(true);
-    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("Abbrechen"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    m_printButton = ui::makeButton(this, "BitBtn2", QStringLiteral("Drucken"));
+    m_printButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    m_printButton->setDefault(true);
+    m_abortButton = ui::makeButton(this, "BitBtn1", QStringLiteral("Abbrechen"));
+    m_abortButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
     // Page: offsets, paper and font; then what is crossed; then the slip number.
     auto* page = new QGridLayout;
     page->addWidget(ui::makeLabel(this, "Label1", QStringLiteral("Oben:")), 0, 0);
-    page->addWidget(Edit1, 0, 1);
+    page->addWidget(m_topOffset, 0, 1);
     page->addWidget(ui::makeLabel(this, "Label2", QStringLiteral("Links")), 0, 2);
-    page->addWidget(Edit2, 0, 3);
-    page->addWidget(anpassen, 0, 4);
+    page->addWidget(m_leftOffset, 0, 3);
+    page->addWidget(m_adjustButton, 0, 4);
     page->addWidget(ui::makeLabel(this, "Label5", QStringLiteral("Papier:")), 1, 0);
-    page->addWidget(ComboBox1, 1, 1, 1, 3);
-    page->addWidget(SpeedButton1, 1, 4);
+    page->addWidget(m_paperBox, 1, 1, 1, 3);
+    page->addWidget(m_fontButton, 1, 4);
     page->setColumnStretch(5, 1);
 
     auto* boxes = new QGridLayout;
-    boxes->addWidget(CheckBox1, 0, 0);
-    boxes->addWidget(CheckBox2, 1, 0);
-    boxes->addWidget(CheckBox3, 0, 1);
-    boxes->addWidget(CheckBox4, 1, 1);
-    boxes->addWidget(CheckBox6, 0, 2);
-    boxes->addWidget(CheckBox5, 1, 2);
+    boxes->addWidget(m_saturdayBox, 0, 0);
+    boxes->addWidget(m_wednesdayBox, 1, 0);
+    boxes->addWidget(m_spiel77Box, 0, 1);
+    boxes->addWidget(m_super6Box, 1, 1);
+    boxes->addWidget(m_gluecksspiraleBox, 0, 2);
+    boxes->addWidget(m_testPictureBox, 1, 2);
     boxes->setColumnStretch(3, 1);
 
     auto* slipNumber = new QHBoxLayout;
     slipNumber->setSpacing(2);
     slipNumber->addWidget(slipNumberCaption);
-    for (QSpinBox* digit : digits)
+    for (QSpinBox* digit : m_digits)
         slipNumber->addWidget(digit);
-    slipNumber->addWidget(SpeedButton2);
-    slipNumber->addWidget(SpeedButton3);
+    slipNumber->addWidget(m_newSlipNumberButton);
+    slipNumber->addWidget(m_searchSlipNumberButton);
     slipNumber->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Label3);
-    bottom->addWidget(Label4);
+    bottom->addWidget(m_costCaption);
+    bottom->addWidget(m_costLine);
     bottom->addStretch(1);
-    bottom->addWidget(BitBtn2);
-    bottom->addWidget(BitBtn1);
+    bottom->addWidget(m_printButton);
+    bottom->addWidget(m_abortButton);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RadioGroup1);
+    layout->addWidget(m_presetGroup);
     layout->addLayout(page);
     layout->addLayout(boxes);
     layout->addLayout(slipNumber);
-    layout->addWidget(RadioGroup2);
+    layout->addWidget(m_portalGroup);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The digits and their buttons show only when the print job asks for them.
-    m_slipNumberWidgets = {slipNumberCaption, SpeedButton2, SpeedButton3};
+    // The m_digits and their buttons show only when the print job asks for them.
+    m_slipNumberWidgets = {slipNumberCaption, m_newSlipNumberButton, m_searchSlipNumberButton};
     setSlipNumberVisible(false);
     setCrossFont(m_font);
     updateCostLine();
 
-    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6})
+    for (QCheckBox* box : {m_saturdayBox, m_wednesdayBox, m_spiel77Box, m_super6Box, m_gluecksspiraleBox})
         connect(box, &QCheckBox::stateChanged, this, &PrintSettingsDialog::updateCostLine);
     connect(m_presets, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             applyPreset();
     });
-    connect(anpassen, &QPushButton::clicked, this, &PrintSettingsDialog::openPositioning);
-    connect(SpeedButton1, &QToolButton::clicked, this, &PrintSettingsDialog::chooseFont);
-    connect(SpeedButton2, &QToolButton::clicked, this, &PrintSettingsDialog::drawNewSlipNumber);
-    connect(SpeedButton3, &QToolButton::clicked, this, &PrintSettingsDialog::lookUpSlipNumber);
-    connect(digits[6], &QSpinBox::valueChanged, this, &PrintSettingsDialog::reintegroDigitChanged);
-    connect(BitBtn2, &QPushButton::clicked, this, &PrintSettingsDialog::acceptPrint);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(Abort); });
+    connect(m_adjustButton, &QPushButton::clicked, this, &PrintSettingsDialog::openPositioning);
+    connect(m_fontButton, &QToolButton::clicked, this, &PrintSettingsDialog::chooseFont);
+    connect(m_newSlipNumberButton, &QToolButton::clicked, this, &PrintSettingsDialog::drawNewSlipNumber);
+    connect(m_searchSlipNumberButton, &QToolButton::clicked, this, &PrintSettingsDialog::lookUpSlipNumber);
+    connect(m_digits[6], &QSpinBox::valueChanged, this, &PrintSettingsDialog::reintegroDigitChanged);
+    connect(m_printButton, &QPushButton::clicked, this, &PrintSettingsDialog::acceptPrint);
+    connect(m_abortButton, &QPushButton::clicked, this, [this] { done(Abort); });
 }
 
 int PrintSettingsDialog::preset() const
@@ -217,64 +218,64 @@ void PrintSettingsDialog::setPreset(int preset)
 {
     const QSignalBlocker blocker(m_presets);
     if (preset >= 0 && preset < kSlipPresetCount) {
-        presetButtons[static_cast<std::size_t>(preset)]->setChecked(true);
+        m_presetButtons[static_cast<std::size_t>(preset)]->setChecked(true);
         return;
     }
     m_presets->setExclusive(false);
-    for (QRadioButton* button : presetButtons)
+    for (QRadioButton* button : m_presetButtons)
         button->setChecked(false);
     m_presets->setExclusive(true);
 }
 
 DrawDays PrintSettingsDialog::days() const
 {
-    return {CheckBox1->isChecked(), CheckBox2->isChecked()};
+    return {m_saturdayBox->isChecked(), m_wednesdayBox->isChecked()};
 }
 
 void PrintSettingsDialog::setDays(const DrawDays& days)
 {
-    CheckBox1->setChecked(days.samstag);
-    CheckBox2->setChecked(days.mittwoch);
+    m_saturdayBox->setChecked(days.samstag);
+    m_wednesdayBox->setChecked(days.mittwoch);
 }
 
 ExtraGames PrintSettingsDialog::games() const
 {
-    return {gameOf(CheckBox3), gameOf(CheckBox4), gameOf(CheckBox6)};
+    return {gameOf(m_spiel77Box), gameOf(m_super6Box), gameOf(m_gluecksspiraleBox)};
 }
 
 void PrintSettingsDialog::setGames(const ExtraGames& games)
 {
-    setGame(CheckBox3, games.spiel77);
-    setGame(CheckBox4, games.super6);
-    setGame(CheckBox6, games.glueck);
+    setGame(m_spiel77Box, games.spiel77);
+    setGame(m_super6Box, games.super6);
+    setGame(m_gluecksspiraleBox, games.glueck);
 }
 
 SlipDigits PrintSettingsDialog::slipDigits() const
 {
     SlipDigits result{};
     for (std::size_t i = 0; i < result.size(); ++i)
-        result[i] = digits[i]->value();
+        result[i] = m_digits[i]->value();
     return result;
 }
 
 void PrintSettingsDialog::setSlipDigits(const SlipDigits& values)
 {
     for (std::size_t i = 0; i < values.size(); ++i)
-        digits[i]->setValue(values[i]);
+        m_digits[i]->setValue(values[i]);
 }
 
 void PrintSettingsDialog::setCrossFont(const CrossFont& font)
 {
     m_font = font;
-    SpeedButton1->setFont(crossFontForScreen(font));
-    QPalette palette = SpeedButton1->palette();
+    m_fontButton->setFont(crossFontForScreen(font));
+    QPalette palette = m_fontButton->palette();
     palette.setColor(QPalette::ButtonText, crossFontColor(font.color));
-    SpeedButton1->setPalette(palette);
+    m_fontButton->setPalette(palette);
 }
 
 void PrintSettingsDialog::setSlipNumberVisible(bool visible)
 {
-    for (QSpinBox* digit : digits)
+    for (QSpinBox* digit : m_digits)
         digit->setVisible(visible);
     for (QWidget* widget : m_slipNumberWidgets)
         widget->setVisible(visible);
@@ -284,14 +285,14 @@ SlipRequest PrintSettingsDialog::request() const
 {
     SlipRequest request;
     request.preset = preset();
-    request.top = Edit1->value();
-    request.left = Edit2->value();
+    request.top = m_topOffset->value();
+    request.left = m_leftOffset->value();
     if (m_slipPositioning)
         request.positioning = m_slipPositioning->positioning();
     request.days = days();
     request.games = games();
-    request.paper = ComboBox1->currentIndex();
-    request.showPicture = CheckBox5->isChecked();
+    request.paper = m_paperBox->currentIndex();
+    request.showPicture = m_testPictureBox->isChecked();
     request.einPreis = m_oneDayFee;
     request.zweiPreis = m_bothDaysFee;
     return request;
@@ -309,21 +310,21 @@ void PrintSettingsDialog::loadSettings(const SettingMap& settings)
     tryLoad([&] { setCrossFont(crossFontFromSettings(settings)); });
     tryLoad([&] {
         const int paper = settingInt(settings, "DruckPapier");
-        ComboBox1->setCurrentIndex(paper >= 0 && paper < ComboBox1->count() ? paper : -1);
+        m_paperBox->setCurrentIndex(paper >= 0 && paper < m_paperBox->count() ? paper : -1);
     });
     tryLoad([&] {
         // A radio button alone in its group cannot be unchecked while it is exclusive.
-        lottoland->setAutoExclusive(false);
-        lottoland->setChecked(settingInt(settings, "TippAbgabe") == 0);
-        lottoland->setAutoExclusive(true);
+        m_portalButton->setAutoExclusive(false);
+        m_portalButton->setChecked(settingInt(settings, "TippAbgabe") == 0);
+        m_portalButton->setAutoExclusive(true);
     });
 }
 
 void PrintSettingsDialog::saveSettings(SettingMap& settings) const
 {
     crossFontToSettings(m_font, settings);
-    settings["DruckPapier"] = ComboBox1->currentIndex();
-    settings["TippAbgabe"] = lottoland->isChecked() ? 0 : -1;
+    settings["DruckPapier"] = m_paperBox->currentIndex();
+    settings["TippAbgabe"] = m_portalButton->isChecked() ? 0 : -1;
 }
 
 void PrintSettingsDialog::setFees(double oneDay, double bothDays)
@@ -335,20 +336,20 @@ void PrintSettingsDialog::setFees(double oneDay, double bothDays)
 void PrintSettingsDialog::updateCostLine()
 {
     const double cost = slipCost(m_rowCount, games(), days(), m_oneDayFee, m_bothDaysFee);
-    Label4->setText(QString::fromStdString(currencyText(cost)));
+    m_costLine->setText(QString::fromStdString(currencyText(cost)));
 }
 
 void PrintSettingsDialog::applyPreset()
 {
-    anpassen->setEnabled(false);
+    m_adjustButton->setEnabled(false);
     const int chosen = preset();
     if (chosen < 0)
         return;
     const int layout = m_slipPositioning ? m_slipPositioning->slipLayout() : kBlockLayout;
-    const PresetChoice choice = presetRule(chosen, Edit1->value(), Edit2->value(), layout);
-    Edit1->setValue(choice.top);
-    Edit2->setValue(choice.left);
-    anpassen->setEnabled(choice.anpassen);
+    const PresetChoice choice = presetRule(chosen, m_topOffset->value(), m_leftOffset->value(), layout);
+    m_topOffset->setValue(choice.top);
+    m_leftOffset->setValue(choice.left);
+    m_adjustButton->setEnabled(choice.anpassen);
     if (m_slipPositioning)
         m_slipPositioning->setSlipLayout(choice.layout);
 }
@@ -384,7 +385,7 @@ void PrintSettingsDialog::lookUpSlipNumber()
 
 void PrintSettingsDialog::reintegroDigitChanged()
 {
-    m_reintegroDigit = digits[6]->value();
+    m_reintegroDigit = m_digits[6]->value();
 }
 
 void PrintSettingsDialog::acceptPrint()

@@ -45,29 +45,31 @@ public:
     using FontDialog = std::function<std::optional<CrossFont>(const CrossFont& current, QWidget* parent)>;
 
     PrintSettingsDialog(platform::UserDialogs& dialogs, RandomSource& random, QWidget* parent = nullptr);
-
-    QGroupBox* RadioGroup1; // "Auswahl der Landeslotterie "
-    std::array<QRadioButton*, kSlipPresetCount> presetButtons{};
-    QSpinBox* Edit1;           // "Oben:" (UpDown1)
-    QSpinBox* Edit2;           // "Links" (UpDown2)
-    QComboBox* ComboBox1;      // paper
-    QToolButton* SpeedButton1; // "Schriftart"; shows the cross font
-    QPushButton* anpassen;
-    QCheckBox* CheckBox1;              // "Samstag"
-    QCheckBox* CheckBox2;              // "Mittwoch"
-    QCheckBox* CheckBox3;              // "Spiel 77" (three states)
-    QCheckBox* CheckBox4;              // "Super 6" (three states)
-    QCheckBox* CheckBox5;              // "Schein zum Test mit anzeigen"
-    QCheckBox* CheckBox6;              // "Glücksspirale" (three states)
-    std::array<QSpinBox*, 7> digits{}; // Edit3 .. Edit9 (UpDown3 .. UpDown9)
-    QToolButton* SpeedButton2;         // new slip number
-    QToolButton* SpeedButton3;         // slip-number search
-    QLabel* Label3;                    // "Kosten:"
-    QLabel* Label4;                    // the cost line
-    QGroupBox* RadioGroup2;            // "Tippschein abgeben bei..." (hidden; kept only)
-    QRadioButton* lottoland;
-    QPushButton* BitBtn1; // abort
-    QPushButton* BitBtn2; // "Drucken"
+    QGroupBox* presetGroup() const { return m_presetGroup; } // "Auswahl der Landeslotterie "
+    const std::array<QRadioButton*, kSlipPresetCount>& presetButtons() const { return m_presetButtons; }
+    QSpinBox* topOffset() const { return m_topOffset; }      // "Oben:" (UpDown1)
+    QSpinBox* leftOffset() const { return m_leftOffset; }    // "Links" (UpDown2)
+    QComboBox* paperBox() const { return m_paperBox; }       // paper
+    QToolButton* fontButton() const { return m_fontButton; } // "Schriftart"; shows the cross font
+    QPushButton* adjustButton() const { return m_adjustButton; }
+    QCheckBox* saturdayBox() const { return m_saturdayBox; }             // "Samstag"
+    QCheckBox* wednesdayBox() const { return m_wednesdayBox; }           // "Mittwoch"
+    QCheckBox* spiel77Box() const { return m_spiel77Box; }               // "Spiel 77" (three states)
+    QCheckBox* super6Box() const { return m_super6Box; }                 // "Super 6" (three states)
+    QCheckBox* testPictureBox() const { return m_testPictureBox; }       // "Schein zum Test mit anzeigen"
+    QCheckBox* gluecksspiraleBox() const { return m_gluecksspiraleBox; } // "Glücksspirale" (three states)
+    const std::array<QSpinBox*, 7>& digits() const { return m_digits; } // Edit3 .. Edit9 (UpDown3 .. UpDown9)
+    QToolButton* newSlipNumberButton() const { return m_newSlipNumberButton; }       // new slip number
+    QToolButton* searchSlipNumberButton() const { return m_searchSlipNumberButton; } // slip-number search
+    QLabel* costCaption() const { return m_costCaption; }                            // "Kosten:"
+    QLabel* costLine() const { return m_costLine; }                                  // the cost line
+    QGroupBox* portalGroup() const
+    {
+        return m_portalGroup;
+    } // "Tippschein abgeben bei..." (hidden; kept only)
+    QRadioButton* portalButton() const { return m_portalButton; }
+    QPushButton* abortButton() const { return m_abortButton; } // abort
+    QPushButton* printButton() const { return m_printButton; } // "Drucken"
 
     // The job's inputs: the reintegro digit (the seventh, "ss"), the rows to be played, the
     // handling fees for one and for both draw days, the draw file the slip-number search reads.
@@ -124,6 +126,28 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QGroupBox* m_presetGroup;
+    std::array<QRadioButton*, kSlipPresetCount> m_presetButtons{};
+    QSpinBox* m_topOffset;
+    QSpinBox* m_leftOffset;
+    QComboBox* m_paperBox;
+    QToolButton* m_fontButton;
+    QPushButton* m_adjustButton;
+    QCheckBox* m_saturdayBox;
+    QCheckBox* m_wednesdayBox;
+    QCheckBox* m_spiel77Box;
+    QCheckBox* m_super6Box;
+    QCheckBox* m_testPictureBox;
+    QCheckBox* m_gluecksspiraleBox;
+    std::array<QSpinBox*, 7> m_digits{};
+    QToolButton* m_newSlipNumberButton;
+    QToolButton* m_searchSlipNumberButton;
+    QLabel* m_costCaption;
+    QLabel* m_costLine;
+    QGroupBox* m_portalGroup;
+    QRadioButton* m_portalButton;
+    QPushButton* m_abortButton;
+    QPushButton* m_printButton;
     platform::UserDialogs& m_dialogs;
     RandomSource& m_random;
     SlipPositioningDialog* m_slipPositioning = nullptr;

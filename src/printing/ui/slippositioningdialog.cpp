@@ -45,15 +45,15 @@ SlipPositioningDialog::SlipPositioningDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Positionierung des Scheindruckes"));
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Grundstuktur 6x2 oder 1x12"), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    auto* group = new QButtonGroup(RadioGroup1);
-    auto* radios = new QVBoxLayout(RadioGroup1);
+    m_layoutGroup = new QGroupBox(QStringLiteral("Grundstuktur 6x2 oder 1x12"), this);
+    m_layoutGroup->setObjectName(QStringLiteral("RadioGroup1"));
+    auto* group = new QButtonGroup(m_layoutGroup);
+    auto* radios = new QVBoxLayout(m_layoutGroup);
     const char* items[2] = {"Tipps in Blöcken mit Aufteilung 7x7", "Zahlen eines Tipps waagerechte 49x1"};
     for (int i = 0; i < 2; ++i) {
-        layoutButtons[i] = new QRadioButton(QString::fromUtf8(items[i]), RadioGroup1);
-        group->addButton(layoutButtons[i], i);
-        radios->addWidget(layoutButtons[i]);
+        m_layoutButtons[i] = new QRadioButton(QString::fromUtf8(items[i]), m_layoutGroup);
+        group->addButton(m_layoutButtons[i], i);
+        radios->addWidget(m_layoutButtons[i]);
     }
 
     const SlipPositioning defaults = SlipPositioning::defaults();
@@ -61,7 +61,7 @@ SlipPositioningDialog::SlipPositioningDialog(QWidget* parent) : QDialog(parent)
         QLineEdit* field = ui::makeEdit(this, ("Edit" + std::to_string(n)).c_str(),
                                         QString::fromStdString(defaults.edit(n)));
         field->setMaximumWidth(n == kPictureField ? 16777215 : 60);
-        edits[n - 1] = field;
+        m_edits[n - 1] = field;
     }
 
     int label = 0;
@@ -99,28 +99,28 @@ SlipPositioningDialog::SlipPositioningDialog(QWidget* parent) : QDialog(parent)
     picture->addWidget(makeCaption("Bilddatei des Scheines (jpg)"));
     picture->addWidget(edit(kPictureField), 1);
 
-    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("OK"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BitBtn1->setDefault(true);
+    m_okButton = ui::makeButton(this, "BitBtn1", QStringLiteral("OK"));
+    m_okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    m_okButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
+    buttons->addWidget(m_okButton);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RadioGroup1);
+    layout->addWidget(m_layoutGroup);
     layout->addLayout(columns);
     layout->addLayout(picture);
     layout->addLayout(buttons);
 
     setSlipLayout(defaults.layout);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 int SlipPositioningDialog::slipLayout() const
 {
     for (int i = 0; i < 2; ++i)
-        if (layoutButtons[i]->isChecked())
+        if (m_layoutButtons[i]->isChecked())
             return i;
     return -1;
 }
@@ -128,13 +128,13 @@ int SlipPositioningDialog::slipLayout() const
 void SlipPositioningDialog::setSlipLayout(int layout)
 {
     if (layout >= 0 && layout < 2) {
-        layoutButtons[layout]->setChecked(true);
+        m_layoutButtons[layout]->setChecked(true);
         return;
     }
     // An index the group does not have leaves no item chosen, as a radio group does.
-    auto* group = layoutButtons[0]->group();
+    auto* group = m_layoutButtons[0]->group();
     group->setExclusive(false);
-    for (QRadioButton* button : layoutButtons)
+    for (QRadioButton* button : m_layoutButtons)
         button->setChecked(false);
     group->setExclusive(true);
 }

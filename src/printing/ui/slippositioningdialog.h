@@ -22,14 +22,19 @@ class SlipPositioningDialog : public QDialog {
     Q_OBJECT
 public:
     explicit SlipPositioningDialog(QWidget* parent = nullptr);
-
-    QGroupBox* RadioGroup1;                                   // "Grundstuktur 6x2 oder 1x12"
-    std::array<QRadioButton*, 2> layoutButtons{};             // 7x7 blocks (0), lines of 49 (1)
-    std::array<QLineEdit*, SlipPositioning::kFields> edits{}; // Edit1 .. Edit23
-    QPushButton* BitBtn1;                                     // OK
+    QGroupBox* layoutGroup() const { return m_layoutGroup; } // "Grundstuktur 6x2 oder 1x12"
+    const std::array<QRadioButton*, 2>& layoutButtons() const
+    {
+        return m_layoutButtons;
+    } // 7x7 blocks (0), lines of 49 (1)
+    const std::array<QLineEdit*, SlipPositioning::kFields>& edits() const
+    {
+        return m_edits;
+    }                                                    // Edit1 .. Edit23
+    QPushButton* okButton() const { return m_okButton; } // OK
 
     // The edit with number n (1 to 23).
-    QLineEdit* edit(int n) const { return edits.at(static_cast<std::size_t>(n - 1)); }
+    QLineEdit* edit(int n) const { return m_edits.at(static_cast<std::size_t>(n - 1)); }
 
     // The item index of RadioGroup1 (-1 when neither is chosen) / choose one.
     int slipLayout() const;
@@ -43,6 +48,12 @@ public:
     // it is.
     void loadSettings(const SettingMap& settings);
     void saveSettings(SettingMap& settings) const;
+
+private:
+    QGroupBox* m_layoutGroup;
+    std::array<QRadioButton*, 2> m_layoutButtons{};
+    std::array<QLineEdit*, SlipPositioning::kFields> m_edits{};
+    QPushButton* m_okButton;
 };
 
 } // namespace primitiva

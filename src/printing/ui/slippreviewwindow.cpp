@@ -116,8 +116,7 @@ void SlipPreviewWindow::preview(QWidget* parent)
 void SlipPreviewWindow::savePdf()
 {
     const auto path = m_dialogs.saveFileName(platform::homeDirectory() + QStringLiteral("Lottoschein.pdf"),
-                                             QStringLiteral("PDF (*.pdf)"),
-                                             QStringLiteral("pdf"));
+                                             QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!path)
         return;
     try {

@@ -64,7 +64,7 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
                                    QStringLiteral("%1. Tipp").arg(row + 1), lockHint);
         lock->setCursor(Qt::PointingHandCursor);
         lock->installEventFilter(this);
-        lockLabels[row] = lock;
+        m_lockLabels[row] = lock;
         grid->addWidget(lock, row, 0);
 
         for (int k = 0; k < kRowFields; ++k) {
@@ -80,7 +80,7 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
             });
             field->installEventFilter(this);
             ui::bindSetting(field, name("Edit", fieldNumber(row, k)).constData());
-            fields[row][k] = field;
+            m_fields[row][k] = field;
             grid->addWidget(field, row, 1 + k);
         }
 
@@ -88,7 +88,7 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
         ui::markAsData(sum);
         sum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         sum->setMinimumWidth(sum->fontMetrics().horizontalAdvance(QStringLiteral("888")) + 4);
-        sumLabels[row] = sum;
+        m_sumLabels[row] = sum;
         grid->addWidget(sum, row, 7);
 
         auto* hits = ui::makeLabel(this, name("Label", kHitLabels[row]).constData(), QString());
@@ -98,7 +98,7 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
         hits->setFont(bold);
         hits->setIndent(8);
         hits->setMinimumWidth(hits->fontMetrics().horizontalAdvance(QStringLiteral("6 + Z + S")) + 12);
-        hitLabels[row] = hits;
+        m_hitLabels[row] = hits;
         grid->addWidget(hits, row, 8);
 
         auto* edit = ui::makeSpeedButton(
@@ -110,7 +110,7 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
         edit->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
         edit->setToolButtonStyle(Qt::ToolButtonIconOnly);
         connect(edit, &QToolButton::clicked, this, [this, row] { emit editRow(row); });
-        editButtons[row] = edit;
+        m_editButtons[row] = edit;
         grid->addWidget(edit, row, 9);
     }
 
@@ -125,7 +125,7 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
             ui::makeLabel(this, name("Tipp", row + 1).append("Gewinn").constData(), QString(), prizeHint);
         ui::markAsData(prize);
         prize->setIndent(4);
-        prizeLabels[row] = prize;
+        m_prizeLabels[row] = prize;
         grid->addWidget(prize, row, 10);
     }
     grid->setColumnStretch(10, 1);
@@ -136,7 +136,7 @@ TipSheet TipSheetWidget::texts() const
     TipSheet sheet;
     for (int row = 0; row < kTipRows; ++row)
         for (int k = 0; k < kRowFields; ++k)
-            sheet[row][k] = fields[row][k]->text().toStdString();
+            sheet[row][k] = m_fields[row][k]->text().toStdString();
     return sheet;
 }
 
@@ -144,8 +144,8 @@ void TipSheetWidget::setRow(int row, const TipRow& texts)
 {
     for (int k = 0; k < kRowFields; ++k) {
         const QString text = QString::fromStdString(texts[k]);
-        if (fields[row][k]->text() != text)
-            fields[row][k]->setText(text);
+        if (m_fields[row][k]->text() != text)
+            m_fields[row][k]->setText(text);
     }
 }
 
@@ -157,7 +157,7 @@ void TipSheetWidget::setTexts(const TipSheet& sheet)
 
 bool TipSheetWidget::isLocked(int row) const
 {
-    return lockLabels[row]->palette().color(QPalette::WindowText) == QColor(Qt::red);
+    return m_lockLabels[row]->palette().color(QPalette::WindowText) == QColor(Qt::red);
 }
 
 RowLocks TipSheetWidget::locks() const
@@ -170,31 +170,31 @@ RowLocks TipSheetWidget::locks() const
 
 void TipSheetWidget::toggleLock(int row)
 {
-    setTextColour(lockLabels[row], isLocked(row) ? palette().color(QPalette::WindowText) : QColor(Qt::red));
+    setTextColour(m_lockLabels[row], isLocked(row) ? palette().color(QPalette::WindowText) : QColor(Qt::red));
 }
 
 void TipSheetWidget::setRowSum(int row, int sum)
 {
-    sumLabels[row]->setText(QString::number(sum));
+    m_sumLabels[row]->setText(QString::number(sum));
 }
 
 void TipSheetWidget::setHitText(int row, const QString& text, bool red)
 {
-    hitLabels[row]->setText(text);
-    setTextColour(hitLabels[row], red ? QColor(Qt::red) : QColor(Qt::black));
+    m_hitLabels[row]->setText(text);
+    setTextColour(m_hitLabels[row], red ? QColor(Qt::red) : QColor(Qt::black));
 }
 
 void TipSheetWidget::setPrizeText(int row, const QString& text)
 {
-    prizeLabels[row]->setText(text);
+    m_prizeLabels[row]->setText(text);
 }
 
 void TipSheetWidget::clearRowResults(int row)
 {
-    sumLabels[row]->clear();
-    hitLabels[row]->clear();
-    prizeLabels[row]->clear();
-    for (QLineEdit* field : fields[row])
+    m_sumLabels[row]->clear();
+    m_hitLabels[row]->clear();
+    m_prizeLabels[row]->clear();
+    for (QLineEdit* field : m_fields[row])
         setFieldColour(field, QColor());
 }
 
@@ -206,13 +206,13 @@ void TipSheetWidget::showCheck(const SheetCheck& check)
             clearRowResults(row);
             continue;
         }
-        sumLabels[row]->setText(QString::number(result.sum));
-        hitLabels[row]->setText(QString::fromStdString(result.label));
-        setTextColour(hitLabels[row], result.hits >= 3 ? QColor(Qt::red) : QColor(Qt::black));
+        m_sumLabels[row]->setText(QString::number(result.sum));
+        m_hitLabels[row]->setText(QString::fromStdString(result.label));
+        setTextColour(m_hitLabels[row], result.hits >= 3 ? QColor(Qt::red) : QColor(Qt::black));
         for (int k = 0; k < kRowFields; ++k)
-            setFieldColour(fields[row][k], result.marks[k] == 1   ? kLime
-                                           : result.marks[k] == 2 ? kYellow
-                                                                  : QColor());
+            setFieldColour(m_fields[row][k], result.marks[k] == 1   ? kLime
+                                             : result.marks[k] == 2 ? kYellow
+                                                                    : QColor());
     }
 }
 
@@ -223,7 +223,7 @@ bool TipSheetWidget::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int row = 0; row < kTipRows; ++row) {
-            if (watched == lockLabels[row]) {
+            if (watched == m_lockLabels[row]) {
                 toggleLock(row);
                 return true;
             }

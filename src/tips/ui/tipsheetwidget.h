@@ -19,17 +19,17 @@ class TipSheetWidget : public QWidget {
     Q_OBJECT
 public:
     explicit TipSheetWidget(QWidget* parent = nullptr);
+    const std::array<std::array<QLineEdit*, kRowFields>, kTipRows>& fields() const { return m_fields; }
+    const std::array<QLabel*, kTipRows>& lockLabels() const { return m_lockLabels; }
+    const std::array<QLabel*, kTipRows>& sumLabels() const { return m_sumLabels; }
+    const std::array<QLabel*, kTipRows>& hitLabels() const { return m_hitLabels; }
+    const std::array<QToolButton*, kTipRows>& editButtons() const { return m_editButtons; }
+    const std::array<QLabel*, kTipRows>& prizeLabels() const { return m_prizeLabels; }
 
     // The number fields' object numbers row by row: 1..6, 7..12, ..., 43..48, ..., 74..79.
     static int fieldNumber(int row, int position);
 
-    std::array<std::array<QLineEdit*, kRowFields>, kTipRows> fields{};
-    std::array<QLabel*, kTipRows> lockLabels{};
-    std::array<QLabel*, kTipRows> sumLabels{};
-    std::array<QLabel*, kTipRows> hitLabels{};
-    std::array<QToolButton*, kTipRows> editButtons{};
     // What the row wins at the shown draw by its stored prize table (Tipp1Gewinn ..).
-    std::array<QLabel*, kTipRows> prizeLabels{};
 
     TipSheet texts() const;
     void setTexts(const TipSheet& sheet);
@@ -53,6 +53,14 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::array<std::array<QLineEdit*, kRowFields>, kTipRows> m_fields{};
+    std::array<QLabel*, kTipRows> m_lockLabels{};
+    std::array<QLabel*, kTipRows> m_sumLabels{};
+    std::array<QLabel*, kTipRows> m_hitLabels{};
+    std::array<QToolButton*, kTipRows> m_editButtons{};
+    std::array<QLabel*, kTipRows> m_prizeLabels{};
 };
 
 } // namespace primitiva

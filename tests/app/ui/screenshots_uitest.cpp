@@ -47,8 +47,8 @@ private slots:
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
             QTest::qWait(50);
-            const QString name = QStringLiteral("%1/%2-%3-%4.png")
-                                     .arg(dir, code, sizeName, pages->widget(i)->objectName());
+            const QString name =
+                QStringLiteral("%1/%2-%3-%4.png").arg(dir, code, sizeName, pages->widget(i)->objectName());
             QVERIFY2(window.grab().save(name), qPrintable(name));
         }
         // The balance window, opened from the menu.

@@ -113,8 +113,8 @@ private slots:
 
         QVERIFY(form.pages().drawStrip->saturdayDraws() && form.pages().drawStrip->thursdayDraws());
         // Loaded while the check was off, checked against the latest draw at the end.
-        QCOMPARE(form.pages().sheet->fields[0][0]->text(), QStringLiteral("1"));
-        QCOMPARE(form.pages().sheet->hitLabels[0]->text(), QStringLiteral("3 + S"));
+        QCOMPARE(form.pages().sheet->fields()[0][0]->text(), QStringLiteral("1"));
+        QCOMPARE(form.pages().sheet->hitLabels()[0]->text(), QStringLiteral("3 + S"));
         QCOMPARE(form.state().languageIndex(), 1);
         QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Slip number")); // the English table
         QCOMPARE(form.pages().drawStrip->slipNumberCaption(),
@@ -135,7 +135,7 @@ private slots:
             ProgramWindows windows(t.services(), {QStringLiteral("X")});
             MainWindow& form = windows.mainWindow();
             form.runStartSequence();
-            form.pages().sheet->fields[11][5]->setText(QStringLiteral("49"));
+            form.pages().sheet->fields()[11][5]->setText(QStringLiteral("49"));
             form.pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox17"))->setChecked(false);
             form.state().setSlipNumber(QStringLiteral("7654321"));
             form.close();
@@ -202,7 +202,7 @@ private slots:
         form.languageActions()[2]->trigger();
         const QStringList row{"3", "13", "23", "33", "43", "49"};
         for (int k = 0; k < 6; ++k)
-            form.pages().sheet->fields[11][k]->setText(row[k]);
+            form.pages().sheet->fields()[11][k]->setText(row[k]);
         form.pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(false);
         form.pages().berechnungPage->checkBox("CheckBox8")->setChecked(true);
         form.pages().berechnungPage->spinner("Edit37")->setValue(111);
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(t.dialogs.errors.isEmpty());
         QCOMPARE(form.state().languageIndex(), 2);
         QVERIFY(form.languageActions()[2]->isChecked());
-        QCOMPARE(form.pages().sheet->fields[11][5]->text(), QStringLiteral("49"));
+        QCOMPARE(form.pages().sheet->fields()[11][5]->text(), QStringLiteral("49"));
         QVERIFY(!form.pages().drawStrip->saturdayDraws());
         QVERIFY(form.pages().berechnungPage->checkBox("CheckBox8")->isChecked());
         QCOMPARE(form.pages().berechnungPage->spinner("Edit37")->value(), 111);
@@ -257,7 +257,7 @@ private slots:
             form.runStartSequence();
             const QStringList row{"47", "41", "33", "19", "12", "5"};
             for (int k = 0; k < 6; ++k)
-                form.pages().sheet->fields[2][k]->setText(row[k]);
+                form.pages().sheet->fields()[2][k]->setText(row[k]);
             form.state().setSlipNumber(QStringLiteral("0000006"));
             form.pages().diagrammPage->setStatisticsStart(QDate(2026, 8, 20));
             form.close();

@@ -251,12 +251,12 @@ private slots:
         // Picker on a day without a draw: the dialog shows the latest draw; a later date is added.
         form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 16));
         QTimer::singleShot(0, &dialog, [&] {
-            QCOMPARE(dialog.edits[0]->value(), 8);
-            dialog.DateTimePicker1->setDate(QDate(2026, 8, 20));
+            QCOMPARE(dialog.edits()[0]->value(), 8);
+            dialog.datePicker()->setDate(QDate(2026, 8, 20));
             const int numbers[] = {45, 1, 37, 9, 22, 20, 2, 9};
             for (int i = 0; i < 8; ++i)
-                dialog.edits[i]->setValue(numbers[i]);
-            dialog.BitBtn2->click();
+                dialog.edits()[i]->setValue(numbers[i]);
+            dialog.okButton()->click();
         });
         test::control(form().pages().datenbankPage, "BitBtn8")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
@@ -265,7 +265,7 @@ private slots:
 
         // Cancel changes nothing.
         const auto before = file().read();
-        QTimer::singleShot(0, &dialog, [&] { dialog.BitBtn1->click(); });
+        QTimer::singleShot(0, &dialog, [&] { dialog.cancelButton()->click(); });
         test::control(form().pages().datenbankPage, "BitBtn8")->click();
         QCOMPARE(file().read(), before);
 

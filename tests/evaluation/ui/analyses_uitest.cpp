@@ -57,7 +57,7 @@ private slots:
         form().runStartSequence();
         const QStringList row{"1", "2", "3", "4", "5", "6"};
         for (int k = 0; k < 6; ++k)
-            form().pages().sheet->fields[0][k]->setText(row[k]);
+            form().pages().sheet->fields()[0][k]->setText(row[k]);
     }
 
     void cleanup()
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(m_t->dialogs.questions[1].contains(QStringLiteral("08.08.2026   ")));
         // The last examined draw stays shown, with the rows' results against it.
         QVERIFY(form().pages().drawStrip->drawText().contains(QStringLiteral("15.08.26")));
-        QCOMPARE(form().pages().sheet->hitLabels[0]->text(), QStringLiteral("0"));
+        QCOMPARE(form().pages().sheet->hitLabels()[0]->text(), QStringLiteral("0"));
 
         // No at the first question: that draw stays shown.
         m_t->dialogs = {};
@@ -86,7 +86,7 @@ private slots:
         test::control(form().pages().lottotippPage, "SpeedButton4")->click();
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY(form().pages().drawStrip->drawText().contains(QStringLiteral("06.08.26")));
-        QCOMPARE(form().pages().sheet->hitLabels[0]->text(), QStringLiteral("6"));
+        QCOMPARE(form().pages().sheet->hitLabels()[0]->text(), QStringLiteral("6"));
 
         // Not a number: an error, nothing searched.
         m_t->dialogs.texts = {QStringLiteral("viele")};

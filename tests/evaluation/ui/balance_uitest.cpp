@@ -114,7 +114,7 @@ private slots:
         form().runStartSequence();
         for (int row = 0; row < 4; ++row)
             for (int k = 0; k < 6; ++k)
-                sheet().fields[row][k]->setText(kRows[row][k]);
+                sheet().fields()[row][k]->setText(kRows[row][k]);
         form().tipSheet().checkSheet();
     }
 
@@ -152,35 +152,35 @@ private slots:
         form().state().setSlipNumber(slipNumber);
         form().tipSheet().checkSheet();
         for (int row = 0; row < 4; ++row)
-            QCOMPARE(sheet().prizeLabels[row]->text(), prizes[row]);
+            QCOMPARE(sheet().prizeLabels()[row]->text(), prizes[row]);
         // The row with a number twice is checked, but is no bet.
-        QVERIFY(sheet().hitLabels[3]->text().startsWith(QLatin1Char('6')));
+        QVERIFY(sheet().hitLabels()[3]->text().startsWith(QLatin1Char('6')));
         for (int row = 4; row < 12; ++row)
-            QCOMPARE(sheet().prizeLabels[row]->text(), QString());
+            QCOMPARE(sheet().prizeLabels()[row]->text(), QString());
     }
 
     void noPrizesWithoutAStoredTable()
     {
-        QVERIFY(!sheet().prizeLabels[0]->text().isEmpty());
+        QVERIFY(!sheet().prizeLabels()[0]->text().isEmpty());
         // 15 August: three hits in the first three rows, but no stored table.
         form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 15));
         form().drawHistory().showDrawAtPickerDate();
         for (int row = 0; row < 3; ++row) {
-            QCOMPARE(sheet().hitLabels[row]->text(), QStringLiteral("3"));
-            QCOMPARE(sheet().prizeLabels[row]->text(), QString());
+            QCOMPARE(sheet().hitLabels()[row]->text(), QStringLiteral("3"));
+            QCOMPARE(sheet().prizeLabels()[row]->text(), QString());
         }
         // No prize file at all: no prizes at 20 August either.
         QVERIFY(QFile::remove(m_home.filePath(QStringLiteral("primitiva-prizes.csv"))));
         form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 20));
         form().drawHistory().showDrawAtPickerDate();
-        QCOMPARE(sheet().hitLabels[0]->text(), QStringLiteral("6 + S"));
-        QCOMPARE(sheet().prizeLabels[0]->text(), QString());
+        QCOMPARE(sheet().hitLabels()[0]->text(), QStringLiteral("6 + S"));
+        QCOMPARE(sheet().prizeLabels()[0]->text(), QString());
         // Clearing the sheet clears the prizes with the rows.
         writePrizeFile(kPrizeFile);
         form().tipSheet().checkSheet();
-        QVERIFY(!sheet().prizeLabels[0]->text().isEmpty());
+        QVERIFY(!sheet().prizeLabels()[0]->text().isEmpty());
         form().tipSheet().clearSheet();
-        QCOMPARE(sheet().prizeLabels[0]->text(), QString());
+        QCOMPARE(sheet().prizeLabels()[0]->text(), QString());
     }
 
     void opensFromTheButtonAndTheMenuWithTheStatisticsPeriod()
@@ -329,7 +329,7 @@ private slots:
         writePrizeFile("date,category,winners,amount\n2026-08-20,X,1,100\n");
         form().tipSheet().checkSheet();
         for (int row = 0; row < 12; ++row)
-            QCOMPARE(sheet().prizeLabels[row]->text(), QString());
+            QCOMPARE(sheet().prizeLabels()[row]->text(), QString());
         test::control(&balanceWindow(), "BerechnenButton")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 2);
         QVERIFY(m_t->dialogs.errors.last().contains(QStringLiteral("primitiva-prizes.csv")));

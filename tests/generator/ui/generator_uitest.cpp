@@ -117,7 +117,7 @@ private slots:
         const QStringList computed = rows();
         QVERIFY(!computed[7].startsWith(','));
         QCOMPARE(computed[8], QStringLiteral(",,,,,"));
-        QVERIFY(!form().pages().sheet->sumLabels[0]->text().isEmpty());
+        QVERIFY(!form().pages().sheet->sumLabels()[0]->text().isEmpty());
 
         QProcess process;
         process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"),
@@ -139,11 +139,11 @@ private slots:
         const QStringList row2{"44", "3", "17", "9", "28", "36"};
         const QStringList row5{"21", "5", "47", "31", "13", "2"};
         for (int k = 0; k < 6; ++k) {
-            form().pages().sheet->fields[1][k]->setText(row2[k]);
-            form().pages().sheet->fields[4][k]->setText(row5[k]);
+            form().pages().sheet->fields()[1][k]->setText(row2[k]);
+            form().pages().sheet->fields()[4][k]->setText(row5[k]);
         }
-        QTest::mouseClick(form().pages().sheet->lockLabels[1], Qt::LeftButton);
-        QTest::mouseClick(form().pages().sheet->lockLabels[4], Qt::LeftButton);
+        QTest::mouseClick(form().pages().sheet->lockLabels()[1], Qt::LeftButton);
+        QTest::mouseClick(form().pages().sheet->lockLabels()[4], Qt::LeftButton);
         form().pages().datenbankPage->setPickedDate(QDate(2026, 9, 1));
         programRandom().setSeed(7);
         test::control(form().pages().lottotippPage, "BitBtn4")->click();
@@ -172,8 +172,8 @@ private slots:
     {
         const QStringList locked{"1", "2", "3", "4", "5", "6"};
         for (int k = 0; k < 6; ++k)
-            form().pages().sheet->fields[4][k]->setText(locked[k]);
-        QTest::mouseClick(form().pages().sheet->lockLabels[4], Qt::LeftButton);
+            form().pages().sheet->fields()[4][k]->setText(locked[k]);
+        QTest::mouseClick(form().pages().sheet->lockLabels()[4], Qt::LeftButton);
         form().pages().lottotippPage->setTipCount(3);
         programRandom().setSeed(1);
         test::control(form().pages().lottotippPage, "BitBtn4")->click();
@@ -261,8 +261,8 @@ private slots:
 
         // A locked row that is not six numbers: a message naming the row, nothing computed.
         page().checkBox("CheckBox15")->setChecked(false);
-        form().pages().sheet->fields[2][0]->setText(QStringLiteral("7"));
-        QTest::mouseClick(form().pages().sheet->lockLabels[2], Qt::LeftButton);
+        form().pages().sheet->fields()[2][0]->setText(QStringLiteral("7"));
+        QTest::mouseClick(form().pages().sheet->lockLabels()[2], Qt::LeftButton);
         m_t->dialogs.errors.clear();
         test::control(form().pages().lottotippPage, "BitBtn4")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
@@ -280,9 +280,9 @@ private slots:
         QWidget* pageUnderList = nullptr;
         QTimer::singleShot(0, &dialog, [&] {
             pageUnderList = form().pages().PageControl1->currentWidget();
-            for (QCheckBox* box : dialog.boxes)
+            for (QCheckBox* box : dialog.boxes())
                 shownWithPool += box->isChecked();
-            dialog.BitBtn2->click(); // cancel: no row is computed
+            dialog.abortButton()->click(); // cancel: no row is computed
         });
         test::control(form().pages().lottotippPage, "BitBtn4")->click();
         QVERIFY(shownWithPool >= 6);
@@ -297,7 +297,7 @@ private slots:
             for (int n = 1; n <= 49; ++n)
                 weights[n - 1] = {n <= 6, n <= 6 ? "1" : ""};
             dialog.setWeights(weights);
-            dialog.BitBtn3->click();
+            dialog.computeButton()->click();
         });
         for (const char* name :
              {"CheckBox18", "CheckBox4", "CheckBox5", "CheckBox23", "CheckBox9", "CheckBox28", "CheckBox34"})

@@ -3,7 +3,6 @@
 #include "app/programstate.h"
 #include "app/programwindows.h"
 #include "common/settingsstore.h"
-#include "uitestsupport.h"
 #include "i18n/labellist.h"
 #include "i18n/languages.h"
 #include "i18n/messages.h"
@@ -13,6 +12,7 @@
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "platform/userdialogs.h"
+#include "uitestsupport.h"
 
 #include <QAction>
 #include <QFile>

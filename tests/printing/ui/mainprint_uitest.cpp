@@ -71,7 +71,7 @@ void endDialogs(int form5Result)
             printSettings->done(form5Result);
             return;
         }
-        printSettings->BitBtn2->click();
+        printSettings->printButton()->click();
         auto* preview = new QTimer(qApp);
         QObject::connect(preview, &QTimer::timeout, qApp, [preview] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -133,7 +133,7 @@ private slots:
         test::control<QLineEdit>(form.pages().internetPage, "GatewayServer")->setText(gateway.base());
         const QStringList row{"3", "11", "13", "15", "34", "35"};
         for (int k = 0; k < 6; ++k)
-            form.pages().sheet->fields[1][k]->setText(row[k]);
+            form.pages().sheet->fields()[1][k]->setText(row[k]);
         endDialogs(PrintSettingsDialog::Cancel);
         test::control(form.pages().lottotippPage, "SpeedButton12")->click();
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));

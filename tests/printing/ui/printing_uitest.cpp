@@ -151,22 +151,23 @@ private slots:
         QCOMPARE(m_slipPreview->objectName(), QStringLiteral("Form4"));
         QCOMPARE(m_slipPreview->QuickRep1->objectName(), QStringLiteral("QuickRep1"));
         QCOMPARE(f.preset(), -1);
-        QCOMPARE(f.presetButtons[13]->text(), QStringLiteral("Selbst definierte Positionierung"));
-        QCOMPARE(f.Edit1->value(), 39);
-        QCOMPARE(f.Edit2->maximum(), 200);
-        QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("A4"));
-        QCOMPARE(f.ComboBox1->count(), 4);
-        QCOMPARE(f.ComboBox1->itemText(3), QStringLiteral("18x10,6"));
-        QVERIFY(!f.anpassen->isEnabled());
-        QVERIFY(!f.CheckBox5->isChecked());
-        QVERIFY(f.CheckBox3->isTristate() && f.CheckBox4->isTristate() && f.CheckBox6->isTristate());
-        QVERIFY(!f.CheckBox1->isTristate());
-        QVERIFY(f.digits[0]->isHidden());
-        QCOMPARE(f.digits[6]->objectName(), QStringLiteral("Edit9"));
-        QCOMPARE(f.SpeedButton1->text(), QStringLiteral("Schriftart"));
-        QCOMPARE(f.SpeedButton1->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(f.Label3->text(), QStringLiteral("Kosten:"));
-        QVERIFY(f.RadioGroup2->isHidden());
+        QCOMPARE(f.presetButtons()[13]->text(), QStringLiteral("Selbst definierte Positionierung"));
+        QCOMPARE(f.topOffset()->value(), 39);
+        QCOMPARE(f.leftOffset()->maximum(), 200);
+        QCOMPARE(f.paperBox()->currentText(), QStringLiteral("A4"));
+        QCOMPARE(f.paperBox()->count(), 4);
+        QCOMPARE(f.paperBox()->itemText(3), QStringLiteral("18x10,6"));
+        QVERIFY(!f.adjustButton()->isEnabled());
+        QVERIFY(!f.testPictureBox()->isChecked());
+        QVERIFY(f.spiel77Box()->isTristate() && f.super6Box()->isTristate() &&
+                f.gluecksspiraleBox()->isTristate());
+        QVERIFY(!f.saturdayBox()->isTristate());
+        QVERIFY(f.digits()[0]->isHidden());
+        QCOMPARE(f.digits()[6]->objectName(), QStringLiteral("Edit9"));
+        QCOMPARE(f.fontButton()->text(), QStringLiteral("Schriftart"));
+        QCOMPARE(f.fontButton()->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(f.costCaption()->text(), QStringLiteral("Kosten:"));
+        QVERIFY(f.portalGroup()->isHidden());
         QCOMPARE(m_slipPositioning->positioning(), SlipPositioning::defaults());
         QCOMPARE(m_slipPositioning->edit(14)->text(), QStringLiteral("schein.jpg"));
     }
@@ -189,20 +190,20 @@ private slots:
     {
         QFETCH(int, preset);
         PrintSettingsDialog& f = *m_printSettings;
-        f.Edit1->setValue(33);
-        f.Edit2->setValue(44);
+        f.topOffset()->setValue(33);
+        f.leftOffset()->setValue(44);
         m_slipPositioning->setSlipLayout(kLineLayout);
-        f.presetButtons[preset]->click();
+        f.presetButtons()[preset]->click();
         QCOMPARE(f.preset(), preset);
-        QTEST(f.Edit1->value(), "top");
-        QTEST(f.Edit2->value(), "left");
-        QTEST(f.anpassen->isEnabled(), "anpassen");
+        QTEST(f.topOffset()->value(), "top");
+        QTEST(f.leftOffset()->value(), "left");
+        QTEST(f.adjustButton()->isEnabled(), "anpassen");
         QTEST(m_slipPositioning->slipLayout(), "layout");
 
         // Clicking the chosen preset again changes nothing: the offsets typed since stay.
-        f.Edit1->setValue(7);
-        f.presetButtons[preset]->click();
-        QCOMPARE(f.Edit1->value(), 7);
+        f.topOffset()->setValue(7);
+        f.presetButtons()[preset]->click();
+        QCOMPARE(f.topOffset()->value(), 7);
     }
 
     void costLineFollowsTheBoxes_data()
@@ -234,12 +235,12 @@ private slots:
         QFETCH(bool, samstag);
         QFETCH(bool, mittwoch);
         // Qt::CheckState values: 0 unchecked, 1 grayed, 2 checked; the line follows each change.
-        f.CheckBox1->setChecked(samstag);
-        f.CheckBox2->setChecked(mittwoch);
-        f.CheckBox3->setCheckState(Qt::CheckState(spiel77));
-        f.CheckBox4->setCheckState(Qt::CheckState(super6));
-        f.CheckBox6->setCheckState(Qt::CheckState(glueck));
-        QTEST(f.Label4->text(), "cost");
+        f.saturdayBox()->setChecked(samstag);
+        f.wednesdayBox()->setChecked(mittwoch);
+        f.spiel77Box()->setCheckState(Qt::CheckState(spiel77));
+        f.super6Box()->setCheckState(Qt::CheckState(super6));
+        f.gluecksspiraleBox()->setCheckState(Qt::CheckState(glueck));
+        QTEST(f.costLine()->text(), "cost");
     }
 
     void fontDialogSetsTheCrossFont()
@@ -251,18 +252,18 @@ private slots:
             opened.append(current);
             return chosen;
         };
-        QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(f.fontButton(), Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0].family, QStringLiteral("Arial"));
         QVERIFY(f.crossFont() == chosen);
-        QCOMPARE(f.SpeedButton1->font().family(), QStringLiteral("DejaVu Sans"));
-        QCOMPARE(f.SpeedButton1->font().pointSize(), 14);
-        QVERIFY(f.SpeedButton1->font().bold() && f.SpeedButton1->font().underline());
-        QCOMPARE(f.SpeedButton1->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+        QCOMPARE(f.fontButton()->font().family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(f.fontButton()->font().pointSize(), 14);
+        QVERIFY(f.fontButton()->font().bold() && f.fontButton()->font().underline());
+        QCOMPARE(f.fontButton()->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
 
         // Cancelled: the font stays.
         f.fontDialog = [](const CrossFont&, QWidget*) -> std::optional<CrossFont> { return std::nullopt; };
-        QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(f.fontButton(), Qt::LeftButton);
         QVERIFY(f.crossFont() == chosen);
     }
 
@@ -281,10 +282,10 @@ private slots:
 
         m_printSettings->loadSettings(stored);
         m_slipPositioning->loadSettings(stored);
-        QVERIFY(m_printSettings->SpeedButton1->font().bold());
-        QVERIFY(m_printSettings->SpeedButton1->font().underline());
-        QVERIFY(!m_printSettings->SpeedButton1->font().italic());
-        QCOMPARE(m_printSettings->ComboBox1->currentText(), QStringLiteral("A5 Quer"));
+        QVERIFY(m_printSettings->fontButton()->font().bold());
+        QVERIFY(m_printSettings->fontButton()->font().underline());
+        QVERIFY(!m_printSettings->fontButton()->font().italic());
+        QCOMPARE(m_printSettings->paperBox()->currentText(), QStringLiteral("A5 Quer"));
         QCOMPARE(m_slipPositioning->slipLayout(), 1);
         QCOMPARE(m_slipPositioning->edit(14)->text(), QStringLiteral("mein.jpg"));
 
@@ -307,10 +308,10 @@ private slots:
     void slipNumberButtons()
     {
         PrintSettingsDialog& f = *m_printSettings;
-        f.digits[6]->setValue(4);
+        f.digits()[6]->setValue(4);
         QCOMPARE(f.reintegroDigit(), 4);
         RandomSource copy = m_random;
-        QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(f.newSlipNumberButton(), Qt::LeftButton);
         const SlipDigits expected = newSlipNumber(copy, 4);
         QVERIFY(f.slipDigits() == expected);
         QCOMPARE(f.slipDigits()[6], 4);
@@ -318,7 +319,7 @@ private slots:
         // The search reports the first match; a Super 6 match wins over a Spiel 77 one.
         f.setDrawFile(home() + QStringLiteral("primitiva.dat"));
         f.setSlipDigits({1, 2, 3, 4, 5, 6, 7});
-        QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(f.searchSlipNumberButton(), Qt::LeftButton);
         QCOMPARE(m_dialogs.errors.size(), 1); // no draw file yet
 
         DrawRecord spiel77 = test::draw(2026, 8, 1, {1, 2, 3, 4, 5, 6});
@@ -326,11 +327,11 @@ private slots:
         DrawRecord super6 = test::draw(2026, 8, 8, {1, 2, 3, 4, 5, 6});
         super6.extra = {9, 9, 9, 9, 9, 9, 9, 2, 3, 4, 5, 6, 7};
         DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()).rewrite({spiel77, super6});
-        QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(f.searchSlipNumberButton(), Qt::LeftButton);
         f.setSlipDigits({0, 2, 3, 4, 5, 6, 7});
-        QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(f.searchSlipNumberButton(), Qt::LeftButton);
         f.setSlipDigits({9, 8, 8, 8, 8, 8, 8});
-        QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(f.searchSlipNumberButton(), Qt::LeftButton);
         QCOMPARE(
             m_dialogs.messages,
             QStringList({QStringLiteral("LosNr. wurde am 01.08.2026 im Spiel 77 gezogen"),
@@ -376,24 +377,24 @@ private slots:
         PrintJobWaits waits;
         waits.showPreview = [&](SlipPreviewWindow&) { ++previews; };
         QTimer::singleShot(0, &f, [&] {
-            opened = {!f.digits[0]->isHidden(),
-                      f.digits[6]->value(),
+            opened = {!f.digits()[0]->isHidden(),
+                      f.digits()[6]->value(),
                       f.reintegroDigit(),
                       f.preset(),
-                      f.Edit1->value(),
-                      f.Edit2->value(),
+                      f.topOffset()->value(),
+                      f.leftOffset()->value(),
                       f.rowCount(),
                       f.days(),
                       f.games(),
-                      f.Label4->text()};
-            f.CheckBox4->setCheckState(Qt::PartiallyChecked);
+                      f.costLine()->text()};
+            f.super6Box()->setCheckState(Qt::PartiallyChecked);
             f.setSlipDigits({1, 2, 3, 4, 5, 6, 7});
             if (how == QLatin1String("print"))
-                f.BitBtn2->click();
+                f.printButton()->click();
             else if (how == QLatin1String("close"))
                 f.close();
             else if (how == QLatin1String("abort"))
-                f.BitBtn1->click();
+                f.abortButton()->click();
             else
                 QTest::keyClick(&f, Qt::Key_Escape);
         });

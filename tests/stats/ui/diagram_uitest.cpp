@@ -154,8 +154,8 @@ private slots:
         TipSheetWidget& sheet = *form().pages().sheet;
         const QStringList row1{"7", "8", "9", "10", "11", "12"}, row2{"7", "20", "21", "22", "23", "24"};
         for (int k = 0; k < 6; ++k) {
-            sheet.fields[0][k]->setText(row1[k]);
-            sheet.fields[1][k]->setText(row2[k]);
+            sheet.fields()[0][k]->setText(row1[k]);
+            sheet.fields()[1][k]->setText(row2[k]);
         }
         test::control(form().pages().lottotippPage, "Button6")->click();
         QCOMPARE(chart().values()[6], 2.0);
