@@ -111,7 +111,7 @@ PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInp
         const SlipLayout layout =
             layoutSlip(request, input.sheet, platform::dataSearchFolders(input.dataFolder));
         windows.slipPositioning.setPositioning(layout.positioning);
-        SlipReport& report = *windows.slipPreview.QuickRep1;
+        SlipReport& report = *windows.slipPreview.report();
         report.setCrossFont(printSettings.crossFont());
         report.setLayout(layout, request.showPicture);
     } catch (const std::exception& e) {

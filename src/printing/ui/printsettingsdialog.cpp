@@ -66,7 +66,7 @@ PrintSettingsDialog::PrintSettingsDialog(platform::UserDialogs& dialogs, RandomS
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QString::fromUtf8("Druckeeinstellungen für den Lottoschein"));
-    fontDialog = chooseCrossFont;
+    m_fontDialog = chooseCrossFont;
 
     // The presets in two columns of seven.
     m_presetGroup = new QGroupBox(QStringLiteral("Auswahl der Landeslotterie "), this);
@@ -362,9 +362,9 @@ void PrintSettingsDialog::openPositioning()
 
 void PrintSettingsDialog::chooseFont()
 {
-    if (!fontDialog)
+    if (!m_fontDialog)
         return;
-    if (const auto chosen = fontDialog(m_font, this))
+    if (const auto chosen = m_fontDialog(m_font, this))
         setCrossFont(*chosen);
 }
 

@@ -82,7 +82,8 @@ public:
     // The slip number "Drucken" composed from the seven digits.
     const QString& slipNumber() const { return m_slipNumber; }
 
-    FontDialog fontDialog;
+    // Replaces the font dialog (tests answer it without a modal dialog).
+    void setFontDialog(FontDialog dialog) { m_fontDialog = std::move(dialog); }
 
     // The positioning window the preset rule and "anpassen" work on.
     void setPositioningWindow(SlipPositioningDialog* slipPositioning) { m_slipPositioning = slipPositioning; }
@@ -126,6 +127,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    FontDialog m_fontDialog;
     QGroupBox* m_presetGroup;
     std::array<QRadioButton*, kSlipPresetCount> m_presetButtons{};
     QSpinBox* m_topOffset;

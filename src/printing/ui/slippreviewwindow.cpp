@@ -77,7 +77,7 @@ SlipPreviewWindow::SlipPreviewWindow(platform::UserDialogs& dialogs, QWidget* pa
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QString::fromUtf8(kReportTitle));
-    QuickRep1 = new SlipReport(this);
+    m_report = new SlipReport(this);
 }
 
 SlipPreviewWindow::~SlipPreviewWindow() = default;
@@ -92,7 +92,7 @@ QPrinter& SlipPreviewWindow::printer()
 void SlipPreviewWindow::preview(QWidget* parent)
 {
     QPrinter& target = printer();
-    QuickRep1->setupPrinter(target);
+    m_report->setupPrinter(target);
     QPrintPreviewDialog dialog(&target, parent);
     dialog.setObjectName(QStringLiteral("PrintPreview"));
     dialog.setWindowTitle(QString::fromUtf8(kReportTitle));
@@ -102,7 +102,7 @@ void SlipPreviewWindow::preview(QWidget* parent)
         size = size.boundedTo(screen->availableSize());
     dialog.resize(size);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* p) { QuickRep1->print(*p); });
+            [this](QPrinter* p) { m_report->print(*p); });
     if (auto* toolBar = dialog.findChild<QToolBar*>()) {
         toolBar->addSeparator();
         QAction* pdf =
@@ -120,7 +120,7 @@ void SlipPreviewWindow::savePdf()
     if (!path)
         return;
     try {
-        QuickRep1->renderToPdf(*path);
+        m_report->renderToPdf(*path);
     } catch (const std::exception& e) {
         m_dialogs.error(QString::fromUtf8(e.what()));
     }

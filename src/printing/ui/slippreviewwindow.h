@@ -63,7 +63,8 @@ public:
     explicit SlipPreviewWindow(platform::UserDialogs& dialogs, QWidget* parent = nullptr);
     ~SlipPreviewWindow() override;
 
-    SlipReport* QuickRep1;
+    // The report page (QuickRep1).
+    SlipReport* report() const { return m_report; }
 
     // The system's current printer, kept for the run.
     QPrinter& printer();
@@ -75,6 +76,7 @@ public:
     void savePdf();
 
 private:
+    SlipReport* m_report;
     platform::UserDialogs& m_dialogs;
     std::unique_ptr<QPrinter> m_printer;
 };

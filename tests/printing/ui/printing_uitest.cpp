@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(f.windowTitle(), QString::fromUtf8("Druckeeinstellungen für den Lottoschein"));
         QCOMPARE(m_slipPositioning->objectName(), QStringLiteral("Form8"));
         QCOMPARE(m_slipPreview->objectName(), QStringLiteral("Form4"));
-        QCOMPARE(m_slipPreview->QuickRep1->objectName(), QStringLiteral("QuickRep1"));
+        QCOMPARE(m_slipPreview->report()->objectName(), QStringLiteral("QuickRep1"));
         QCOMPARE(f.preset(), -1);
         QCOMPARE(f.presetButtons()[13]->text(), QStringLiteral("Selbst definierte Positionierung"));
         QCOMPARE(f.topOffset()->value(), 39);
@@ -248,10 +248,10 @@ private slots:
         PrintSettingsDialog& f = *m_printSettings;
         QList<CrossFont> opened;
         const CrossFont chosen{QStringLiteral("DejaVu Sans"), 14, kBold | kUnderline, 0x0000FF};
-        f.fontDialog = [&](const CrossFont& current, QWidget*) -> std::optional<CrossFont> {
+        f.setFontDialog([&](const CrossFont& current, QWidget*) -> std::optional<CrossFont> {
             opened.append(current);
             return chosen;
-        };
+        });
         QTest::mouseClick(f.fontButton(), Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0].family, QStringLiteral("Arial"));
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(f.fontButton()->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
 
         // Cancelled: the font stays.
-        f.fontDialog = [](const CrossFont&, QWidget*) -> std::optional<CrossFont> { return std::nullopt; };
+        f.setFontDialog([](const CrossFont&, QWidget*) -> std::optional<CrossFont> { return std::nullopt; });
         QTest::mouseClick(f.fontButton(), Qt::LeftButton);
         QVERIFY(f.crossFont() == chosen);
     }
@@ -436,7 +436,7 @@ private slots:
         // The report holds the layout of the dialog's state; the positioning window took the
         // preset's geometry (Baden-Württemberg: W 14, H 16, L -1, K 7; Mittwoch at 167, 282).
         const SlipLayout layout = layoutSlip(f.request(), input.sheet, home().toStdString());
-        QVERIFY(m_slipPreview->QuickRep1->crosses() == layout.crosses);
+        QVERIFY(m_slipPreview->report()->crosses() == layout.crosses);
         QCOMPARE(m_slipPositioning->edit(2)->text(), QStringLiteral("14"));
         QCOMPARE(m_slipPositioning->edit(1)->text(), QStringLiteral("16"));
         QCOMPARE(m_slipPositioning->edit(3)->text(), QStringLiteral("-1"));
@@ -498,7 +498,7 @@ private slots:
         QCOMPARE(previews, 0);
         QCOMPARE(m_dialogs.errors.size(), 1);
         QVERIFY2(m_dialogs.errors[0].contains(QStringLiteral("hoch")), qPrintable(m_dialogs.errors[0]));
-        QVERIFY(m_slipPreview->QuickRep1->crosses().empty());
+        QVERIFY(m_slipPreview->report()->crosses().empty());
         // The slip number was stored before the layout failed.
         QVERIFY(store.contains("Losnummer"));
     }
@@ -531,7 +531,7 @@ private slots:
         const SlipLayout layout = layoutSlip(request, sheet, home().toStdString());
         QCOMPARE(layout.crosses.size(), std::size_t(18 + 3));
 
-        SlipReport& report = *m_slipPreview->QuickRep1;
+        SlipReport& report = *m_slipPreview->report();
         report.setCrossFont(kDejaVu);
         report.setLayout(layout, false);
         const QString pdf = m_home.filePath(QStringLiteral("slip.pdf"));
@@ -553,7 +553,7 @@ private slots:
 
     void reportKeepsPageAndPicture()
     {
-        SlipReport& report = *m_slipPreview->QuickRep1;
+        SlipReport& report = *m_slipPreview->report();
         QImage picture(40, 20, QImage::Format_RGB32);
         picture.fill(Qt::gray);
         QVERIFY(picture.save(m_home.filePath(QStringLiteral("Schein3.JPG"))));
@@ -581,10 +581,10 @@ private slots:
     {
         SlipRequest request;
         request.days = {true, false};
-        m_slipPreview->QuickRep1->setCrossFont(kDejaVu);
+        m_slipPreview->report()->setCrossFont(kDejaVu);
         const SlipLayout layout =
             layoutSlip(request, sheetOf({QStringLiteral("1,2,3,4,5,6")}), std::string());
-        m_slipPreview->QuickRep1->setLayout(layout, false);
+        m_slipPreview->report()->setLayout(layout, false);
         const QString pdf = m_home.filePath(QStringLiteral("preview.pdf"));
         m_dialogs.files.append(pdf);
         bool sawPreview = false;
