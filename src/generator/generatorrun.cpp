@@ -39,7 +39,7 @@ public:
     Run(const GeneratorParams& params, const ReferenceDraws& reference, const HistoryTests& history,
         const NumberPool& pool, RandomSource& random, const GeneratorRunCallbacks& callbacks)
         : m_params(params), m_reference(reference), m_history(history), m_pool(pool), m_random(random),
-          m_callbacks(callbacks), m_LaufMax(params.runsThousands * 1000)
+          m_callbacks(callbacks), m_budget(params.runsThousands * 1000)
     {
     }
 
@@ -51,7 +51,7 @@ public:
         int position = 1;
         std::uint64_t drawn = 0; // bit n for each number of the candidate so far
         while (position < 7) {
-            if (m_runCounter >= m_LaufMax || m_stopRequested)
+            if (m_runCounter >= m_budget || m_stopRequested)
                 break;
             // The window handles its input here; a stop arriving now is seen at the next try.
             if (m_callbacks.poll && m_callbacks.poll())
@@ -88,7 +88,7 @@ public:
     }
 
     int runCounter() const { return m_runCounter; }
-    int LaufMax() const { return m_LaufMax; }
+    int budget() const { return m_budget; }
     bool stopRequested() const { return m_stopRequested; }
     const GeneratorParams& params() const { return m_params; }
 
@@ -97,10 +97,10 @@ private:
     // computed is never taken later.
     void relax(int k)
     {
-        const bool halfBudget = m_runCounter == m_LaufMax / 2;
+        const bool halfBudget = m_runCounter == m_budget / 2;
         const bool nearEnd =
-            k >= 3 && (m_runCounter == m_LaufMax - 20000 || m_runCounter == m_LaufMax - 10000 ||
-                       m_runCounter == m_LaufMax - 5000);
+            k >= 3 && (m_runCounter == m_budget - 20000 || m_runCounter == m_budget - 10000 ||
+                       m_runCounter == m_budget - 5000);
         // Most tries reach no stage; only those that do look at the parameters.
         if (!halfBudget && !nearEnd)
             return;
@@ -108,13 +108,13 @@ private:
         if (halfBudget)
             m_params.forcePair = false;
         if (k >= 3) {
-            if (m_runCounter == m_LaufMax - 20000)
+            if (m_runCounter == m_budget - 20000)
                 m_params.neverWonHits = 6;
-            if (m_runCounter == m_LaufMax - 10000) {
+            if (m_runCounter == m_budget - 10000) {
                 m_params.maxFromSecondLastDraw = 2;
                 m_params.maxFromLastDraw = 1;
             }
-            if (m_runCounter == m_LaufMax - 5000) {
+            if (m_runCounter == m_budget - 5000) {
                 m_params.maxFromSecondLastDraw = 3;
                 m_params.maxFromLastDraw = 2;
             }
@@ -129,7 +129,7 @@ private:
     const NumberPool& m_pool;
     RandomSource& m_random;
     const GeneratorRunCallbacks& m_callbacks;
-    int m_LaufMax;
+    int m_budget;
     int m_runCounter = 0;
     bool m_stopRequested = false;
 };
@@ -189,7 +189,7 @@ GeneratorRunResult runGenerator(const GeneratorParams& params, const DrawSnapsho
     GeneratorRunResult result;
     const GeneratorParams start = clampedToRanges(params);
     result.params = start;
-    result.LaufMax = start.runsThousands * 1000;
+    result.budget = start.runsThousands * 1000;
     result.reference = referenceDraws(draws, window.end, switches);
     // Showing D0 moves the end date to D0's date; the statistics and history tests end there.
     result.endDate = runEndDate(draws, window.end);
@@ -219,10 +219,10 @@ GeneratorRunResult runGenerator(const GeneratorParams& params, const DrawSnapsho
         GeneratedRow& row = result.rows[k - 1];
         if (!locked[k - 1]) {
             TipNumbers candidate{};
-            if (k == 1 || (run.runCounter() < run.LaufMax() && k - 1 < start.tipCount))
+            if (k == 1 || (run.runCounter() < run.budget() && k - 1 < start.tipCount))
                 candidate = run.computeRow(k, std::span<const TipNumbers>(accepted.data(), k - 1));
             // A candidate accepted on the very try that used up the budget does not count.
-            if (run.runCounter() >= run.LaufMax())
+            if (run.runCounter() >= run.budget())
                 candidate = {};
             std::sort(candidate.begin(), candidate.end());
             const bool computed = candidate[5] != 0;
@@ -234,7 +234,7 @@ GeneratorRunResult runGenerator(const GeneratorParams& params, const DrawSnapsho
     }
 
     result.runCounter = run.runCounter();
-    result.budgetExhausted = run.runCounter() >= run.LaufMax();
+    result.budgetExhausted = run.runCounter() >= run.budget();
     result.stopped = run.stopRequested();
     if (run.params() != start && callbacks.parametersChanged)
         callbacks.parametersChanged(start);

@@ -92,7 +92,7 @@ struct GeneratorRunResult {
     bool cancelled = false;
     std::array<GeneratedRow, kSheetRows> rows{};
     int runCounter = 0; // candidates tried over all rows
-    int LaufMax = 0;    // the budget: runsThousands × 1000
+    int budget = 0; // runsThousands × 1000 tries
     // The run counter reached the budget (the hint line shows message 25, else message 26).
     bool budgetExhausted = false;
     // A stop request ended the run early.

@@ -6,33 +6,33 @@
 
 namespace primitiva {
 
-RandomChoiceClick randomChoiceClick(RandomChoice& choice, int MaxTipp)
+RandomChoiceClick randomChoiceClick(RandomChoice& choice, int maxNumbers)
 {
     if (!choice.running) {
-        choice.Tippreihe.fill(0);
-        choice.Losgeht = 1;
+        choice.positions.fill(0);
+        choice.nextPosition = 1;
         choice.running = true;
         return RandomChoiceClick::Started;
     }
-    if (choice.Losgeht < MaxTipp) {
-        ++choice.Losgeht;
+    if (choice.nextPosition < maxNumbers) {
+        ++choice.nextPosition;
         return RandomChoiceClick::Fixed;
     }
     stopRandomChoice(choice);
     return RandomChoiceClick::Stopped;
 }
 
-std::array<bool, 49> randomChoiceStep(RandomChoice& choice, int MaxTipp, RandomSource& random)
+std::array<bool, 49> randomChoiceStep(RandomChoice& choice, int maxNumbers, RandomSource& random)
 {
-    if (MaxTipp < 1 || MaxTipp > kMaxTippLimit)
-        throw Error("The random choice picks 1 to " + std::to_string(kMaxTippLimit) + " numbers, not " +
-                    std::to_string(MaxTipp));
+    if (maxNumbers < 1 || maxNumbers > kMaxPositions)
+        throw Error("The random choice picks 1 to " + std::to_string(kMaxPositions) + " numbers, not " +
+                    std::to_string(maxNumbers));
 
     std::array<bool, 49> checked{};
-    const int fixed = std::clamp(choice.Losgeht - 1, 0, MaxTipp);
+    const int fixed = std::clamp(choice.nextPosition - 1, 0, maxNumbers);
     std::array<bool, 27> open{};
     for (int i = 1; i <= fixed; ++i) {
-        const int n = choice.Tippreihe[i];
+        const int n = choice.positions[i];
         // Clicks faster than the timer can fix a position before anything was drawn for it;
         // such a position is drawn now instead of marking a box that does not exist.
         if (n >= 1 && n <= 49 && !checked[n - 1])
@@ -40,18 +40,18 @@ std::array<bool, 49> randomChoiceStep(RandomChoice& choice, int MaxTipp, RandomS
         else
             open[i] = true;
     }
-    for (int i = fixed + 1; i <= MaxTipp; ++i)
+    for (int i = fixed + 1; i <= maxNumbers; ++i)
         open[i] = true;
 
     // At most 26 of the 49 boxes are taken, so a free number is always found.
-    for (int i = 1; i <= MaxTipp; ++i) {
+    for (int i = 1; i <= maxNumbers; ++i) {
         if (!open[i])
             continue;
         int n = 0;
         do
             n = random.between(1, 49);
         while (checked[n - 1]);
-        choice.Tippreihe[i] = n;
+        choice.positions[i] = n;
         checked[n - 1] = true;
     }
     return checked;
@@ -60,7 +60,7 @@ std::array<bool, 49> randomChoiceStep(RandomChoice& choice, int MaxTipp, RandomS
 void stopRandomChoice(RandomChoice& choice)
 {
     choice.running = false;
-    choice.Losgeht = 1;
+    choice.nextPosition = 1;
 }
 
 } // namespace primitiva

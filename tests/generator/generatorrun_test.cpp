@@ -156,7 +156,7 @@ TEST(GeneratorRun, DefaultsOnTheRealHistoryMeetEveryCondition)
     EXPECT_EQ(rowsWith(result, RowOutcome::Computed), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_FALSE(result.budgetExhausted);
     EXPECT_FALSE(result.stopped);
-    EXPECT_EQ(result.LaufMax, 50000);
+    EXPECT_EQ(result.budget, 50000);
     // No limit was relaxed, so the first-start conditions hold for every row.
     EXPECT_LT(result.runCounter, 30000);
     EXPECT_EQ(result.params, GeneratorParams{});
@@ -271,7 +271,7 @@ TEST(GeneratorRun, BudgetUsedUpLeavesEveryUnlockedRowEmpty)
     EXPECT_EQ(rowsWith(result, RowOutcome::Computed), std::vector<int>{});
     EXPECT_EQ(rowsWith(result, RowOutcome::Locked), std::vector<int>{7});
     EXPECT_EQ(result.runCounter, 1000);
-    EXPECT_EQ(result.LaufMax, 1000);
+    EXPECT_EQ(result.budget, 1000);
     EXPECT_TRUE(result.budgetExhausted);
     EXPECT_FALSE(result.stopped);
 }

@@ -21,7 +21,7 @@ std::vector<int> numbers(const std::array<bool, 49>& boxes)
 
 std::vector<int> positions(const RandomChoice& choice, int from, int to)
 {
-    return std::vector<int>(choice.Tippreihe.begin() + from, choice.Tippreihe.begin() + to + 1);
+    return std::vector<int>(choice.positions.begin() + from, choice.positions.begin() + to + 1);
 }
 
 } // namespace
@@ -55,14 +55,14 @@ TEST(RandomChoice, EachClickFixesOnePositionAndTheLastOneStops)
     randomChoiceStep(choice, 6, random);
     for (int click = 1; click <= 5; ++click) {
         ASSERT_EQ(randomChoiceClick(choice, 6), RandomChoiceClick::Fixed);
-        EXPECT_EQ(choice.Losgeht, click + 1);
+        EXPECT_EQ(choice.nextPosition, click + 1);
         const auto fixed = positions(choice, 1, click);
         for (int tick = 0; tick < 20; ++tick) {
             const auto boxes = randomChoiceStep(choice, 6, random);
             EXPECT_EQ(positions(choice, 1, click), fixed);
             const auto drawn = numbers(boxes);
             ASSERT_EQ(drawn.size(), 6u);
-            EXPECT_EQ(std::set<int>(choice.Tippreihe.begin() + 1, choice.Tippreihe.begin() + 7),
+            EXPECT_EQ(std::set<int>(choice.positions.begin() + 1, choice.positions.begin() + 7),
                       std::set<int>(drawn.begin(), drawn.end()));
             EXPECT_GE(drawn.front(), 1);
             EXPECT_LE(drawn.back(), 49);
@@ -70,7 +70,7 @@ TEST(RandomChoice, EachClickFixesOnePositionAndTheLastOneStops)
     }
     EXPECT_EQ(randomChoiceClick(choice, 6), RandomChoiceClick::Stopped);
     EXPECT_FALSE(choice.running);
-    EXPECT_EQ(choice.Losgeht, 1);
+    EXPECT_EQ(choice.nextPosition, 1);
 }
 
 TEST(RandomChoice, APositionFixedBeforeTheFirstTickIsStillDrawn)
@@ -80,19 +80,19 @@ TEST(RandomChoice, APositionFixedBeforeTheFirstTickIsStillDrawn)
     randomChoiceClick(choice, 6);
     randomChoiceClick(choice, 6);
     randomChoiceClick(choice, 6);
-    ASSERT_EQ(choice.Losgeht, 3);
+    ASSERT_EQ(choice.nextPosition, 3);
     const auto drawn = numbers(randomChoiceStep(choice, 6, random));
     EXPECT_EQ(drawn.size(), 6u);
-    EXPECT_EQ(std::count(choice.Tippreihe.begin() + 1, choice.Tippreihe.begin() + 7, 0), 0);
+    EXPECT_EQ(std::count(choice.positions.begin() + 1, choice.positions.begin() + 7, 0), 0);
 }
 
 TEST(RandomChoice, PicksUpTo26NumbersAndRefusesMore)
 {
     RandomSource random(99);
     RandomChoice choice;
-    randomChoiceClick(choice, kMaxTippLimit);
-    EXPECT_EQ(numbers(randomChoiceStep(choice, kMaxTippLimit, random)).size(), 26u);
-    EXPECT_THROW(randomChoiceStep(choice, kMaxTippLimit + 1, random), Error);
+    randomChoiceClick(choice, kMaxPositions);
+    EXPECT_EQ(numbers(randomChoiceStep(choice, kMaxPositions, random)).size(), 26u);
+    EXPECT_THROW(randomChoiceStep(choice, kMaxPositions + 1, random), Error);
     EXPECT_THROW(randomChoiceStep(choice, 0, random), Error);
 }
 
@@ -105,7 +105,7 @@ TEST(RandomChoice, ClosingTheDialogStartsTheNextChoiceAfresh)
     randomChoiceClick(choice, 6);
     stopRandomChoice(choice);
     EXPECT_FALSE(choice.running);
-    EXPECT_EQ(choice.Losgeht, 1);
+    EXPECT_EQ(choice.nextPosition, 1);
     EXPECT_EQ(randomChoiceClick(choice, 6), RandomChoiceClick::Started);
-    EXPECT_EQ(choice.Tippreihe, (std::array<int, 27>{}));
+    EXPECT_EQ(choice.positions, (std::array<int, 27>{}));
 }

@@ -226,7 +226,7 @@ void NumberPickerDialog::showRandomChoiceStep()
 {
     try {
         const auto picked = randomChoiceStep(m_choice, m_maxNumbers, programRandom());
-        m_randomButton->setText(QStringLiteral("%1 Stopp").arg(m_choice.Losgeht));
+        m_randomButton->setText(QStringLiteral("%1 Stopp").arg(m_choice.nextPosition));
         const QColor background = palette().color(QPalette::ToolTipBase);
         for (int n = 1; n <= 49; ++n) {
             setBoxChecked(n, picked[n - 1]);
