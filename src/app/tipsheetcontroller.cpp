@@ -222,6 +222,9 @@ void TipSheetController::editTipRow(int row)
         for (int n = 1; n <= 49; ++n)
             checked[n - 1] = dialog.boxes()[n - 1]->isChecked();
         m_pages.sheet->setRow(row, rowFromSelection(texts[row], checked));
+        // The changed row's colours, sum and hits at once, not when a field is next left.
+        if (m_state.checkEnabled())
+            checkSheet();
     }
     dialog.computeButton()->show();
     dialog.randomButton()->hide();

@@ -129,6 +129,20 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
         grid->addWidget(prize, row, 10);
     }
     grid->setColumnStretch(10, 1);
+
+    // Keyboard entry: Tab goes through a row's six fields, then on to the next row; the edit
+    // buttons come after the last row.
+    QWidget* previous = nullptr;
+    for (const auto& row : m_fields)
+        for (QLineEdit* field : row) {
+            if (previous)
+                setTabOrder(previous, field);
+            previous = field;
+        }
+    for (QToolButton* edit : m_editButtons) {
+        setTabOrder(previous, edit);
+        previous = edit;
+    }
 }
 
 TipSheet TipSheetWidget::texts() const

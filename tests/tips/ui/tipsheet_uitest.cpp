@@ -258,8 +258,32 @@ private slots:
                  (QStringList{"4", "9", QStringLiteral("3. ") + form().message(Msg::Tip), "Zufall shown"}));
         // Checked boxes in ascending order fill the row from its first field.
         QCOMPARE(rowTexts(sheet(), 2).join(','), QStringLiteral("2,4,9,11,30,45"));
+        // The changed row is checked at once: its sum and hits show without leaving a field.
+        QCOMPARE(sheet().sumLabels()[2]->text(), QStringLiteral("101"));
+        QCOMPARE(sheet().hitLabels()[2]->text(), QStringLiteral("0"));
         QCOMPARE(dialog.windowTitle(), form().message(Msg::NumberChoiceTitle));
         QVERIFY(dialog.randomButton()->isHidden() && !dialog.computeButton()->isHidden());
+    }
+
+    void tabGoesThroughTheSixFieldsThenTheNextRow()
+    {
+        // The widget Tab moves to from `from`: the next one in the focus chain that takes it.
+        const auto nextTabStop = [](QWidget* from) {
+            QWidget* w = from->nextInFocusChain();
+            while (w != from && (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || w->isHidden()))
+                w = w->nextInFocusChain();
+            return w;
+        };
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        const auto& fields = sheet().fields();
+        for (int row = 0; row < kTipRows; ++row)
+            for (int k = 0; k < kRowFields; ++k) {
+                QWidget* expected = k + 1 < kRowFields ? static_cast<QWidget*>(fields[row][k + 1])
+                                    : row + 1 < kTipRows ? fields[row + 1][0]
+                                                         : static_cast<QWidget*>(sheet().editButtons()[0]);
+                QCOMPARE(nextTabStop(fields[row][k]), expected);
+            }
     }
 
     void dialogWeightsAndRandomChoice()
