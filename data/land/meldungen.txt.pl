@@ -73,3 +73,8 @@ Brak zapisanej tabeli wygranych dla losowania z dnia
 Zapisane tabele wygranych:
 Wygrane bez zapisanej tabeli wygranych (nieuwzględnione w kwocie wygranej):
 Stawka za zakład (strona „Opcje internetowe”) nie jest kwotą w rodzaju 1,00:
+Usunąć to losowanie?
+Żaden zakład nie osiąga minimalnej liczby trafień w przeszukanych losowaniach:
+Analiza zatrzymana; nie zapisano raportu. Ocenione kroki:
+Żaden program nie otworzył pliku:
+Znajduje się w folderze:

@@ -73,3 +73,8 @@ No hay tabla de premios guardada para el sorteo del
 Tablas de premios guardadas:
 Premios sin tabla de premios guardada (no incluidos en lo ganado):
 La apuesta por fila (página «Opciones de Internet») no es un importe como 1,00:
+¿Borrar este sorteo?
+Ninguna apuesta alcanza el mínimo de aciertos en los sorteos examinados:
+Análisis detenido; no se ha escrito ningún informe. Pasos evaluados:
+Ningún programa ha abierto el archivo:
+Está en la carpeta:

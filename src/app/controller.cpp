@@ -4,13 +4,18 @@
 #include "app/programstate.h"
 #include "draws/ui/datenbankpage.h"
 #include "draws/ui/drawstrip.h"
+#include "i18n/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
+#include "platform/desktop.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
 #include "stats/ui/diagrammpage.h"
 
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
 namespace primitiva {
 
@@ -35,6 +40,18 @@ DateWindow Controller::statisticsWindow() const
 QString Controller::message(int n) const
 {
     return m_services.localizer.message(n);
+}
+
+void openForUser(const AppServices& services, const QUrl& url)
+{
+    if (services.opener.open(url))
+        return;
+    const QString what = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    QString text = services.localizer.message(Msg::FileNotOpened) + QLatin1Char(' ') + what;
+    if (url.isLocalFile())
+        text += QLatin1Char('\n') + services.localizer.message(Msg::FileFolder) + QLatin1Char(' ') +
+                QDir::toNativeSeparators(QFileInfo(url.toLocalFile()).absolutePath());
+    services.dialogs.information(text);
 }
 
 bool runGuarded(platform::UserDialogs& dialogs, const std::function<void()>& handler)

@@ -384,6 +384,11 @@ void DrawHistoryController::enterDraw()
 
 void DrawHistoryController::deleteShownDraw()
 {
+    if (m_state.shownDrawText().isEmpty() ||
+        !m_services.dialogs.question(message(Msg::DeleteDrawQuestion), message(Msg::DeleteDrawQuestion) +
+                                                                           QLatin1Char('\n') +
+                                                                           m_state.shownDrawText()))
+        return;
     const auto lock = lockHistory();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });

@@ -316,6 +316,9 @@ void GeneratorController::searchTipsInHistory()
                                                  message(Msg::SearchOnQuestion).toStdString())));
                    });
     showSearchState(draws, result.state);
+    if (result.questions == 0)
+        m_pages.statusPanel0->setText(message(Msg::SearchFoundNothing) + QLatin1Char(' ') +
+                                      QString::number(minimum));
 }
 
 void GeneratorController::runAnalysis(const std::function<void()>& analysis)
@@ -389,13 +392,17 @@ void GeneratorController::runParameterAnalysis()
     if (picker.isValid())
         m_pages.datenbankPage->setPickedDate(picker);
     m_window.drawHistory().showDrawAtPickerDate();
-    if (result.stopped)
-        return; // no report of a walk that did not end
+    if (result.stopped) {
+        // No report of a walk that did not end; the sheet and the date are where it stopped.
+        m_pages.statusPanel0->setText(message(Msg::AnalysisStopped) + QLatin1Char(' ') +
+                                      QString::number(result.steps));
+        return;
+    }
     const QString path = m_state.dataFolder() + QStringLiteral("Test.txt");
     writeFileReplacing(path.toStdString(), parameterReportText(parameterReportLines(
                                                result, message(Msg::ParameterAnalysisTitle).toStdString(),
                                                message(Msg::Draws).toStdString())));
-    m_services.opener.open(QUrl::fromLocalFile(path));
+    openForUser(m_services, QUrl::fromLocalFile(path));
 }
 
 void GeneratorController::runRepeatAnalysis()
@@ -455,6 +462,9 @@ void GeneratorController::runRepeatAnalysis()
     if (picker.isValid())
         m_pages.datenbankPage->setPickedDate(picker);
     m_window.drawHistory().showDrawAtPickerDate();
+    if (result.stopped)
+        m_pages.statusPanel0->setText(message(Msg::AnalysisStopped) + QLatin1Char(' ') +
+                                      QString::number(result.rounds));
     if (result.aborted || result.stopped)
         return;
     const RepeatReportMessages messages{
@@ -462,7 +472,7 @@ void GeneratorController::runRepeatAnalysis()
         message(Msg::RepeatSecondNextDraw).toStdString(), message(Msg::RepeatThirdNextDraw).toStdString()};
     const QString path = m_state.dataFolder() + QStringLiteral("Test.rtf");
     writeFileReplacing(path.toStdString(), repeatReportRtf(repeatReportLines(result, messages)));
-    m_services.opener.open(QUrl::fromLocalFile(path));
+    openForUser(m_services, QUrl::fromLocalFile(path));
 }
 
 } // namespace primitiva

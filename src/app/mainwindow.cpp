@@ -312,20 +312,20 @@ void MainWindow::closeIfRequested()
 
 void MainWindow::showManual()
 {
-    m_services.opener.open(
-        QUrl::fromLocalFile(platform::findDataFile(m_state->dataFolder(), QStringLiteral("Ziehwerk.pdf"))));
+    openForUser(m_services, QUrl::fromLocalFile(platform::findDataFile(m_state->dataFolder(),
+                                                                       QStringLiteral("Ziehwerk.pdf"))));
 }
 
 void MainWindow::openProductPage()
 {
-    m_services.opener.open(QUrl(links::productPage));
+    openForUser(m_services, QUrl(links::productPage));
 }
 
 void MainWindow::openLink(const QString& linkCaption)
 {
     const QString caption = linkCaption.trimmed();
     if (caption.contains(links::partnerMarker)) {
-        m_services.opener.open(QUrl(links::partnerPage));
+        openForUser(m_services, QUrl(links::partnerPage));
         return;
     }
     // Captions come from language files: open only absolute web addresses.
@@ -333,7 +333,7 @@ void MainWindow::openLink(const QString& linkCaption)
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
         !url.host().isEmpty())
-        m_services.opener.open(url);
+        openForUser(m_services, url);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QLabel;
+class QUrl;
 class QProgressBar;
 class QTabWidget;
 
@@ -46,6 +47,10 @@ struct AppServices {
 // Runs a handler of the window: an error ends it and is shown in a message box. True when
 // the handler ran to its end.
 bool runGuarded(platform::UserDialogs& dialogs, const std::function<void()>& handler);
+
+// Asks the desktop to open a file or web address; when nothing opens it, says so in a message
+// naming the file and its folder (or the address).
+void openForUser(const AppServices& services, const QUrl& url);
 
 // Connects a signal to a handler that runs guarded, in the context of receiver.
 template <typename Sender, typename Signal, typename Handler>

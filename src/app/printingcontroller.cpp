@@ -147,14 +147,14 @@ void PrintingController::handOverToPortal()
     case HandOver::Step::OpenLinkPage: {
         const QString path = m_state.dataFolder() + QString::fromLatin1(kLinkPageFileName);
         writeHandOverFile(path.toStdString(), step.text);
-        m_services.opener.open(QUrl::fromLocalFile(path));
+        openForUser(m_services, QUrl::fromLocalFile(path));
         break;
     }
     case HandOver::Step::Unavailable:
         m_services.dialogs.information(qs(step.text));
         break;
     case HandOver::Step::OpenPortal:
-        m_services.opener.open(QUrl(qs(step.address), QUrl::StrictMode));
+        openForUser(m_services, QUrl(qs(step.address), QUrl::StrictMode));
         m_pages.statusPanel1->setText(
             QString::fromUtf8(kLinkPageHint.data(), static_cast<int>(kLinkPageHint.size())));
         break;

@@ -271,7 +271,7 @@ void TipSheetController::showTipText()
     const std::string text = tipText(m_pages.sheet->texts(), setup);
     const QString path = m_state.dataFolder() + QString::fromLatin1(kTipTextFileName);
     writeTipText(path.toStdString(), text);
-    m_services.opener.open(QUrl::fromLocalFile(path));
+    openForUser(m_services, QUrl::fromLocalFile(path));
 }
 
 void TipSheetController::askSlipNumber()

@@ -78,6 +78,11 @@ enum : std::size_t {
     PrizeTablesStored = 72,       // [72] «n»: prize tables fetched by "Gewinnquoten holen"
     WinsWithoutPrizeTable = 73,   // [73] «n»: wins of the balance at draws without a stored prize table
     BetPriceNotAnAmount = 74,     // [74] "«text»": the bet price (Einsatz) is no amount
+    DeleteDrawQuestion = 75,      // title, and [75]\n«draw text»: before "Löschen" deletes the shown draw
+    SearchFoundNothing = 76,      // [76] «minimum»: the history search found no row with that many hits
+    AnalysisStopped = 77,         // [77] «steps»: an analysis was stopped; no report written
+    FileNotOpened = 78,           // [78] «path»: no program opened a report, the manual or a link
+    FileFolder = 79,              // [79] «folder»: where that file lies
 };
 } // namespace Msg
 

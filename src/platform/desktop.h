@@ -24,9 +24,10 @@ public:
     bool open(const QUrl& url) override
     {
         opened.append(url);
-        return true;
+        return !refuse;
     }
     QList<QUrl> opened;
+    bool refuse = false; // as a desktop without a program for the file
 };
 
 } // namespace primitiva::platform

@@ -269,9 +269,20 @@ private slots:
         test::control(form().pages().datenbankPage, "BitBtn8")->click();
         QCOMPARE(file().read(), before);
 
-        // Delete the shown draw: the next later draw is shown.
+        // Delete the shown draw: the question names it; No keeps it, Yes deletes it and the
+        // next later draw is shown.
         form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 15));
         test::control(form().pages().datenbankPage, "SpeedButton5")->click();
+        const QString shown = form().state().shownDrawText();
+        QVERIFY(shown.contains(QStringLiteral("15.08.26")));
+        m_t->dialogs.questions.clear();
+        m_t->dialogs.answers = {false};
+        test::control(form().pages().datenbankPage, "BitBtn6")->click();
+        QCOMPARE(m_t->dialogs.questions,
+                 QStringList{form().message(Msg::DeleteDrawQuestion) + QLatin1Char('|') +
+                             form().message(Msg::DeleteDrawQuestion) + QLatin1Char('\n') + shown});
+        QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
+        m_t->dialogs.answers = {true};
         test::control(form().pages().datenbankPage, "BitBtn6")->click();
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-20"}));
         QCOMPARE(form().pages().datenbankPage->pickedDate(), QDate(2026, 8, 20));

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,30 @@ private slots:
         QCOMPARE(rowWhenAsked, QStringLiteral("1,2,3,4,5,9"));
     }
 
+    void searchThatFindsNothingSaysSo()
+    {
+        // Row 1 is 1..6; the Thursday has six hits. Rows that never reach 7 hits: no question.
+        m_t->dialogs.texts = {QStringLiteral("7")};
+        test::control(form().pages().lottotippPage, "SpeedButton4")->click();
+        QVERIFY(m_t->dialogs.questions.isEmpty());
+        QCOMPARE(form().pages().statusPanel0->text(),
+                 form().message(Msg::SearchFoundNothing) + QStringLiteral(" 7"));
+    }
+
+    void aReportNoProgramOpensNamesItsFolder()
+    {
+        m_t->opener.refuse = true;
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 6));
+        m_t->dialogs.texts = {QStringLiteral("7")};
+        test::control(form().pages().datenbankPage, "BitBtn19")->click();
+        const QString path = m_home.filePath(QStringLiteral("Test.rtf"));
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(m_t->dialogs.messages, QStringList{form().message(Msg::FileNotOpened) + QLatin1Char(' ') +
+                                                    QDir::toNativeSeparators(path) + QLatin1Char('\n') +
+                                                    form().message(Msg::FileFolder) + QLatin1Char(' ') +
+                                                    QDir::toNativeSeparators(m_home.path())});
+    }
+
     void analysisCanBeStopped()
     {
         form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 6));
@@ -177,7 +202,10 @@ private slots:
         test::control(form().pages().datenbankPage, "BitBtn9")->click();
         QVERIFY(!form().longOperationRunning());
         QVERIFY(test::control(form().pages().datenbankPage, "SpeedButton40")->isHidden());
-        QVERIFY(m_t->opener.opened.isEmpty()); // a stopped walk writes no report
+        QVERIFY(m_t->opener.opened.isEmpty()); // a stopped walk writes no report, and says so
+        QVERIFY2(form().pages().statusPanel0->text().startsWith(form().message(Msg::AnalysisStopped) +
+                                                                QLatin1Char(' ')),
+                 qPrintable(form().pages().statusPanel0->text()));
     }
 };
 
