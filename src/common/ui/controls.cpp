@@ -3,6 +3,9 @@
 #include "platform/qtconvert.h"
 
 #include <QCheckBox>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +86,34 @@ QDateEdit* makeDatePicker(QWidget* parent, const char* name, const QString& hint
     picker->setMaximumDate(QDate(9999, 12, 31));
     setHint(picker, hint);
     return picker;
+}
+
+QIcon printerIcon()
+{
+    QIcon drawn;
+    for (const int size : {16, 24, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 16.0, size / 16.0);
+        painter.setPen(QPen(QColor(60, 60, 60), 0.8));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(4.5, 1.5, 7, 5)); // the paper going in
+        painter.setBrush(QColor(120, 120, 130));
+        painter.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1.2, 1.2); // the body
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(4.5, 9.5, 7, 5)); // the printed sheet
+        painter.setPen(QPen(QColor(60, 60, 60), 0.6));
+        painter.drawLine(QPointF(6, 11.5), QPointF(10, 11.5));
+        painter.drawLine(QPointF(6, 13), QPointF(10, 13));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(80, 200, 80));
+        painter.drawEllipse(QPointF(12.5, 7.5), 0.7, 0.7); // the power light
+        painter.end();
+        drawn.addPixmap(pixmap);
+    }
+    return QIcon::fromTheme(QStringLiteral("document-print"), drawn);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QDateEdit;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +45,10 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, bool checked,
                         const QString& hint = {});
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text, const QString& hint = {});
+// A printer pictogram: the desktop theme's "document-print" icon where there is one, else a
+// drawn one.
+QIcon printerIcon();
+
 // A date picker holding whole days, shown "dd.MM.yyyy" with a calendar.
 QDateEdit* makeDatePicker(QWidget* parent, const char* name, const QString& hint = {});
 

@@ -38,7 +38,7 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
         buttonsPanel, "SpeedButton12", QStringLiteral("Schein drucken"),
         QString::fromUtf8("Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp "
                           "direkt in den Schein drucken oder Online abgeben"));
-    m_printButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    m_printButton->setIcon(ui::printerIcon());
     m_distributionButton = ui::makeButton(buttonsPanel, "Button6", QStringLiteral("Tippverteilung"),
                                           QString::fromUtf8("Wie oft jede Zahl auf dem Tippschein vorkommt"));
     m_searchButton = ui::makeSpeedButton(
