@@ -78,3 +78,5 @@ Usunąć to losowanie?
 Analiza zatrzymana; nie zapisano raportu. Ocenione kroki:
 Żaden program nie otworzył pliku:
 Znajduje się w folderze:
+Liczba
+Losowania od ostatniego razu

@@ -78,3 +78,5 @@ Ninguna apuesta alcanza el mínimo de aciertos en los sorteos examinados:
 Análisis detenido; no se ha escrito ningún informe. Pasos evaluados:
 Ningún programa ha abierto el archivo:
 Está en la carpeta:
+Número de veces
+Sorteos desde la última vez

@@ -114,6 +114,12 @@ void GeneratorController::abort()
     m_pages.lottotippPage->setGenerateCaption(QString());
 }
 
+QString GeneratorController::valueAxisTitle(StatisticKind kind) const
+{
+    const bool overdue = kind == StatisticKind::NumberOverdue || kind == StatisticKind::ReintegroOverdue;
+    return message(overdue ? Msg::OverdueAxisTitle : Msg::CountAxisTitle);
+}
+
 Statistic GeneratorController::showStatistic(StatisticKind kind, bool bringToFront)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -128,7 +134,7 @@ Statistic GeneratorController::showStatistic(StatisticKind kind, bool bringToFro
     }
     const QString title = QString::fromStdString(
         axisTitle(statistic, [this](int line) { return message(line).toStdString(); }));
-    m_pages.diagrammPage->showStatistic(statistic, title);
+    m_pages.diagrammPage->showStatistic(statistic, title, valueAxisTitle(statistic.kind));
     if (bringToFront)
         m_pages.PageControl1->setCurrentWidget(m_pages.diagrammPage);
     return statistic;
@@ -224,7 +230,8 @@ void GeneratorController::toggleGeneration()
             if (report.statistic && report.statisticRun) {
                 const QString title = QString::fromStdString(
                     axisTitle(*report.statistic, [this](int line) { return message(line).toStdString(); }));
-                m_pages.diagrammPage->showStatistic(*report.statistic, title);
+                m_pages.diagrammPage->showStatistic(*report.statistic, title,
+                                                    valueAxisTitle(report.statistic->kind));
                 if (report.statistic->kind != StatisticKind::Quadruples)
                     m_pages.PageControl1->setCurrentWidget(m_pages.diagrammPage);
                 m_pages.diagrammPage->repaint();

@@ -40,6 +40,8 @@ public:
     void abort();
 
 private:
+    // The title of the diagram's value axis for a statistic.
+    QString valueAxisTitle(StatisticKind kind) const;
     // Runs an analysis as a long operation with its stop button and progress bar.
     void runAnalysis(const std::function<void()>& analysis);
     void showSearchState(const DrawSnapshot& draws, const SearchState& state);

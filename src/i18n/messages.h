@@ -83,6 +83,8 @@ enum : std::size_t {
     AnalysisStopped = 77,         // [77] «steps»: an analysis was stopped; no report written
     FileNotOpened = 78,           // [78] «path»: no program opened a report, the manual or a link
     FileFolder = 79,              // [79] «folder»: where that file lies
+    CountAxisTitle = 80,          // value-axis title of the diagrams that count
+    OverdueAxisTitle = 81,        // value-axis title of the overdue diagrams
 };
 } // namespace Msg
 

@@ -64,7 +64,7 @@ BarChart::BarChart(QWidget* parent) : QChartView(parent)
     chart()->setBackgroundRoundness(0);
 }
 
-void BarChart::showStatistic(const Statistic& statistic, const QString& title)
+void BarChart::showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle)
 {
     QChart* c = chart();
     c->removeAllSeries();
@@ -125,8 +125,15 @@ void BarChart::showStatistic(const Statistic& statistic, const QString& title)
     m_left->setTickType(QValueAxis::TicksDynamic);
     m_left->setTickAnchor(range.low);
     m_left->setTickInterval(range.step);
+    m_left->setTitleFont(titleFont);
+    m_left->setTitleText(valueTitle);
     c->addAxis(m_left, Qt::AlignLeft);
     m_series->attachAxis(m_left);
+}
+
+QString BarChart::valueTitle() const
+{
+    return m_left ? m_left->titleText() : QString();
 }
 
 QStringList BarChart::categories() const

@@ -31,7 +31,7 @@ public:
 
     // Replaces the bars with the statistic's, sets the value axis (valueAxisRange) and the
     // bottom-axis title.
-    void showStatistic(const Statistic& statistic, const QString& title);
+    void showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle = {});
 
     // What the chart shows now, for tests and for reading the diagram back.
     QStringList categories() const;
@@ -40,6 +40,7 @@ public:
     qreal valueMin() const;
     qreal valueMax() const;
     QString bottomTitle() const;
+    QString valueTitle() const;
 
 private:
     QBarSeries* m_series = nullptr; // `Series2`

@@ -95,9 +95,9 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
                 [this, kind = kind, front = bringToFront] { emit statisticRequested(kind, front); });
 }
 
-void DiagrammPage::showStatistic(const Statistic& statistic, const QString& title)
+void DiagrammPage::showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle)
 {
-    m_chart->showStatistic(statistic, title);
+    m_chart->showStatistic(statistic, title, valueTitle);
 }
 
 QDate DiagrammPage::statisticsStart() const

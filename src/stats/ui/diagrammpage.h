@@ -18,7 +18,7 @@ class DiagrammPage : public QWidget {
 public:
     explicit DiagrammPage(QWidget* parent = nullptr);
 
-    void showStatistic(const Statistic& statistic, const QString& title);
+    void showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle = {});
     // What the chart shows (Chart1), to read it back.
     const BarChart& chart() const { return *m_chart; }
     // The start date of the statistics (DateTimePicker2).

@@ -102,17 +102,18 @@ private slots:
             QAbstractButton* button;
             int bars;
             int title;
+            int valueTitle;
         } cases[] = {
-            {test::control(form().pages().datenbankPage, "Button5"), 49, 28},
-            {test::control(form().pages().diagrammPage, "SpeedButton33"), 10, 3},
-            {test::control(form().pages().datenbankPage, "Button8"), 10, 38},
-            {test::control(form().pages().datenbankPage, "Button2"), 48, 9},
-            {test::control(form().pages().datenbankPage, "Button3"), 47, 11},
-            {test::control(form().pages().datenbankPage, "Button4"), 49, 15},
-            {test::control(form().pages().datenbankPage, "Button9"), 7, 44},
-            {test::control(form().pages().datenbankPage, "Button10"), 7, 46},
-            {test::control(form().pages().datenbankPage, "Button11"), 7, 48},
-            {test::control(form().pages().lottotippPage, "Button6"), 49, 29},
+            {test::control(form().pages().datenbankPage, "Button5"), 49, 28, Msg::OverdueAxisTitle},
+            {test::control(form().pages().diagrammPage, "SpeedButton33"), 10, 3, Msg::CountAxisTitle},
+            {test::control(form().pages().datenbankPage, "Button8"), 10, 38, Msg::OverdueAxisTitle},
+            {test::control(form().pages().datenbankPage, "Button2"), 48, 9, Msg::CountAxisTitle},
+            {test::control(form().pages().datenbankPage, "Button3"), 47, 11, Msg::CountAxisTitle},
+            {test::control(form().pages().datenbankPage, "Button4"), 49, 15, Msg::CountAxisTitle},
+            {test::control(form().pages().datenbankPage, "Button9"), 7, 44, Msg::CountAxisTitle},
+            {test::control(form().pages().datenbankPage, "Button10"), 7, 46, Msg::CountAxisTitle},
+            {test::control(form().pages().datenbankPage, "Button11"), 7, 48, Msg::CountAxisTitle},
+            {test::control(form().pages().lottotippPage, "Button6"), 49, 29, Msg::CountAxisTitle},
         };
         for (const auto& c : cases) {
             form().pages().PageControl1->setCurrentIndex(0);
@@ -121,6 +122,7 @@ private slots:
             QCOMPARE(chart().categories().size(), c.bars);
             QVERIFY2(chart().bottomTitle().contains(form().message(c.title)),
                      qPrintable(chart().bottomTitle()));
+            QCOMPARE(chart().valueTitle(), form().message(c.valueTitle));
             QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().diagrammPage);
         }
     }
