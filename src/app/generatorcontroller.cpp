@@ -114,6 +114,12 @@ void GeneratorController::abort()
     m_pages.lottotippPage->setGenerateCaption(QString());
 }
 
+void GeneratorController::refreshStatistic()
+{
+    if (m_shownStatistic)
+        showStatistic(*m_shownStatistic, false);
+}
+
 QString GeneratorController::valueAxisTitle(StatisticKind kind) const
 {
     const bool overdue = kind == StatisticKind::NumberOverdue || kind == StatisticKind::ReintegroOverdue;
@@ -122,6 +128,7 @@ QString GeneratorController::valueAxisTitle(StatisticKind kind) const
 
 Statistic GeneratorController::showStatistic(StatisticKind kind, bool bringToFront)
 {
+    m_shownStatistic = kind;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     Statistic statistic;

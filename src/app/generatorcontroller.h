@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/controller.h"
 #include "draws/drawrecord.h"
 #include "generator/generatorparams.h"
@@ -39,7 +41,11 @@ public:
     // Asks a running generator run or analysis to stop (the window is closing).
     void abort();
 
+    // Draws the diagram shown last again (its titles in the language now applied).
+    void refreshStatistic();
+
 private:
+    std::optional<StatisticKind> m_shownStatistic;
     // The title of the diagram's value axis for a statistic.
     QString valueAxisTitle(StatisticKind kind) const;
     // Runs an analysis as a long operation with its stop button and progress bar.

@@ -201,6 +201,7 @@ void MainWindow::switchLanguage(int index)
         if (m_started) {
             m_tipSheet->updateSlipNumberCaption();
             m_drawHistory->refreshShownDrawText();
+            m_generator->refreshStatistic();
         }
         m_balance->updateTexts();
     });

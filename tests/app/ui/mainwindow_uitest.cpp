@@ -15,6 +15,8 @@
 #include "platform/qtconvert.h"
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
+#include "stats/ui/barchart.h"
+#include "stats/ui/diagrammpage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 
@@ -119,6 +121,11 @@ private slots:
             const QString text = w->pages().drawStrip->drawText();
             QVERIFY2(text.startsWith(c.thursday, Qt::CaseInsensitive), qPrintable(text));
             QCOMPARE(w->pages().datenbankPage->shownDrawText(), text);
+            // The diagram shown at start is drawn again with the language's titles.
+            const BarChart& chart = w->pages().diagrammPage->chart();
+            QVERIFY2(chart.bottomTitle().startsWith(w->message(Msg::FrequencyTitle)),
+                     qPrintable(chart.bottomTitle()));
+            QCOMPARE(chart.valueTitle(), w->message(Msg::CountAxisTitle));
         }
     }
 
