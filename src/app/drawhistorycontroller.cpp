@@ -283,6 +283,42 @@ QString DrawHistoryController::plannedBackupPath() const
                                                                  QStringLiteral("yyyyMMdd-HHmmss")))));
 }
 
+void DrawHistoryController::startUpdateRun()
+{
+    if (!m_http)
+        m_http = std::make_unique<platform::HttpClient>();
+    m_updateStop = false;
+    m_progress.clear();
+    m_window.setLongOperation(LongOperation::DrawUpdate);
+}
+
+void DrawHistoryController::showProgress(const QString& text)
+{
+    m_progress = text;
+    m_pages.statusPanel0->setText(text);
+}
+
+void DrawHistoryController::showReceivedDraw(const DrawRecord& record)
+{
+    m_state.setShownDrawTexts(qs(drawText(record, true, m_services.localizer.weekdayNames())),
+                              qs(rowSumText(record)));
+}
+
+bool DrawHistoryController::updateStopRequested()
+{
+    QCoreApplication::processEvents();
+    return m_updateStop;
+}
+
+void DrawHistoryController::endUpdateRun()
+{
+    // A progress text does not outlive its update; a closing message stays.
+    if (!m_progress.isEmpty() && m_pages.statusPanel0->text() == m_progress)
+        m_pages.statusPanel0->clear();
+    m_window.setLongOperation(LongOperation::None);
+    m_window.closeIfRequested();
+}
+
 void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
 {
     std::unique_ptr<platform::HistoryLock> lock;
@@ -295,37 +331,18 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
         m_pages.statusPanel0->setText(QString::fromStdString(e.what()));
         return;
     }
-    if (!m_http)
-        m_http = std::make_unique<platform::HttpClient>();
+    startUpdateRun();
+    const auto finish = qScopeGuard([this] { endUpdateRun(); });
     const DrawFetch fetch = platform::makeDrawFetch(*m_http, m_pages.internetPage->drawServer(),
                                                     [this] { return m_pages.internetPage->proxy(); });
-    m_updateStop = false;
-    m_window.setLongOperation(LongOperation::DrawUpdate);
-    QString progress; // the progress text the update shows last
-    const auto finish = qScopeGuard([this, &progress] {
-        // A progress text does not outlive its update; a closing message stays.
-        if (!progress.isEmpty() && m_pages.statusPanel0->text() == progress)
-            m_pages.statusPanel0->clear();
-        m_window.setLongOperation(LongOperation::None);
-        m_window.closeIfRequested();
-    });
 
     UpdateCallbacks callbacks;
-    callbacks.status = [this, &progress](const std::string& text) {
-        progress = QString::fromStdString(text);
-        m_pages.statusPanel0->setText(progress);
-    };
+    callbacks.status = [this](const std::string& text) { showProgress(qs(text)); };
     callbacks.note = [this](const std::string& text) {
         m_pages.statusPanel1->setText(QString::fromStdString(text));
     };
-    callbacks.drawReceived = [this](const DrawRecord& record) {
-        m_state.setShownDrawTexts(qs(drawText(record, true, m_services.localizer.weekdayNames())),
-                                  qs(rowSumText(record)));
-    };
-    callbacks.stopRequested = [this] {
-        QCoreApplication::processEvents();
-        return m_updateStop;
-    };
+    callbacks.drawReceived = [this](const DrawRecord& record) { showReceivedDraw(record); };
+    callbacks.stopRequested = [this] { return updateStopRequested(); };
     callbacks.linesIgnored = [this](int date, int count) {
         m_pages.statusPanel1->setText(QString::number(count) + QLatin1Char(' ') +
                                       message(Msg::AnswerLinesIgnored) + QLatin1Char(' ') +

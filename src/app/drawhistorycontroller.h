@@ -55,6 +55,14 @@ private:
     void setPickerToShownDraw();
     void applyStep(bool forward);
     void runUpdate(bool rebuild, bool fromStart = false);
+    // The update runs, from the draw-data server or the results feed, share these: the
+    // window's long-operation state, the progress text in the status bar that ends with the
+    // run, the received draw's text in the draw strip, and the stop button.
+    void startUpdateRun();
+    void showProgress(const QString& text);
+    void showReceivedDraw(const DrawRecord& record);
+    bool updateStopRequested();
+    void endUpdateRun();
     enum class FeedOperation { Update, Rebuild, Prizes };
     void runFeedOperation(FeedOperation operation, bool fromStart = false);
     // Takes the history's writer lock, waiting a few seconds for another writer while the
@@ -65,6 +73,7 @@ private:
 
     std::unique_ptr<platform::HttpClient> m_http;
     bool m_updateStop = false;
+    QString m_progress; // the progress text the running update shows last
 };
 
 } // namespace primitiva

@@ -55,38 +55,18 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
         report(e.what());
         return;
     }
-    if (!m_http)
-        m_http = std::make_unique<platform::HttpClient>();
+    startUpdateRun();
+    const auto finish = qScopeGuard([this] { endUpdateRun(); });
     const FeedFetch fetch = platform::makeFeedFetch(*m_http, m_pages.internetPage->resultsFeed(),
                                                     [this] { return m_pages.internetPage->proxy(); });
-    m_updateStop = false;
-    m_window.setLongOperation(LongOperation::DrawUpdate);
-    QString progress; // the progress text the update shows last
-    const auto finish = qScopeGuard([this, &progress] {
-        // A progress text does not outlive its update; a closing message stays.
-        if (!progress.isEmpty() && m_pages.statusPanel0->text() == progress)
-            m_pages.statusPanel0->clear();
-        m_window.setLongOperation(LongOperation::None);
-        m_window.closeIfRequested();
-    });
 
     FeedCallbacks callbacks;
-    callbacks.status = [this, &progress](const std::string& text) {
-        progress = qs(text);
-        m_pages.statusPanel0->setText(progress);
+    callbacks.status = [this](const std::string& text) { showProgress(qs(text)); };
+    callbacks.answered = [this](const DayRange& range, int draws) {
+        showProgress(qs(rangeText(range)) + QLatin1Char(' ') + QString::number(draws));
     };
-    callbacks.answered = [this, &progress](const DayRange& range, int draws) {
-        progress = qs(rangeText(range)) + QLatin1Char(' ') + QString::number(draws);
-        m_pages.statusPanel0->setText(progress);
-    };
-    callbacks.drawReceived = [this](const DrawRecord& record) {
-        m_state.setShownDrawTexts(qs(drawText(record, true, m_services.localizer.weekdayNames())),
-                                  qs(rowSumText(record)));
-    };
-    callbacks.stopRequested = [this] {
-        QCoreApplication::processEvents();
-        return m_updateStop;
-    };
+    callbacks.drawReceived = [this](const DrawRecord& record) { showReceivedDraw(record); };
+    callbacks.stopRequested = [this] { return updateStopRequested(); };
     QStringList differing;
     callbacks.mismatch = [&differing](const DrawRecord& stored, const DrawRecord&) {
         differing << qs(displayDate(stored.date));
