@@ -65,7 +65,7 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
     setFont(designFont);
 
     m_pages.PageControl1 = new QTabWidget(this);
-    m_pages.PageControl1->setObjectName(QStringLiteral("m_pages.PageControl1"));
+    m_pages.PageControl1->setObjectName(QStringLiteral("PageControl1"));
     m_pages.lottotippPage = new LottotippPage(m_pages.PageControl1);
     m_pages.berechnungPage = new BerechnungPage(m_pages.PageControl1);
     m_pages.diagrammPage = new DiagrammPage(m_pages.PageControl1);

@@ -104,6 +104,18 @@ private slots:
         QVERIFY(m_dialogs.messages.isEmpty());
     }
 
+    void theWindowsPartsKeepTheirObjectNames()
+    {
+        // Language files, stored settings and scripts address the window's parts by these names.
+        auto w = startWindow();
+        for (const char* name : {"PageControl1", "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
+                                 "StatusBar1", "StatusPanel0", "StatusPanel1", "ProgressBar1"})
+            QVERIFY2(w->findChild<QWidget*>(QLatin1String(name)), name);
+        for (const char* name : {"Aktualisieren1", "Berechnen1", "Sprache1", "Hilfe1", "Dokumentationanzeigen1",
+                                 "Schlieen1", "Bilanz1"})
+            QVERIFY2(w->findChild<QAction*>(QLatin1String(name)), name);
+    }
+
     void weekdayNamesFollowTheProgramLanguage()
     {
         // The shown draw (Thursday 21.07.22) in the draw strip and on the "Datenbank" page, and
