@@ -20,6 +20,7 @@
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
