@@ -95,6 +95,9 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
     m_pages.datenbankPage->setPickedDate(m_services.clock.today());
 
     resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+    // The window shrinks back to about its designed size whatever the pages' content asks for
+    // while enlarged: the content scales down with the height.
+    setMinimumSize(kDesignClientSize.width() * 4 / 5, kDesignClientSize.height() * 4 / 5);
     qApp->installEventFilter(this);
 }
 
@@ -371,6 +374,7 @@ void MainWindow::scaleToHeight()
     QFont font = m_pages.PageControl1->font();
     font.setPointSizeF(m_baseFontSize * m_scale);
     m_pages.PageControl1->setFont(font);
+    ui::scaleOwnSizes(m_pages.PageControl1, m_scale);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -2,13 +2,14 @@
 
 #include "platform/qtconvert.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 #include <QDateEdit>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -86,6 +87,41 @@ QDateEdit* makeDatePicker(QWidget* parent, const char* name, const QString& hint
     picker->setMaximumDate(QDate(9999, 12, 31));
     setHint(picker, hint);
     return picker;
+}
+
+void scaleOwnSizes(QWidget* root, double scale)
+{
+    static const char* const baseFont = "primitivaBaseFont";
+    static const char* const baseIcon = "primitivaBaseIconSize";
+    static const char* const baseMinimumWidth = "primitivaBaseMinimumWidth";
+    static const char* const baseMaximumWidth = "primitivaBaseMaximumWidth";
+    const auto scaled = [scale](int size) { return static_cast<int>(size * scale + 0.5); };
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (widget->testAttribute(Qt::WA_SetFont) || widget->property(baseFont).isValid()) {
+            if (!widget->property(baseFont).isValid())
+                widget->setProperty(baseFont, widget->font().pointSizeF());
+            const double base = widget->property(baseFont).toDouble();
+            if (base > 0) {
+                QFont font = widget->font();
+                font.setPointSizeF(base * scale);
+                widget->setFont(font);
+            }
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->icon().isNull()) {
+            if (!button->property(baseIcon).isValid())
+                button->setProperty(baseIcon, button->iconSize());
+            const QSize base = button->property(baseIcon).toSize();
+            button->setIconSize(QSize(scaled(base.width()), scaled(base.height())));
+        }
+        if (!widget->property(baseMinimumWidth).isValid()) {
+            widget->setProperty(baseMinimumWidth, widget->minimumWidth());
+            widget->setProperty(baseMaximumWidth, widget->maximumWidth());
+        }
+        if (const int minimum = widget->property(baseMinimumWidth).toInt(); minimum > 0)
+            widget->setMinimumWidth(scaled(minimum));
+        if (const int maximum = widget->property(baseMaximumWidth).toInt(); maximum < QWIDGETSIZE_MAX)
+            widget->setMaximumWidth(scaled(maximum));
+    }
 }
 
 QIcon printerIcon()

@@ -109,11 +109,11 @@ private slots:
     {
         // Language files, stored settings and scripts address the window's parts by these names.
         auto w = startWindow();
-        for (const char* name : {"PageControl1", "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
-                                 "StatusBar1", "StatusPanel0", "StatusPanel1", "ProgressBar1"})
+        for (const char* name : {"PageControl1", "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
+                                 "TabSheet5", "StatusBar1", "StatusPanel0", "StatusPanel1", "ProgressBar1"})
             QVERIFY2(w->findChild<QWidget*>(QLatin1String(name)), name);
-        for (const char* name : {"Aktualisieren1", "Berechnen1", "Sprache1", "Hilfe1", "Dokumentationanzeigen1",
-                                 "Schlieen1", "Bilanz1"})
+        for (const char* name : {"Aktualisieren1", "Berechnen1", "Sprache1", "Hilfe1",
+                                 "Dokumentationanzeigen1", "Schlieen1", "Bilanz1"})
             QVERIFY2(w->findChild<QAction*>(QLatin1String(name)), name);
     }
 
@@ -303,6 +303,17 @@ private slots:
         QCOMPARE(w->pageScale(), scale);
         w->resize(w->width(), height * 3 / 2);
         QTRY_VERIFY(w->pageScale() > scale * 1.4);
+        // Fonts of their own and icons grow too, and the window shrinks back at once.
+        const QLabel* drawText = w->pages().drawStrip->findChild<QLabel*>(QStringLiteral("Label35"));
+        const QAbstractButton* previous =
+            w->pages().drawStrip->findChild<QAbstractButton*>(QStringLiteral("SpeedButton6"));
+        const double grownFont = drawText->font().pointSizeF();
+        const int grownIcon = previous->iconSize().height();
+        w->resize(w->width(), height);
+        QTRY_COMPARE(w->height(), height);
+        QTRY_VERIFY(std::abs(w->pageScale() - scale) < 0.01);
+        QVERIFY2(drawText->font().pointSizeF() < grownFont / 1.4, qPrintable(QString::number(grownFont)));
+        QVERIFY(previous->iconSize().height() < grownIcon);
     }
 
     void aLongStatusTextEndsInAnEllipsisWithTheWholeTextAsTooltip()
