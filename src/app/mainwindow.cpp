@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -375,6 +376,14 @@ void MainWindow::scaleToHeight()
     font.setPointSizeF(m_baseFontSize * m_scale);
     m_pages.PageControl1->setFont(font);
     ui::scaleOwnSizes(m_pages.PageControl1, m_scale);
+    // The check boxes' and radio buttons' indicators grow with the text beside them.
+    const int indicator = static_cast<int>(
+        m_pages.PageControl1->style()->pixelMetric(QStyle::PM_IndicatorWidth) * m_scale + 0.5);
+    m_pages.PageControl1->setStyleSheet(
+        m_scale > 1.05
+            ? QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }")
+                  .arg(indicator)
+            : QString());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
