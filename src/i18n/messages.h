@@ -62,7 +62,6 @@ enum : std::size_t {
     ImportAddedPrefix = 56,       // "Neue Ziehungen:" «n»
     ImportKeptPrefix = 57,        // "bereits vorhanden:" «n»
     ResultsFileType = 58,         // file-dialog filter name
-    NoDrawServer = 59,            // no address of the draw-data server
     RebuildKeepsBackup = 60,      // rebuild question: «backup» is replaced by the backup's name
     NoGateway = 61,               // no address of the submission gateway
     HistoryBusy = 62,             // another writer holds the history's lock
