@@ -80,3 +80,117 @@ Analiza zatrzymana; nie zapisano raportu. Ocenione kroki:
 Znajduje się w folderze:
 Liczba
 Losowania od ostatniego razu
+Nie można połączyć się z %1: połączenie zostało odrzucone
+Nie można połączyć się z %1: nie znaleziono nazwy hosta "%2"
+Połączenie z %1 zostało zamknięte, zanim odpowiedź była kompletna
+Brak odpowiedzi od %1 w ciągu %2
+Brak bezpiecznego połączenia z %1: %2
+Proxy %1 wymaga nazwy użytkownika i hasła
+Brak prawidłowej odpowiedzi HTTP od %1 (%2)
+Żądanie do %1 nie powiodło się: %2
+proxy %1
+Brak pełnej odpowiedzi od %1 w ciągu %2
+Odpowiedź od %1 jest większa niż %2 bajtów
+Żądanie zostało przerwane
+Serwer proxy %1 nie jest nazwą hosta ani adresem
+Port proxy %1 nie jest numerem portu (od 1 do 65535)
+Nie podano adresu: %1 (ustawienie %2)
+Adres %1 (%2, ustawienie %3) jest nieprawidłowy: %4
+nie jest adresem http:// ani https://
+nie zawiera nazwy hosta
+nie może zawierać nazwy użytkownika ani hasła
+nie może zawierać zapytania ("?...")
+nie może zawierać fragmentu ("#...")
+serwer danych losowań
+serwer wysyłki
+serwis wyników
+Serwis wyników nie odpowiedział w formacie JSON (%1)
+Serwis wyników nie odpowiedział listą losowań
+Lista serwisu wyników zawiera coś, co nie jest losowaniem
+Losowanie z serwisu wyników nie ma daty lub kombinacji
+Losowanie z serwisu wyników ma tabelę wygranych, która nie jest listą
+Serwis wyników odrzucił żądanie (HTTP %1 %2)
+Serwis wyników odpowiedział stroną internetową zamiast wyników
+kombinacja %1: %2
+nie ma postaci n - n - n - n - n - n C(n) R(n)
+zawiera wartość, która nie jest liczbą
+nie zaczyna się od sześciu liczb
+zawiera liczbę %1 spoza zakresu od 1 do 49
+zawiera dwukrotnie liczbę %1
+po sześciu liczbach brakuje liczby dodatkowej C(n)
+nie zawiera liczby dodatkowej od 1 do 49, która nie należy do sześciu liczb
+jej reintegro nie jest cyfrą
+po reintegro następuje jeszcze coś
+Serwis wyników podał datę %1, która nie jest datą
+Losowanie z dnia %1 w serwisie wyników
+%1 leży poza zakresem żądanych dni (%2)
+%1 występuje dwukrotnie
+wygrana %1 lub liczba zwycięzców %2 w kategorii %3 nie jest liczbą
+kategoria wygranej %1 występuje dwukrotnie
+data %1 nie jest datą losowania od %2 do dziś (%3)
+liczba %1 nie jest z zakresu od 1 do 49
+liczba dodatkowa %1 nie jest z zakresu od 1 do 49
+reintegro %1 nie jest z zakresu od 0 do 9
+Odpowiedź dla dnia %1 nie jest losowaniem, które można zapisać: %2
+%1 musi mieścić się w zakresie od %2 do %3, a nie %4.
+Plik losowań nie zawiera żadnego losowania.
+Data losowania nie jest prawidłową datą.
+Liczba nr %1
+Liczba dodatkowa
+Reintegro
+Cyfra gry dodatkowej
+%1 nie jest prawidłową liczbą całkowitą.
+Nie można zapisać losowania: %1.
+Nie można otworzyć "%1": %2
+Nie można odczytać "%1": %2
+Nie można zapisać "%1": %2
+Nie można utworzyć "%1": %2
+Nie można zamknąć "%1": %2
+Nie można zastąpić "%1": %2
+Nie można zachować kopii zapasowej pliku losowań jako "%1": %2
+Nie można zachować kopii zapasowej pliku losowań: zbyt wiele kopii o nazwach podobnych do "%1"
+"%1" nie jest zwykłym plikiem i nie można go odczytać jako %2
+"%1" jest za duży: %2 może mieć najwyżej %3 KiB
+"%1" nie jest zwykłym plikiem i nie może być plikiem losowań
+"%1" jest za duży jak na plik losowań (ponad %2 MiB)
+Poprzedni plik losowań zachowano jako "%1".
+plik wyników
+plik tabel wygranych
+lista wag
+plik zakładów
+wiersz %1: %2
+oczekiwano: data, sześć liczb, liczba dodatkowa i reintegro
+liczba %1 występuje dwukrotnie
+liczba dodatkowa %1 jest jedną z sześciu liczb
+data %1 występuje już w wierszu %2
+nieprawidłowa data %1
+oczekiwano: data,kategoria,zwycięzcy,kwota, a nie %1
+liczba zwycięzców i kwota w centach muszą być liczbami całkowitymi od 0 wzwyż
+kategoria %1 z dnia %2 występuje dwukrotnie
+Waga %1 liczby %2 nie jest liczbą całkowitą
+Waga liczby %1 zawiera podział wiersza
+Lista wag ma 49 wierszy, po jednym na liczbę; ta ma %1
+Wiersz %1 listy wag zawiera %2, co nie jest wagą (liczbą całkowitą od 0 wzwyż)
+Wagi wymagają %1 pozycji w puli liczb, a mieści ona najwyżej %2. Zmniejsz wagi.
+Zakład %1 jest zablokowany, ale jego pole %2 zawiera "%3", a nie liczbę od 1 do 49. Uzupełnij zakład lub go odblokuj.
+Zakład %1, pole %2 zawiera %3, czego plik zakładów nie może przechować
+%1 w zakładzie %2 nie jest liczbą całkowitą
+Położenie wydruku na kuponie, "%1" (%2): "%3" nie jest liczbą całkowitą
+Położenie wydruku na kuponie, "%1" (%2): %3 wykracza poza %4
+Pole zakładu Edit%1: "%2" nie jest liczbą od 1 do 49
+Serwer wysyłki nie odpowiedział adresem internetowym: %1
+Adres portalu jest dłuższy niż %1 znaków (%2)
+Nie można zapisać pliku ustawień "%1"
+Nie można odczytać "%1"
+%1: to nie jest plik ustawień
+Nie można utworzyć folderu "%1"
+tabele wygranych pochodzą z serwisu wyników (ustawienie ResultsFeed); serwer danych losowań (ustawienie DrawServer) ich nie ma
+D: nie podano pliku zakładów
+%1 %2 nie jest liczbą od %3 do %4
+liczba
+liczba dodatkowa
+reintegro
+%1 nie jest datą (RRRR-MM-DD lub D/M/RRRR)
+%1 nie jest datą RRRR-MM-DD
+%1 nie jest kategorią wygranej (E, od 1 do 5, R)
+Nie można zapisać "%1"

@@ -80,3 +80,117 @@ Ningún programa ha abierto el archivo:
 Está en la carpeta:
 Número de veces
 Sorteos desde la última vez
+No se puede conectar con %1: se ha rechazado la conexión
+No se puede conectar con %1: no se ha encontrado el nombre de servidor "%2"
+La conexión con %1 se cerró antes de que la respuesta estuviera completa
+No se ha recibido ninguna respuesta desde %1 en %2
+No se pudo establecer una conexión segura con %1: %2
+El servidor proxy %1 pide un nombre de usuario y una contraseña
+No se ha recibido ninguna respuesta HTTP válida desde %1 (%2)
+Ha fallado la comunicación con %1: %2
+el servidor proxy %1
+No se ha recibido una respuesta completa desde %1 en %2
+La respuesta recibida desde %1 supera los %2 bytes
+Se ha detenido la solicitud
+El servidor proxy %1 no es un nombre de servidor ni una dirección
+El puerto del proxy %1 no es un número de puerto (de 1 a 65535)
+No se ha indicado la dirección del %1 (ajuste %2)
+La dirección %1 del %2 (ajuste %3) no se puede usar: %4
+no es una dirección http:// ni https://
+no indica ningún servidor
+no puede contener nombre de usuario ni contraseña
+no puede tener consulta ("?...")
+no puede tener fragmento ("#...")
+servidor de datos de sorteos
+servidor de envío
+servicio de resultados
+El servicio de resultados no respondió con JSON (%1)
+El servicio de resultados no respondió con una lista de sorteos
+La lista del servicio de resultados contiene algo que no es un sorteo
+Un sorteo del servicio de resultados no tiene fecha o no tiene combinación
+Un sorteo del servicio de resultados tiene una tabla de premios que no es una lista
+El servicio de resultados rechazó la solicitud (HTTP %1 %2)
+El servicio de resultados respondió con una página web en lugar de resultados
+la combinación %1: %2
+no tiene la forma n - n - n - n - n - n C(n) R(n)
+contiene un valor que no es un número
+no empieza con seis números
+contiene el número %1, que no está entre 1 y 49
+contiene el número %1 dos veces
+no tiene complementario C(n) después de los seis números
+no tiene ningún complementario entre 1 y 49 que no sea uno de los seis números
+tiene un reintegro que no es una cifra
+tiene algo más después del reintegro
+El servicio de resultados indicó la fecha %1, que no es una fecha válida
+El sorteo del %1 en el servicio de resultados
+%1 está fuera de los días solicitados (%2)
+%1 aparece dos veces
+el premio %1 o los acertantes %2 de la categoría %3 no es un número
+la categoría de premio %1 aparece dos veces
+la fecha %1 no es una fecha de sorteo entre el %2 y hoy (%3)
+el número %1 no está entre 1 y 49
+el complementario %1 no está entre 1 y 49
+el reintegro %1 no está entre 0 y 9
+La respuesta para el %1 no es un sorteo que se pueda guardar: %2
+%1 debe estar entre %2 y %3, no %4.
+El archivo de sorteos no contiene ningún sorteo.
+La fecha del sorteo no es una fecha válida.
+El número de la posición %1
+El complementario
+El reintegro
+Una cifra de los juegos adicionales
+%1 no es un valor entero válido.
+No se puede guardar el sorteo: %1.
+No se puede abrir "%1": %2
+No se puede leer "%1": %2
+No se puede escribir "%1": %2
+No se puede crear "%1": %2
+No se puede cerrar "%1": %2
+No se puede reemplazar "%1": %2
+No se puede guardar una copia de seguridad del archivo de sorteos como "%1": %2
+No se puede hacer una copia de seguridad del archivo de sorteos: hay demasiadas copias con nombres como "%1"
+"%1" no es un archivo normal y no se puede leer como %2
+"%1" es demasiado grande (más de %3 KiB) para leerlo como %2
+"%1" no es un archivo normal y no puede ser un archivo de sorteos
+"%1" es demasiado grande para ser un archivo de sorteos (más de %2 MiB)
+El archivo de sorteos anterior se conserva como "%1".
+archivo de resultados
+archivo de tablas de premios
+lista de pesos
+archivo de apuestas
+línea %1: %2
+se esperaba fecha, seis números, complementario y reintegro
+el número %1 aparece dos veces
+el complementario %1 es uno de los seis números
+la fecha %1 ya aparece en la línea %2
+fecha no válida %1
+se esperaba fecha,categoría,acertantes,importe, no %1
+los acertantes y el importe en céntimos deben ser números enteros a partir de 0
+la categoría %1 del %2 aparece dos veces
+El peso %1 del número %2 no es un número entero
+El peso del número %1 contiene un salto de línea
+Una lista de pesos tiene 49 líneas, una por número; esta tiene %1
+La línea %1 de la lista de pesos contiene %2, que no es un peso (un número entero a partir de 0)
+Los pesos piden %1 entradas en la bolsa de números, pero esta admite como máximo %2. Reduzca los pesos.
+La fila %1 está bloqueada, pero su campo %2 contiene "%3", no un número de 1 a 49. Complete la fila o desbloquéela.
+La fila %1, campo %2, contiene %3, que no se puede guardar en un archivo de apuestas
+%1 en la fila %2 no es un número entero
+Posición de la impresión en el boleto, "%1" (%2): "%3" no es un número entero
+Posición de la impresión en el boleto, "%1" (%2): %3 sobrepasa el límite %4
+Campo de apuesta Edit%1: "%2" no es un número de 1 a 49
+El servidor de envío no respondió con una dirección web: %1
+La dirección del portal tiene más de %1 caracteres (%2)
+No se puede escribir el archivo de configuración "%1"
+No se puede leer "%1"
+%1: no es un archivo de configuración
+No se puede crear la carpeta "%1"
+las tablas de premios proceden del servicio de resultados (ajuste ResultsFeed); el servidor de datos de sorteos (ajuste DrawServer) no tiene ninguna
+D: no se ha indicado ningún archivo de apuestas
+el %1 %2 no es un número entre %3 y %4
+número
+complementario
+reintegro
+%1 no es una fecha (AAAA-MM-DD o D/M/AAAA)
+%1 no es una fecha AAAA-MM-DD
+%1 no es una categoría de premio (E, 1 a 5, R)
+No se puede escribir "%1"

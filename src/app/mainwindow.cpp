@@ -19,6 +19,7 @@
 #include "generator/ui/berechnungpage.h"
 #include "i18n/languages.h"
 #include "i18n/messages.h"
+#include "i18n/messagetext.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -277,7 +278,7 @@ void MainWindow::runStartSequence()
             } else if (m_arguments.first() == QLatin1String("D")) {
                 // Print-only start: load the tip file, print the slip, close.
                 if (m_arguments.size() < 2)
-                    throw Error("D: no tip file given");
+                    throw Error(messageText(Msg::NoTipFileGiven));
                 m_tipSheet->loadSheet(m_arguments.at(1));
                 if (m_printing->printSlip())
                     QTimer::singleShot(0, this, &QWidget::close);

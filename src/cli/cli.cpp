@@ -5,6 +5,8 @@
 #include "common/settingdefs.h"
 #include "common/settingsstore.h"
 #include "common/text.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
 #include "platform/qtsettingsstore.h"
@@ -124,7 +126,7 @@ int run(const Arguments& argv)
         settings = loadSettings(empty, today);
     } else if (!settingsFile.empty()) {
         if (!QFileInfo(QString::fromStdString(settingsFile)).isFile())
-            throw IoError("Cannot open \"" + settingsFile + "\": " + std::strerror(ENOENT));
+            throw IoError(messageText(Msg::CannotOpen, {settingsFile, std::strerror(ENOENT)}));
         platform::QtSettingsStore store(QString::fromStdString(settingsFile));
         store.checkReadable();
         settings = loadSettings(store, today);
@@ -154,6 +156,11 @@ int run(const Arguments& argv)
         context.home = home;
         if (context.home.back() != '/')
             context.home += '/';
+    }
+    // Error texts in the stored language; without a table they stay in the built-in English.
+    try {
+        setMessageLanguage(messageTable(context));
+    } catch (const Error&) {
     }
     return found->second(context, args);
 }

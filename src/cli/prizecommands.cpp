@@ -7,6 +7,7 @@
 #include "draws/prizetable.h"
 #include "evaluation/balance.h"
 #include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -92,8 +93,7 @@ int cmdBalance(Context& context, const Arguments& args)
     if (!price) {
         const std::string setting = settingString(context.settings, "Einsatz");
         if (!(price = parseBetPrice(setting)))
-            throw Error("The bet price (setting Einsatz) " + quoteInput(setting) +
-                        " is not an amount such as 1,00");
+            throw Error(message(context, Msg::BetPriceNotAnAmount) + " " + quoteInput(setting));
     }
 
     const TipSheet sheet = loadSheet(context, sheetFile);

@@ -8,6 +8,7 @@
 #include "draws/drawupdate.h"
 #include "draws/resultsfeed.h"
 #include "i18n/messages.h"
+#include "i18n/messagetext.h"
 #include "platform/httpclient.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
@@ -91,8 +92,7 @@ int updateFromServer(Context& context, const UpdateOptions& options, platform::H
     const DrawFetch fetch = platform::makeDrawFetch(
         client, platform::qs(settingString(context.settings, "DrawServer")), [proxy] { return proxy; });
     if (options.prizesFrom)
-        throw Error("update --prizes: the prize tables come from the results feed (setting ResultsFeed); the "
-                    "draw-data server (setting DrawServer) has none");
+        throw Error("update --prizes: " + messageText(Msg::PrizesNeedFeed));
 
     StatusLines lines(context);
     UpdateCallbacks callbacks;

@@ -1,6 +1,8 @@
 #include "common/fileio.h"
 
 #include "common/error.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <cerrno>
 #include <cstring>
@@ -57,9 +59,9 @@ void setFileOperations(FileOperations* operations)
     installed = operations;
 }
 
-void throwIoError(std::string_view what, const std::string& path, int error)
+void throwIoError(std::size_t line, const std::string& path, int error)
 {
-    throw IoError(std::string(what) + " \"" + path + "\": " + std::strerror(error ? error : EIO));
+    throw IoError(messageText(line, {path, std::strerror(error ? error : EIO)}));
 }
 
 FileHandle::~FileHandle()
@@ -73,7 +75,7 @@ void FileHandle::close(const std::string& path)
     const int fd = m_fd;
     m_fd = -1;
     if (fd >= 0 && fileOperations().close(fd) != 0)
-        throwIoError("Cannot close", path, errno);
+        throwIoError(Msg::CannotClose, path, errno);
 }
 
 FileHandle openForWriting(const std::string& path, int flags)
@@ -81,7 +83,7 @@ FileHandle openForWriting(const std::string& path, int flags)
     errno = 0;
     const int fd = fileOperations().open(path.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0)
-        throwIoError("Cannot create", path, errno);
+        throwIoError(Msg::CannotCreate, path, errno);
     return FileHandle(fd);
 }
 
@@ -93,7 +95,7 @@ void writeAll(const FileHandle& file, std::string_view bytes, const std::string&
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            throwIoError("Cannot write", path, written == 0 ? ENOSPC : errno);
+            throwIoError(Msg::CannotWrite, path, written == 0 ? ENOSPC : errno);
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }
@@ -102,7 +104,7 @@ void syncFile(const FileHandle& file, const std::string& path)
 {
     errno = 0;
     if (fileOperations().fsync(file.fd()) != 0 && errno != EINVAL && errno != EROFS)
-        throwIoError("Cannot write", path, errno);
+        throwIoError(Msg::CannotWrite, path, errno);
 }
 
 void replaceFile(const std::string& path, std::string_view bytes, const std::string& tempPath)
@@ -120,7 +122,7 @@ void replaceFile(const std::string& path, std::string_view bytes, const std::str
     if (fileOperations().rename(tempPath.c_str(), path.c_str()) != 0) {
         const int error = errno;
         fileOperations().unlink(tempPath.c_str());
-        throwIoError("Cannot replace", path, error);
+        throwIoError(Msg::CannotReplace, path, error);
     }
     syncFolderOf(path);
 }
@@ -137,7 +139,7 @@ void syncFolderOf(const std::string& path)
     const int error = errno;
     ::close(fd);
     if (result != 0 && error != EINVAL && error != EROFS && error != EBADF)
-        throwIoError("Cannot write", folder, error);
+        throwIoError(Msg::CannotWrite, folder, error);
 }
 
 } // namespace primitiva

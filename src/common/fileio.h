@@ -70,7 +70,8 @@ void syncFolderOf(const std::string& path);
 // the system's text; the temporary file is removed then.
 void replaceFile(const std::string& path, std::string_view bytes, const std::string& tempPath);
 
-// Throws IoError with the text "<what> "<path>": <system error text>".
-[[noreturn]] void throwIoError(std::string_view what, const std::string& path, int error);
+// Throws IoError with message `line` ("Cannot write "%1": %2"), the path for %1 and the
+// system's error text for %2.
+[[noreturn]] void throwIoError(std::size_t line, const std::string& path, int error);
 
 } // namespace primitiva

@@ -2,6 +2,8 @@
 
 #include "common/error.h"
 #include "common/fileio.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <algorithm>
 
@@ -17,14 +19,14 @@ namespace primitiva {
 
 namespace {
 
-[[noreturn]] void fail(const char* what, const std::string& path, int error)
+[[noreturn]] void fail(std::size_t line, const std::string& path, int error)
 {
-    throw IoError(std::string(what) + " \"" + path + "\": " + std::strerror(error ? error : EIO));
+    throw IoError(messageText(line, {path, std::strerror(error ? error : EIO)}));
 }
 
 } // namespace
 
-std::string readFileBytes(const std::string& path, std::size_t maxBytes, std::string_view what)
+std::string readFileBytes(const std::string& path, std::size_t maxBytes, std::size_t kind)
 {
     // Only a regular file is read: a directory, a device such as /dev/zero or a pipe would
     // fail late, never end, or report no size to check.
@@ -32,15 +34,14 @@ std::string readFileBytes(const std::string& path, std::size_t maxBytes, std::st
     const auto status = std::filesystem::status(path, ec);
     if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         if (std::filesystem::is_directory(status))
-            fail("Cannot open", path, EISDIR);
-        throw FormatError("\"" + path + "\" is not a regular file and cannot be read as a " +
-                          std::string(what));
+            fail(Msg::CannotOpen, path, EISDIR);
+        throw FormatError(messageText(Msg::NotRegularFile, {path, messageText(kind)}));
     }
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        fail("Cannot open", path, errno);
+        fail(Msg::CannotOpen, path, errno);
 
     std::string bytes;
     char buffer[16384];
@@ -52,11 +53,11 @@ std::string readFileBytes(const std::string& path, std::size_t maxBytes, std::st
         in.read(buffer, static_cast<std::streamsize>(want));
         const auto got = static_cast<std::size_t>(in.gcount());
         if (in.bad())
-            fail("Cannot read", path, errno);
+            fail(Msg::CannotRead, path, errno);
         bytes.append(buffer, got);
         if (bytes.size() > maxBytes)
-            throw FormatError("\"" + path + "\" is too large to be a " + std::string(what) + " (more than " +
-                              std::to_string(maxBytes / 1024) + " KiB)");
+            throw FormatError(
+                messageText(Msg::FileTooLarge, {path, messageText(kind), std::to_string(maxBytes / 1024)}));
         if (!in)
             break;
     }

@@ -11,9 +11,9 @@ namespace primitiva {
 
 // The whole contents of a file, as bytes. Throws IoError with the system's error text when
 // the file cannot be opened or read, and FormatError when it is no regular file (a device or
-// a pipe) or holds more than maxBytes (the text names the file as `what`, for instance
-// "tip file"); at most maxBytes + 1 bytes are read.
-std::string readFileBytes(const std::string& path, std::size_t maxBytes, std::string_view what);
+// a pipe) or holds more than maxBytes (the text names the file by message line `kind`,
+// for instance Msg::TipFileKind); at most maxBytes + 1 bytes are read.
+std::string readFileBytes(const std::string& path, std::size_t maxBytes, std::size_t kind);
 
 // Replaces a file by the bytes (creating it when missing): they go to path + "~", which is
 // synced to the disk, closed and then renamed over the file, and the folder is synced, so

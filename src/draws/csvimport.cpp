@@ -4,6 +4,8 @@
 #include "common/text.h"
 #include "common/textfile.h"
 #include "draws/dates.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,16 +50,16 @@ std::optional<int> parseCsvDate(const std::string& text)
 
 [[noreturn]] void lineError(std::size_t line, const std::string& what)
 {
-    throw FormatError("line " + std::to_string(line) + ": " + what);
+    throw FormatError(messageText(Msg::LineN, {std::to_string(line), what}));
 }
 
-int numberField(const std::vector<std::string>& fields, std::size_t index, std::size_t line, const char* name,
+int numberField(const std::vector<std::string>& fields, std::size_t index, std::size_t line, std::size_t name,
                 int low, int high)
 {
     const auto value = parseInt(fields[index]);
     if (!value || *value < low || *value > high)
-        lineError(line, std::string(name) + " " + quoteInput(fields[index]) + " is not a number from " +
-                            std::to_string(low) + " to " + std::to_string(high));
+        lineError(line, messageText(Msg::CsvFieldNotNumber, {messageText(name), quoteInput(fields[index]),
+                                                             std::to_string(low), std::to_string(high)}));
     return *value;
 }
 
@@ -90,32 +92,32 @@ std::vector<DrawRecord> parseResultsCsv(std::string_view content, int today)
         }
         const auto day = parseCsvDate(fields[0]);
         if (!day)
-            lineError(lineNo, quoteInput(fields[0]) + " is not a date (YYYY-MM-DD or D/M/YYYY)");
+            lineError(lineNo, messageText(Msg::CsvDateInvalid, {quoteInput(fields[0])}));
         if (fields.size() < 8)
-            lineError(lineNo, "expected date, six numbers, complementario and reintegro");
+            lineError(lineNo, messageText(Msg::CsvExpectedFields));
 
         DrawRecord record;
         record.date = *day;
         std::set<int> seen;
         for (std::size_t k = 0; k < 6; ++k) {
-            const int n = numberField(fields, k + 1, lineNo, "number", 1, 49);
+            const int n = numberField(fields, k + 1, lineNo, Msg::WordNumber, 1, 49);
             if (!seen.insert(n).second)
-                lineError(lineNo, "the number " + std::to_string(n) + " occurs twice");
+                lineError(lineNo, messageText(Msg::CsvNumberTwice, {std::to_string(n)}));
             record.numbers[k] = static_cast<std::uint8_t>(n);
         }
-        const int c = numberField(fields, 7, lineNo, "complementario", 1, 49);
+        const int c = numberField(fields, 7, lineNo, Msg::WordComplementario, 1, 49);
         if (seen.count(c))
-            lineError(lineNo, "the complementario " + std::to_string(c) + " is one of the six numbers");
+            lineError(lineNo, messageText(Msg::CsvComplementarioAmongSix, {std::to_string(c)}));
         record.complementario = static_cast<std::uint8_t>(c);
         if (fields.size() > 8 && !fields[8].empty())
-            record.reintegro = static_cast<std::uint8_t>(numberField(fields, 8, lineNo, "reintegro", 0, 9));
+            record.reintegro =
+                static_cast<std::uint8_t>(numberField(fields, 8, lineNo, Msg::WordReintegro, 0, 9));
         if (const std::string problem = newDrawProblem(record, today); !problem.empty())
             lineError(lineNo, problem);
 
         const auto [where, inserted] = lineOfDay.emplace(*day, lineNo);
         if (!inserted)
-            lineError(lineNo, "the date " + isoDate(*day) + " occurs already in line " +
-                                  std::to_string(where->second));
+            lineError(lineNo, messageText(Msg::CsvDateTwice, {isoDate(*day), std::to_string(where->second)}));
         draws.push_back(record);
     });
     return draws;
@@ -123,7 +125,7 @@ std::vector<DrawRecord> parseResultsCsv(std::string_view content, int today)
 
 std::string readResultsFile(const std::string& path)
 {
-    return readFileBytes(path, kMaxResultsFileBytes, "results file");
+    return readFileBytes(path, kMaxResultsFileBytes, Msg::ResultsFileKind);
 }
 
 MergeResult mergeDraws(const DrawSnapshot& existing, const std::vector<DrawRecord>& incoming)

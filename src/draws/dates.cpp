@@ -1,6 +1,8 @@
 #include "draws/dates.h"
 
 #include "common/error.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <cmath>
 #include <cstdio>
@@ -72,8 +74,8 @@ bool isValidDate(int year, int month, int day)
 int dayNumber(int year, int month, int day)
 {
     if (!isValidDate(year, month, day))
-        throw FormatError("invalid date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
-                          std::to_string(day));
+        throw FormatError(messageText(Msg::InvalidDate, {std::to_string(year) + "-" + std::to_string(month) +
+                                                         "-" + std::to_string(day)}));
     return static_cast<int>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
                             kEpochOffset);
 }

@@ -2,6 +2,8 @@
 
 #include "common/error.h"
 #include "common/fileio.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <cerrno>
 #include <cstring>
@@ -77,20 +79,20 @@ std::string keepCopy(const std::string& drawFile, const std::string& backupPath)
         if (error == EEXIST)
             continue;
         if (!linkUnsupported(error))
-            throwIoError("Cannot keep a backup of the draw file as", target, error);
+            throwIoError(Msg::CannotKeepBackup, target, error);
         // No hard links here: copy the bytes into a file that did not exist before.
         std::string bytes;
         {
             ReadHandle in{::open(drawFile.c_str(), O_RDONLY | O_CLOEXEC)};
             if (in.fd < 0)
-                throwIoError("Cannot open", drawFile, errno);
+                throwIoError(Msg::CannotOpen, drawFile, errno);
             char buffer[65536];
             for (;;) {
                 const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
                 if (got < 0 && errno == EINTR)
                     continue;
                 if (got < 0)
-                    throwIoError("Cannot read", drawFile, errno);
+                    throwIoError(Msg::CannotRead, drawFile, errno);
                 if (got == 0)
                     break;
                 bytes.append(buffer, static_cast<std::size_t>(got));
@@ -102,7 +104,7 @@ std::string keepCopy(const std::string& drawFile, const std::string& backupPath)
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
-            throwIoError("Cannot keep a backup of the draw file as", target, errno);
+            throwIoError(Msg::CannotKeepBackup, target, errno);
         out = FileHandle(fd);
         try {
             writeAll(out, bytes, target);
@@ -114,8 +116,7 @@ std::string keepCopy(const std::string& drawFile, const std::string& backupPath)
         }
         return target;
     }
-    throw IoError("Cannot keep a backup of the draw file: too many backups named like \"" + backupPath +
-                  "\"");
+    throw IoError(messageText(Msg::TooManyBackups, {backupPath}));
 }
 
 } // namespace
@@ -140,15 +141,14 @@ DrawFileContents DrawFile::readContents() const
 {
     ReadHandle file{::open(m_path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0)
-        throwIoError("Cannot open", m_path, errno);
+        throwIoError(Msg::CannotOpen, m_path, errno);
     struct stat info {};
     if (::fstat(file.fd, &info) != 0)
-        throwIoError("Cannot read", m_path, errno);
+        throwIoError(Msg::CannotRead, m_path, errno);
     if (!S_ISREG(info.st_mode))
-        throw FormatError("\"" + m_path + "\" is not a regular file and cannot be a draw file");
+        throw FormatError(messageText(Msg::DrawFileNotRegular, {m_path}));
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxBytes)
-        throw FormatError("\"" + m_path + "\" is too large to be a draw file (more than " +
-                          std::to_string(kMaxBytes >> 20) + " MiB)");
+        throw FormatError(messageText(Msg::DrawFileTooLarge, {m_path, std::to_string(kMaxBytes >> 20)}));
 
     // Read at most one byte past the limit, also when the file grows meanwhile.
     std::string bytes;
@@ -160,14 +160,13 @@ DrawFileContents DrawFile::readContents() const
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throwIoError("Cannot read", m_path, errno);
+            throwIoError(Msg::CannotRead, m_path, errno);
         if (got == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     if (bytes.size() > kMaxBytes)
-        throw FormatError("\"" + m_path + "\" is too large to be a draw file (more than " +
-                          std::to_string(kMaxBytes >> 20) + " MiB)");
+        throw FormatError(messageText(Msg::DrawFileTooLarge, {m_path, std::to_string(kMaxBytes >> 20)}));
 
     DrawFileContents contents;
     const std::size_t count = bytes.size() / DrawRecord::kSize; // a partial trailing record is left unread
@@ -204,10 +203,10 @@ void DrawFile::append(const DrawSnapshot& records) const
     FileHandle file = openForWriting(m_path, O_WRONLY | O_CREAT);
     struct stat info {};
     if (::fstat(file.fd(), &info) != 0)
-        throwIoError("Cannot read", m_path, errno);
+        throwIoError(Msg::CannotRead, m_path, errno);
     const off_t whole = info.st_size - info.st_size % static_cast<off_t>(DrawRecord::kSize);
     if (::lseek(file.fd(), whole, SEEK_SET) < 0)
-        throwIoError("Cannot write", m_path, errno);
+        throwIoError(Msg::CannotWrite, m_path, errno);
     writeAll(file, encodeAll(records), m_path);
     syncFile(file, m_path);
     file.close(m_path);
@@ -233,14 +232,14 @@ std::string DrawFile::replaceKeepingBackup(const std::string& newPath, const std
         // The draw file is still the former one; the backup beside it would only repeat it.
         if (!backup.empty())
             fileOperations().unlink(backup.c_str());
-        throwIoError("Cannot replace", m_path, error);
+        throwIoError(Msg::CannotReplace, m_path, error);
     }
     try {
         syncFolderOf(m_path);
     } catch (const IoError& e) {
         // The new file is in place but may not survive a crash: say where the former is.
         throw IoError(std::string(e.what()) +
-                      (backup.empty() ? "" : "\nThe former draw file is kept as \"" + backup + "\"."));
+                      (backup.empty() ? "" : "\n" + messageText(Msg::FormerDrawFileKept, {backup})));
     }
     return backup;
 }

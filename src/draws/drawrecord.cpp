@@ -1,6 +1,8 @@
 #include "draws/drawrecord.h"
 
 #include "draws/dates.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <bit>
 #include <cmath>
@@ -78,15 +80,15 @@ bool isDamagedRecord(const DrawRecord& record)
 std::string newDrawProblem(const DrawRecord& record, int today)
 {
     if (!std::isfinite(record.date) || record.date < kFirstDrawDay || record.date >= today + 1.0)
-        return "the date " + isoDate(record.date) + " is not a draw date from " + isoDate(kFirstDrawDay) +
-               " to today (" + isoDate(today) + ")";
+        return messageText(Msg::DrawDateOutside,
+                           {isoDate(record.date), isoDate(kFirstDrawDay), isoDate(today)});
     for (auto n : record.numbers)
         if (!inRange(n, 1, 49))
-            return "the number " + std::to_string(n) + " is not from 1 to 49";
+            return messageText(Msg::DrawNumberOutside, {std::to_string(n)});
     if (!inRange(record.complementario, 1, 49))
-        return "the complementario " + std::to_string(record.complementario) + " is not from 1 to 49";
+        return messageText(Msg::DrawComplementarioOutside, {std::to_string(record.complementario)});
     if (!inRange(record.reintegro, 0, 9))
-        return "the reintegro " + std::to_string(record.reintegro) + " is not from 0 to 9";
+        return messageText(Msg::DrawReintegroOutside, {std::to_string(record.reintegro)});
     return {};
 }
 

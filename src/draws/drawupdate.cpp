@@ -3,6 +3,8 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "draws/dates.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,8 +89,7 @@ UpdateResult fetchDraws(double start, int today, const DrawFetch& fetch, const U
             if (!answer.draws.empty() && !storedDays.count(date)) {
                 const DrawRecord record = answerRecord(answer.draws.front(), date);
                 if (const std::string problem = newDrawProblem(record, today); !problem.empty())
-                    throw FormatError("The answer for " + isoDate(date) +
-                                      " is no draw that can be stored: " + problem);
+                    throw FormatError(messageText(Msg::AnswerNotStorable, {isoDate(date), problem}));
                 // Stored before shown, so that the window never shows a draw the file lacks.
                 store(record);
                 storedDays.insert(date);

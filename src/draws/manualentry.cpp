@@ -3,6 +3,8 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "draws/dates.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +18,8 @@ namespace {
 int checkedValue(int value, int low, int high, const std::string& name)
 {
     if (value < low || value > high)
-        throw FormatError(name + " must lie between " + std::to_string(low) + " and " + std::to_string(high) +
-                          ", not " + std::to_string(value) + ".");
+        throw FormatError(messageText(
+            Msg::ValueOutOfRange, {name, std::to_string(low), std::to_string(high), std::to_string(value)}));
     return value;
 }
 
@@ -34,7 +36,7 @@ ReferenceDraw findReferenceDraw(const DrawSnapshot& records, double pickerDate)
         last = i;
     }
     if (!last)
-        throw IoError("The draw file holds no draw.");
+        throw IoError(messageText(Msg::DrawFileHoldsNoDraw));
     return {static_cast<int>(*last), records[*last]};
 }
 
@@ -54,24 +56,27 @@ ManualEntryValues entryValues(const DrawRecord& record)
 DrawRecord enteredRecord(const ManualEntryValues& values)
 {
     if (!civilDate(values.date))
-        throw FormatError("The date of the draw is not a valid date.");
+        throw FormatError(messageText(Msg::DrawDateInvalid));
     DrawRecord record;
     record.date = std::floor(values.date);
     std::array<int, 6> numbers{};
     for (std::size_t i = 0; i < 6; ++i)
-        numbers[i] = checkedValue(values.numbers[i], 1, 49, "Number " + std::to_string(i + 1));
+        numbers[i] =
+            checkedValue(values.numbers[i], 1, 49, messageText(Msg::NumberN, {std::to_string(i + 1)}));
     std::sort(numbers.begin(), numbers.end());
     for (std::size_t i = 0; i < 6; ++i)
         record.numbers[i] = static_cast<std::uint8_t>(numbers[i]);
-    record.complementario =
-        static_cast<std::uint8_t>(checkedValue(values.complementario, 1, 49, "The complementario"));
-    record.reintegro = static_cast<std::uint8_t>(checkedValue(values.reintegro, 0, 9, "The reintegro"));
+    record.complementario = static_cast<std::uint8_t>(
+        checkedValue(values.complementario, 1, 49, messageText(Msg::TheComplementario)));
+    record.reintegro =
+        static_cast<std::uint8_t>(checkedValue(values.reintegro, 0, 9, messageText(Msg::TheReintegro)));
     for (std::size_t i = 0; i < values.extraDigits.size(); ++i) {
         const auto value = parseInt(trim(values.extraDigits[i]));
         if (!value)
-            throw FormatError(quoteInput(values.extraDigits[i]) + " is not a valid integer value.");
+            throw FormatError(messageText(Msg::NotAnInteger, {quoteInput(values.extraDigits[i])}));
         // The field is one byte; a larger value would be stored cut off.
-        record.extra[i] = static_cast<std::uint8_t>(checkedValue(*value, 0, 255, "An extra-game digit"));
+        record.extra[i] =
+            static_cast<std::uint8_t>(checkedValue(*value, 0, 255, messageText(Msg::AnExtraDigit)));
     }
     return record;
 }
@@ -105,7 +110,7 @@ double saveManualEntry(const DrawFile& file, double pickerDate, const ManualEntr
 {
     const DrawRecord entered = enteredRecord(values);
     if (const std::string problem = newDrawProblem(entered, today); !problem.empty())
-        throw FormatError("The draw cannot be stored: " + problem + ".");
+        throw FormatError(messageText(Msg::DrawNotStorable, {problem}));
     const auto records = file.readContents().all();
     const auto reference = findReferenceDraw(records, pickerDate);
     const auto change = planManualEntry(records, reference, entered);

@@ -4,6 +4,8 @@
 #include "common/text.h"
 #include "common/textfile.h"
 #include "draws/dates.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <filesystem>
 #include <limits>
@@ -14,7 +16,7 @@ namespace {
 
 [[noreturn]] void lineError(std::size_t line, const std::string& what)
 {
-    throw FormatError("line " + std::to_string(line) + ": " + what);
+    throw FormatError(messageText(Msg::LineN, {std::to_string(line), what}));
 }
 
 } // namespace
@@ -83,19 +85,19 @@ PrizeTables parsePrizeTables(std::string_view text)
             return;
         const auto fields = splitFields(line, ',');
         if (fields.size() != 4)
-            lineError(lineNo, "expected date,category,winners,amount, not " + quoteInput(line));
+            lineError(lineNo, messageText(Msg::PrizeLineForm, {quoteInput(line)}));
         const auto day = parseIsoDate(trim(fields[0]));
         if (!day)
-            lineError(lineNo, quoteInput(fields[0]) + " is not a date YYYY-MM-DD");
+            lineError(lineNo, messageText(Msg::PrizeDateInvalid, {quoteInput(fields[0])}));
         const std::string category = trim(fields[1]);
         if (category.size() != 1 || kPrizeCategories.find(category[0]) == std::string_view::npos)
-            lineError(lineNo, quoteInput(fields[1]) + " is not a prize category (E, 1 to 5, R)");
+            lineError(lineNo, messageText(Msg::PrizeCategoryInvalid, {quoteInput(fields[1])}));
         const auto winners = parseCount(trim(fields[2]));
         const auto cents = parseCount(trim(fields[3]));
         if (!winners || !cents)
-            lineError(lineNo, "the winners and the amount in cents must be whole numbers from 0 up");
+            lineError(lineNo, messageText(Msg::PrizeWholeNumbers));
         if (!tables[*day].emplace(category[0], PrizeCategory{*winners, *cents}).second)
-            lineError(lineNo, "the category " + category + " of " + isoDate(*day) + " occurs twice");
+            lineError(lineNo, messageText(Msg::PrizeCategoryTwice, {category, isoDate(*day)}));
     });
     return tables;
 }
@@ -117,7 +119,7 @@ PrizeTables readPrizeTables(const std::string& path)
     if (!std::filesystem::exists(path, ec))
         return {};
     try {
-        return parsePrizeTables(readFileBytes(path, kMaxPrizeFileBytes, "prize file"));
+        return parsePrizeTables(readFileBytes(path, kMaxPrizeFileBytes, Msg::PrizeFileKind));
     } catch (const FormatError& e) {
         throw FormatError(path + ": " + e.what());
     }

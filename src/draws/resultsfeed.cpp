@@ -3,6 +3,8 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "draws/dates.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,25 +40,30 @@ void skipBlanks(std::string_view text, std::size_t& at)
 
 [[noreturn]] void badCombination(std::string_view combination, const std::string& why)
 {
-    throw FormatError("the combination " + quoteInput(combination) + " " + why);
+    throw FormatError(messageText(Msg::BadCombination, {quoteInput(combination), why}));
+}
+
+[[noreturn]] void badCombination(std::string_view combination, std::size_t reason)
+{
+    badCombination(combination, messageText(reason));
 }
 
 // The number in "X(nn)" at `at` (the letter already matched); nullopt for "X()".
 std::optional<int> bracketed(std::string_view text, std::size_t& at, std::string_view combination)
 {
     if (at >= text.size() || text[at] != '(')
-        badCombination(combination, "is not of the form n - n - n - n - n - n C(n) R(n)");
+        badCombination(combination, Msg::CombinationForm);
     ++at;
     skipBlanks(text, at);
     std::optional<int> value;
     if (at < text.size() && text[at] != ')') {
         value = smallNumber(text, at);
         if (!value)
-            badCombination(combination, "holds a value that is not a number");
+            badCombination(combination, Msg::CombinationNotNumber);
         skipBlanks(text, at);
     }
     if (at >= text.size() || text[at] != ')')
-        badCombination(combination, "is not of the form n - n - n - n - n - n C(n) R(n)");
+        badCombination(combination, Msg::CombinationForm);
     ++at;
     return value;
 }
@@ -197,20 +204,20 @@ FeedDraw parseCombination(std::string_view combination)
             ++at;
         const auto n = smallNumber(text, at);
         if (!n)
-            badCombination(combination, "does not start with six numbers");
+            badCombination(combination, Msg::CombinationNoSix);
         if (*n < 1 || *n > 49)
-            badCombination(combination, "holds the number " + std::to_string(*n) + ", not one from 1 to 49");
+            badCombination(combination, messageText(Msg::CombinationNumberRange, {std::to_string(*n)}));
         if (!seen.insert(*n).second)
-            badCombination(combination, "holds the number " + std::to_string(*n) + " twice");
+            badCombination(combination, messageText(Msg::CombinationNumberTwice, {std::to_string(*n)}));
         draw.record.numbers[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(*n);
     }
     skipBlanks(text, at);
     if (at >= text.size() || (text[at] != 'C' && text[at] != 'c'))
-        badCombination(combination, "has no complementario C(n) after six numbers");
+        badCombination(combination, Msg::CombinationNoComplementario);
     ++at;
     const auto c = bracketed(text, at, combination);
     if (!c || *c < 1 || *c > 49 || seen.count(*c))
-        badCombination(combination, "has no complementario from 1 to 49 that is not among the six numbers");
+        badCombination(combination, Msg::CombinationBadComplementario);
     draw.record.complementario = static_cast<std::uint8_t>(*c);
     skipBlanks(text, at);
     draw.reintegroPublished = false;
@@ -218,14 +225,14 @@ FeedDraw parseCombination(std::string_view combination)
         ++at;
         if (const auto r = bracketed(text, at, combination)) {
             if (*r > 9)
-                badCombination(combination, "has a reintegro that is not a digit");
+                badCombination(combination, Msg::CombinationBadReintegro);
             draw.record.reintegro = static_cast<std::uint8_t>(*r);
             draw.reintegroPublished = true;
         }
         skipBlanks(text, at);
     }
     if (at != text.size())
-        badCombination(combination, "has more after the reintegro");
+        badCombination(combination, Msg::CombinationTrailing);
     return draw;
 }
 
@@ -239,13 +246,12 @@ std::vector<FeedDraw> checkFeedAnswer(const std::vector<FeedEntry>& entries, con
         const std::string rest =
             trim(std::string_view(entry.date).substr(std::min<std::size_t>(10, entry.date.size())));
         if (!day || (!rest.empty() && rest.find_first_not_of("0123456789:. T") != std::string::npos))
-            throw FormatError("The results feed gave the date " + quoteInput(entry.date) +
-                              ", which is no date");
-        const std::string where = "The draw of " + isoDate(*day) + " in the results feed";
+            throw FormatError(messageText(Msg::FeedBadDate, {quoteInput(entry.date)}));
+        const std::string where = messageText(Msg::FeedDrawAt, {isoDate(*day)});
         if (*day < range.from || *day > range.to || *day > today || *day < kFirstDrawDay)
-            throw FormatError(where + " lies outside the days asked for (" + rangeText(range) + ")");
+            throw FormatError(messageText(Msg::FeedDrawOutside, {where, rangeText(range)}));
         if (!days.insert(*day).second)
-            throw FormatError(where + " occurs twice");
+            throw FormatError(messageText(Msg::FeedDrawTwice, {where}));
         FeedDraw draw;
         try {
             draw = parseCombination(entry.combination);
@@ -264,12 +270,13 @@ std::vector<FeedDraw> checkFeedAnswer(const std::vector<FeedEntry>& entries, con
                 const auto cents = parseCents(trim(prize.amount));
                 const auto winners = parseCount(trim(prize.winners));
                 if (!cents || !winners)
-                    throw FormatError(where + ": the prize " + quoteInput(prize.amount) + " or the winners " +
-                                      quoteInput(prize.winners) + " of " + quoteInput(prize.type) +
-                                      " is not a number");
+                    throw FormatError(where + ": " +
+                                      messageText(Msg::FeedPrizeNotNumber,
+                                                  {quoteInput(prize.amount), quoteInput(prize.winners),
+                                                   quoteInput(prize.type)}));
                 if (!table.emplace(*category, PrizeCategory{*winners, *cents}).second)
-                    throw FormatError(where + ": the prize category " + quoteInput(prize.type) +
-                                      " occurs twice");
+                    throw FormatError(where + ": " +
+                                      messageText(Msg::FeedCategoryTwice, {quoteInput(prize.type)}));
             }
             draw.prizes = std::move(table);
         }

@@ -3,6 +3,8 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "draws/dates.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 namespace primitiva {
 
@@ -70,7 +72,7 @@ int minimumHitsFromText(std::string_view text)
 {
     const std::optional<int> value = parseInt(trim(text));
     if (!value)
-        throw FormatError(quoteInput(text) + " is not a valid integer value.");
+        throw FormatError(messageText(Msg::NotAnInteger, {quoteInput(text)}));
     return *value;
 }
 

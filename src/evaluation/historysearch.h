@@ -90,7 +90,7 @@ std::string searchDrawText(const DrawRecord& record, const WeekdayNames& shortNa
 std::string searchQuestionText(double date, const std::string& message6, const std::string& message7);
 
 // The minimum hits from the text of the input box (blanks around it are ignored). Throws
-// FormatError "\"TEXT\" is not a valid integer value." when it is no integer.
+// FormatError (message NotAnInteger: "\"TEXT\" is not a valid integer value.") when it is no integer.
 int minimumHitsFromText(std::string_view text);
 
 // The command-line line of a question: "YYYY-MM-DD row K hits H". Throws nothing but

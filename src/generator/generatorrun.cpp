@@ -1,5 +1,7 @@
 #include "generator/generatorrun.h"
 
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 #include "common/text.h"
 #include "generator/enddate.h"
 
@@ -167,9 +169,8 @@ TipNumbers lockedRowNumbers(const SheetRowInput& row, int rowNumber)
     for (int i = 0; i < 6; ++i) {
         const std::optional<int> value = parseInt(row.fields[i]);
         if (!value || *value < 1 || *value > 49)
-            throw FormatError("Row " + std::to_string(rowNumber) + " is locked, but its field " +
-                              std::to_string(i + 1) + " holds \"" + row.fields[i] +
-                              "\", not a number from 1 to 49. Fill the row or unlock it.");
+            throw FormatError(messageText(Msg::LockedRowNotFilled,
+                                              {std::to_string(rowNumber), std::to_string(i + 1), row.fields[i]}));
         numbers[i] = *value;
     }
     return numbers;

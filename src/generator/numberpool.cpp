@@ -1,6 +1,8 @@
 #include "generator/numberpool.h"
 
 #include "common/error.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,9 +208,8 @@ NumberPool poolFromWeights(const WeightList& weights)
         total += times[n - 1];
     }
     if (total > kMaxWeightedPoolEntries)
-        throw Error("The weights ask for " + std::to_string(total) +
-                    " entries in the number pool, but it holds at most " +
-                    std::to_string(kMaxWeightedPoolEntries) + ". Lower the weights.");
+        throw Error(messageText(Msg::PoolEntriesTooMany,
+                                {std::to_string(total), std::to_string(kMaxWeightedPoolEntries)}));
     NumberPool pool;
     pool.entries.reserve(static_cast<std::size_t>(total));
     for (int n = 1; n <= 49; ++n)

@@ -5,6 +5,8 @@
 #include "draws/dates.h"
 #include "generator/enddate.h"
 #include "generator/historymasks.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 #include "tips/hitcheck.h"
 
 #include <bit>
@@ -218,7 +220,7 @@ int repeatThresholdFromText(std::string_view text)
 {
     const std::optional<int> value = parseInt(trim(text));
     if (!value)
-        throw FormatError(quoteInput(text) + " is not a valid integer value.");
+        throw FormatError(messageText(Msg::NotAnInteger, {quoteInput(text)}));
     return *value;
 }
 

@@ -85,7 +85,7 @@ RepeatAnalysis analyseRepeats(const RepeatAnalysisSetup& setup, const DrawSnapsh
                               const RepeatAnalysisCallbacks& callbacks = {});
 
 // The threshold from the text of the input box (blanks around it are ignored). Throws
-// FormatError "\"TEXT\" is not a valid integer value." when it is no integer.
+// FormatError (message NotAnInteger: "\"TEXT\" is not a valid integer value.") when it is no integer.
 int repeatThresholdFromText(std::string_view text);
 
 // The question text: message 6, the earlier draw's date "dd.mm.yyyy", two blanks, message 7.

@@ -4,6 +4,8 @@
 #include "common/text.h"
 #include "common/textfile.h"
 #include "draws/dates.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <algorithm>
 #include <limits>
@@ -38,8 +40,7 @@ int weightValue(const WeightList& list, int number)
     const std::string& weight = list[number - 1].weight;
     const auto value = parseInt(weight);
     if (!value)
-        throw FormatError("The weight " + quoteInput(weight) + " of number " + std::to_string(number) +
-                          " is not an integer");
+        throw FormatError(messageText(Msg::WeightNotInteger, {quoteInput(weight), std::to_string(number)}));
     return *value;
 }
 
@@ -60,7 +61,7 @@ std::string weightFileText(const WeightList& list)
         const NumberWeight& box = saved[i];
         if (box.checked) {
             if (box.weight.find_first_of("\r\n") != std::string::npos)
-                throw FormatError("The weight of number " + std::to_string(i + 1) + " holds a line break");
+                throw FormatError(messageText(Msg::WeightLineBreak, {std::to_string(i + 1)}));
             text += box.weight;
         }
         text += "\r\n";
@@ -78,8 +79,7 @@ WeightList parseWeightFile(std::string_view bytes)
     const auto lines = splitLines(stripUtf8Bom(bytes));
     WeightList list;
     if (lines.size() < list.size())
-        throw FormatError("A weight list has 49 lines, one per number; this one has " +
-                          std::to_string(lines.size()));
+        throw FormatError(messageText(Msg::WeightListLineCount, {std::to_string(lines.size())}));
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& line = lines[i];
         if (line.empty()) {
@@ -88,8 +88,7 @@ WeightList parseWeightFile(std::string_view bytes)
         }
         const auto value = parseInt(line);
         if (!value || *value < 0)
-            throw FormatError("Line " + std::to_string(i + 1) + " of the weight list holds " +
-                              quoteInput(line) + ", which is not a weight (a whole number from 0 up)");
+            throw FormatError(messageText(Msg::WeightListBadLine, {std::to_string(i + 1), quoteInput(line)}));
         list[i] = {true, line};
     }
     return list;
@@ -97,7 +96,7 @@ WeightList parseWeightFile(std::string_view bytes)
 
 WeightList readWeightFile(const std::string& path)
 {
-    return parseWeightFile(readFileBytes(path, kMaxWeightFileBytes, "weight list"));
+    return parseWeightFile(readFileBytes(path, kMaxWeightFileBytes, Msg::WeightListKind));
 }
 
 std::string proposedWeightFileName(double today)

@@ -3,6 +3,8 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <algorithm>
 #include <vector>
@@ -119,7 +121,7 @@ int proxyPortNumber(std::string_view text)
 {
     const auto port = parseInt(trim(text));
     if (!port || *port < 1 || *port > 65535)
-        throw FormatError("Proxy port " + quoteInput(text) + " is not a port number (1 to 65535)");
+        throw FormatError(messageText(Msg::ProxyPortInvalid, {quoteInput(text)}));
     return *port;
 }
 
@@ -178,10 +180,10 @@ std::string portalAddress(std::string_view addressTemplate, const TipSheet& shee
 
     // The desktop opens whatever it is given; only a web address may come from the network.
     if (!startsWithNoCase(address, "http://") && !startsWithNoCase(address, "https://"))
-        throw Error("The submission gateway did not answer with a web address: " + quoteInput(address));
+        throw Error(messageText(Msg::GatewayNoWebAddress, {quoteInput(address)}));
     if (address.size() > kMaxPortalAddressLength)
-        throw Error("The portal address is longer than " + std::to_string(kMaxPortalAddressLength) +
-                    " characters (" + std::to_string(address.size()) + ")");
+        throw Error(messageText(Msg::PortalAddressTooLong,
+                                {std::to_string(kMaxPortalAddressLength), std::to_string(address.size())}));
     return address;
 }
 

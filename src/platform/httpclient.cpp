@@ -1,6 +1,8 @@
 #include "platform/httpclient.h"
 
 #include "common/text.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 #include "online/portalhandover.h"
 
 #include <QEventLoop>
@@ -70,40 +72,42 @@ std::string transportErrorText(const QNetworkReply& reply, const QUrl& url, cons
                                std::chrono::milliseconds transferTimeout)
 {
     const bool proxied = proxy.type() == QNetworkProxy::HttpProxy;
-    const std::string viaProxy = "the proxy " + str(proxy.hostName()) + ":" + std::to_string(proxy.port());
+    const std::string proxyHost = str(proxy.hostName()) + ":" + std::to_string(proxy.port());
+    const std::string viaProxy = messageText(Msg::ViaProxy, {proxyHost});
     // Through a proxy the only connection the client makes is the one to the proxy; what
     // happens beyond it comes back as an HTTP status.
     const std::string server = proxied ? viaProxy : hostAndPort(url);
     const std::string host = proxied ? str(proxy.hostName()) : str(url.host());
+    const std::string reason = str(reply.errorString());
+    const std::string timeout = seconds(transferTimeout);
     switch (reply.error()) {
     case QNetworkReply::ConnectionRefusedError:
-        return "Cannot connect to " + server + ": the connection was refused";
+        return messageText(Msg::ConnectionRefused, {server});
     case QNetworkReply::HostNotFoundError:
-        return "Cannot connect to " + server + ": host name \"" + host + "\" not found";
+        return messageText(Msg::HostNotFound, {server, host});
     case QNetworkReply::RemoteHostClosedError:
-        return "The connection to " + server + " was closed before the answer was complete";
+        return messageText(Msg::ConnectionClosed, {server});
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError: // the transfer timeout ends a reply this way
-        return "No answer from " + server + " within " + seconds(transferTimeout);
+        return messageText(Msg::NoAnswerWithin, {server, timeout});
     case QNetworkReply::SslHandshakeFailedError:
-        return "No secure connection to " + server + ": " + str(reply.errorString());
+        return messageText(Msg::NoSecureConnection, {server, reason});
     case QNetworkReply::ProxyConnectionRefusedError:
-        return "Cannot connect to " + viaProxy + ": the connection was refused";
+        return messageText(Msg::ConnectionRefused, {viaProxy});
     case QNetworkReply::ProxyNotFoundError:
-        return "Cannot connect to " + viaProxy + ": host name \"" + str(proxy.hostName()) + "\" not found";
+        return messageText(Msg::HostNotFound, {viaProxy, str(proxy.hostName())});
     case QNetworkReply::ProxyConnectionClosedError:
-        return "The connection to " + viaProxy + " was closed before the answer was complete";
+        return messageText(Msg::ConnectionClosed, {viaProxy});
     case QNetworkReply::ProxyTimeoutError:
-        return "No answer from " + viaProxy + " within " + seconds(transferTimeout);
+        return messageText(Msg::NoAnswerWithin, {viaProxy, timeout});
     case QNetworkReply::ProxyAuthenticationRequiredError:
-        return "The proxy " + str(proxy.hostName()) + ":" + std::to_string(proxy.port()) +
-               " asks for a user name and password";
+        return messageText(Msg::ProxyNeedsLogin, {proxyHost});
     case QNetworkReply::ProtocolFailure:
     case QNetworkReply::ProtocolUnknownError:
     case QNetworkReply::ProtocolInvalidOperationError:
-        return "No valid HTTP answer from " + server + " (" + str(reply.errorString()) + ")";
+        return messageText(Msg::NoValidHttpAnswer, {server, reason});
     default:
-        return "The request to " + server + " failed: " + str(reply.errorString());
+        return messageText(Msg::RequestFailed, {server, reason});
     }
 }
 
@@ -112,25 +116,26 @@ std::string transportErrorText(const QNetworkReply& reply, const QUrl& url, cons
 QUrl baseAddress(const QString& text, const ServerSetting& server)
 {
     const QString trimmed = text.trimmed();
-    const std::string named = std::string("the ") + server.description + " (setting " + server.setting + ")";
+    const std::string name = messageText(server.name);
     if (trimmed.isEmpty())
-        throw Error("No address of " + named + " is set");
-    const auto refuse = [&](const std::string& why) {
-        return Error("The address " + quoteInput(str(trimmed)) + " of " + named + " " + why);
+        throw Error(messageText(Msg::AddressNotSet, {name, server.setting}));
+    const auto refuse = [&](std::size_t reason) {
+        return Error(messageText(Msg::AddressUnusable, {quoteInput(str(trimmed)), name, server.setting,
+                                                        messageText(reason)}));
     };
 
     QUrl url(trimmed, QUrl::StrictMode);
     if (!url.isValid() || url.isRelative() ||
         (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        throw refuse("is not an http:// or https:// address");
+        throw refuse(Msg::AddressNotHttp);
     if (url.host().isEmpty())
-        throw refuse("names no host");
+        throw refuse(Msg::AddressNoHost);
     if (!url.userName().isEmpty() || !url.password().isEmpty())
-        throw refuse("must not hold a user name or password");
+        throw refuse(Msg::AddressWithLogin);
     if (url.hasQuery())
-        throw refuse("must not have a query (\"?...\")");
+        throw refuse(Msg::AddressWithQuery);
     if (url.hasFragment())
-        throw refuse("must not have a fragment (\"#...\")");
+        throw refuse(Msg::AddressWithFragment);
 
     url = url.adjusted(QUrl::NormalizePathSegments);
     QString path = url.path(QUrl::FullyEncoded);
@@ -191,7 +196,7 @@ void HttpClient::setProxy(const QString& host, const QString& portText)
     if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
         name = name.mid(1, name.size() - 2);
     if (QHostAddress(name).isNull() && !isHostName(name))
-        throw FormatError("Proxy host " + quoteInput(str(host)) + " is not a host name or address");
+        throw FormatError(messageText(Msg::ProxyHostInvalid, {quoteInput(str(host))}));
     const int port = proxyPortNumber(str(portText));
     m_manager->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, name, static_cast<quint16>(port)));
 }
@@ -263,16 +268,15 @@ HttpReply HttpClient::get(const QUrl& url)
 
     // The client was destroyed from inside the loop: its manager took the reply with it.
     if (alive.expired() || !*alive.lock())
-        throw RequestAborted("The request was stopped");
+        throw RequestAborted(messageText(Msg::RequestStopped));
     const std::unique_ptr<QNetworkReply> owned(reply);
     m_reply = nullptr;
     if (m_aborted)
-        throw RequestAborted("The request was stopped");
+        throw RequestAborted(messageText(Msg::RequestStopped));
     if (timedOut)
-        throw Error("No complete answer from " + hostAndPort(url) + " within " + seconds(m_totalTimeout));
+        throw Error(messageText(Msg::NoCompleteAnswerWithin, {hostAndPort(url), seconds(m_totalTimeout)}));
     if (tooLarge)
-        throw Error("The answer of " + hostAndPort(url) + " is larger than " + std::to_string(m_maxBodySize) +
-                    " bytes");
+        throw Error(messageText(Msg::AnswerTooLarge, {hostAndPort(url), std::to_string(m_maxBodySize)}));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransportError(reply->error()) || !status.isValid())
         throw Error(transportErrorText(*reply, url, proxy, m_transferTimeout));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/messages.h"
+
 #include "common/error.h"
 #include "draws/drawupdate.h"
 
@@ -23,14 +25,14 @@ namespace primitiva::platform {
 
 // A server the program talks to, named by its setting.
 struct ServerSetting {
-    const char* setting;     // the settings value holding the base address
-    const char* description; // what the server is, for error texts
+    const char* setting; // the settings value holding the base address
+    std::size_t name;    // the message line naming the server in error texts
 };
-inline constexpr ServerSetting kDrawServer{"DrawServer", "draw-data server"};
-inline constexpr ServerSetting kGatewayServer{"GatewayServer", "submission gateway"};
+inline constexpr ServerSetting kDrawServer{"DrawServer", Msg::DrawServerName};
+inline constexpr ServerSetting kGatewayServer{"GatewayServer", Msg::GatewayName};
 
 // The base address in `text` (blanks around it ignored), ending with '/'. Throws Error when
-// the text is empty ("No address of the draw-data server (setting DrawServer) is set") or is
+// the text is empty (message AddressNotSet) or is
 // not an absolute http:// or https:// address with a host, or carries a user name, password,
 // query or fragment.
 QUrl baseAddress(const QString& text, const ServerSetting& server);

@@ -1,4 +1,6 @@
 #include "platform/paths.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,7 +63,8 @@ bool ensureDirectory(const QString& path, QString* error)
     if (QDir().mkpath(path))
         return true;
     if (error)
-        *error = QStringLiteral("Cannot create the folder \"%1\"").arg(QDir::toNativeSeparators(path));
+        *error = QString::fromStdString(
+            messageText(Msg::FolderNotCreated, {QDir::toNativeSeparators(path).toStdString()}));
     return false;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/qtsettingsstore.h"
 
 #include "common/fileio.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include "common/text.h"
 
@@ -39,9 +41,9 @@ QtSettingsStore::QtSettingsStore(const QString& path)
 void QtSettingsStore::checkReadable() const
 {
     if (m_settings->status() == QSettings::FormatError)
-        throw FormatError(m_settings->fileName().toStdString() + ": not a settings file");
+        throw FormatError(messageText(Msg::NotSettingsFile, {m_settings->fileName().toStdString()}));
     if (m_settings->status() == QSettings::AccessError && QFileInfo::exists(m_settings->fileName()))
-        throw IoError("Cannot read \"" + m_settings->fileName().toStdString() + "\"");
+        throw IoError(messageText(Msg::SettingsNotReadable, {m_settings->fileName().toStdString()}));
 }
 
 std::optional<int> QtSettingsStore::readInt(const std::string& name)
@@ -138,7 +140,7 @@ void QtSettingsStore::flush()
     // one; the folder's entry is synced here so that the rename survives a crash too.
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError)
-        throw IoError("Cannot write the settings file \"" + m_settings->fileName().toStdString() + "\"");
+        throw IoError(messageText(Msg::SettingsNotWritten, {m_settings->fileName().toStdString()}));
     syncFolderOf(m_settings->fileName().toStdString());
 }
 

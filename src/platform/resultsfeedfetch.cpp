@@ -1,6 +1,8 @@
 #include "platform/resultsfeedfetch.h"
 
 #include "common/text.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 #include "platform/qtconvert.h"
 
 #include <QJsonArray>
@@ -42,20 +44,23 @@ QUrl feedAddress(const QString& text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        throw Error("No address of the results feed (setting ResultsFeed) is set");
+        throw Error(messageText(Msg::AddressNotSet, {messageText(kResultsFeed.name), kResultsFeed.setting}));
     const QUrl url(trimmed, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    const auto refuse = [&](const std::string& why) {
-        return Error("The address " + quoteInput(trimmed.toStdString()) +
-                     " of the results feed (setting ResultsFeed) " + why);
+    const auto refuse = [&](std::size_t reason) {
+        return Error(messageText(Msg::AddressUnusable,
+                                 {quoteInput(trimmed.toStdString()), messageText(kResultsFeed.name),
+                                  kResultsFeed.setting, messageText(reason)}));
     };
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty())
-        throw refuse("is not an http:// or https:// address");
+        throw refuse(Msg::AddressNotHttp);
     if (!url.userInfo().isEmpty())
-        throw refuse("must not hold a user name or password");
-    if (url.hasQuery() || url.hasFragment())
-        throw refuse("must not have a query or fragment");
+        throw refuse(Msg::AddressWithLogin);
+    if (url.hasQuery())
+        throw refuse(Msg::AddressWithQuery);
+    if (url.hasFragment())
+        throw refuse(Msg::AddressWithFragment);
     return url;
 }
 
@@ -64,19 +69,18 @@ std::vector<FeedEntry> parseFeedAnswer(const QByteArray& body)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError)
-        throw FormatError("The results feed did not answer with JSON (" + error.errorString().toStdString() +
-                          ")");
+        throw FormatError(messageText(Msg::FeedNotJson, {error.errorString().toStdString()}));
     if (!document.isArray())
-        throw FormatError("The results feed did not answer with a list of draws");
+        throw FormatError(messageText(Msg::FeedNotList));
     std::vector<FeedEntry> entries;
     for (const QJsonValue& item : document.array()) {
         if (!item.isObject())
-            throw FormatError("The results feed's list holds something that is no draw");
+            throw FormatError(messageText(Msg::FeedItemNoDraw));
         const QJsonObject draw = item.toObject();
         const auto date = textOf(draw.value(QLatin1String("fecha_sorteo")));
         const auto combination = textOf(draw.value(QLatin1String("combinacion")));
         if (!date || !combination)
-            throw FormatError("A draw of the results feed has no date or no combination");
+            throw FormatError(messageText(Msg::FeedDrawIncomplete));
         FeedEntry entry;
         entry.date = *date;
         entry.combination = *combination;
@@ -95,7 +99,7 @@ std::vector<FeedEntry> parseFeedAnswer(const QByteArray& body)
                 entry.prizes.push_back(std::move(p));
             }
         } else if (!prizes.isUndefined() && !prizes.isNull()) {
-            throw FormatError("A draw of the results feed has a prize table that is no list");
+            throw FormatError(messageText(Msg::FeedPrizesNoList));
         }
         entries.push_back(std::move(entry));
     }
@@ -114,11 +118,11 @@ FeedFetch makeFeedFetch(HttpClient& client, const QString& feed, ProxySource pro
         url.setQuery(QUrlQuery(qs(feedQuery(range))));
         const HttpReply reply = client.get(url);
         if (reply.statusCode != 200)
-            throw FeedRefused("The results feed refused the request (HTTP " +
-                              std::to_string(reply.statusCode) + " " +
-                              quoteInput(reply.reasonPhrase.toStdString()) + ")");
+            throw FeedRefused(
+                messageText(Msg::FeedRefusedStatus, {std::to_string(reply.statusCode),
+                                                     quoteInput(reply.reasonPhrase.toStdString())}));
         if (looksLikeHtml(reply.body, reply.contentType))
-            throw FeedRefused("The results feed answered with a web page instead of results");
+            throw FeedRefused(messageText(Msg::FeedWebPage));
         return parseFeedAnswer(reply.body);
     };
 }

@@ -11,7 +11,7 @@
 
 namespace primitiva::platform {
 
-inline constexpr ServerSetting kResultsFeed{"ResultsFeed", "results feed"};
+inline constexpr ServerSetting kResultsFeed{"ResultsFeed", Msg::ResultsFeedName};
 
 // The service refused the request: an HTTP status other than 200, or an HTML page where the
 // JSON array belongs (the operator answers many clients with 403 and a page).

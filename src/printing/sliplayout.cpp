@@ -3,6 +3,8 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "draws/dates.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,8 +27,7 @@ int tipNumber(const std::string& text, int field)
 {
     const auto value = parseInt(trim(text));
     if (!value || *value < 1 || *value > 49)
-        throw FormatError("Tip field Edit" + std::to_string(field) + ": \"" + text +
-                          "\" is not a number from 1 to 49");
+        throw FormatError(messageText(Msg::TipFieldNotNumber, {std::to_string(field), text}));
     return *value;
 }
 

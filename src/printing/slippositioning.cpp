@@ -2,6 +2,8 @@
 
 #include "common/error.h"
 #include "common/text.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <cstdlib>
 
@@ -36,11 +38,10 @@ int readField(const SlipPositioning& fields, int n, const std::string& caption)
     const std::string& text = fields.edit(n);
     const auto value = parseInt(trim(text));
     if (!value)
-        throw FormatError("Slip positioning, \"" + caption + "\" (" + fieldName(n) + "): \"" + text +
-                          "\" is not an integer");
+        throw FormatError(messageText(Msg::SlipValueNotInteger, {caption, fieldName(n), text}));
     if (std::abs(*value) > kMaxPositioningValue)
-        throw FormatError("Slip positioning, \"" + caption + "\" (" + fieldName(n) + "): " + text +
-                          " lies beyond " + std::to_string(kMaxPositioningValue));
+        throw FormatError(messageText(Msg::SlipValueTooLarge,
+                                      {caption, fieldName(n), text, std::to_string(kMaxPositioningValue)}));
     return *value;
 }
 

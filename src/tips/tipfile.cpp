@@ -4,6 +4,8 @@
 #include "common/text.h"
 #include "common/textfile.h"
 #include "draws/dates.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 namespace primitiva {
 
@@ -14,8 +16,9 @@ std::string tipFileText(const TipSheet& sheet)
         for (int k = 0; k < kRowFields; ++k) {
             const std::string& field = sheet[r][k];
             if (field.find_first_of(",\r\n") != std::string::npos)
-                throw FormatError("Row " + std::to_string(r + 1) + ", field " + std::to_string(k + 1) +
-                                  " holds " + quoteInput(field) + ", which a tip file cannot hold");
+                throw FormatError(
+                    messageText(Msg::TipFileFieldInvalid,
+                                {std::to_string(r + 1), std::to_string(k + 1), quoteInput(field)}));
             if (k > 0)
                 text += ',';
             text += field;
@@ -58,7 +61,7 @@ TipSheet parseTipFile(std::string_view bytes)
 
 TipSheet readTipFile(const std::string& path)
 {
-    return parseTipFile(readFileBytes(path, kMaxTipFileBytes, "tip file"));
+    return parseTipFile(readFileBytes(path, kMaxTipFileBytes, Msg::TipFileKind));
 }
 
 std::string proposedTipFileName(double endDate, double today)

@@ -4,6 +4,8 @@
 #include "common/text.h"
 #include "common/textfile.h"
 #include "draws/dates.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 
 #include <cstdio>
 
@@ -57,8 +59,8 @@ std::string tipText(const TipSheet& sheet, const TipTextSetup& setup)
         for (int k = 0; k < kRowFields; ++k) {
             const auto value = parseInt(row[k]);
             if (!value)
-                throw FormatError(quoteInput(row[k]) + " in row " + std::to_string(r + 1) +
-                                  " is not an integer");
+                throw FormatError(
+                    messageText(Msg::TipTextNotInteger, {quoteInput(row[k]), std::to_string(r + 1)}));
             char number[16];
             std::snprintf(number, sizeof number, "%2d", *value);
             if (k > 0)

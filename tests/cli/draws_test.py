@@ -140,7 +140,7 @@ class SmallFiles(Fixture):
         before = self.draw_file()
         result = run(self.home, "import", self.write("bad.csv", "2026-08-15,1,2,3,4,5,6,7,8\n2026-08-17,1,2,3,4,5,60,7,8\n"))
         self.assertEqual(result.returncode, 1)
-        self.assertIn("line 2", result.stderr)
+        self.assertIn("Zeile 2", result.stderr)
         self.assertEqual(result.stdout, "")
         self.assertEqual(self.draw_file(), before)
 
@@ -185,8 +185,8 @@ class SmallFiles(Fixture):
         with open(big, "wb") as f:
             f.write(b"\n" * (16 * 1024 * 1024 + 1))
         cases = [
-            (["import", big], "too large"),
-            (["import", "/dev/zero"], "not a regular file"),
+            (["import", big], "zu groß"),
+            (["import", "/dev/zero"], "keine gewöhnliche Datei"),
             (["import", self.home], "Is a directory"),
         ]
         for args, says in cases:
@@ -196,7 +196,7 @@ class SmallFiles(Fixture):
                 self.assertFalse(os.path.exists(os.path.join(self.home, "primitiva.dat")))
         with open(os.path.join(self.home, "primitiva.dat"), "wb") as f:
             f.truncate(64 * 1024 * 1024 + 1)
-        self.assertIn("too large to be a draw file", self.run_cli("draws", status=1).stderr)
+        self.assertIn("zu groß für eine Ziehungsdatei", self.run_cli("draws", status=1).stderr)
 
     def test_errors_and_exit_status(self):
         cases = [

@@ -184,19 +184,19 @@ class Feed(unittest.TestCase):
             ("403 with a web page", ("reply", 403, "text/html", b"<html><body>Forbidden</body></html>"), refused),
             ("a web page with 200", ("reply", 200, "text/html; charset=utf-8", b"<!DOCTYPE html><html></html>"),
              refused),
-            ("an object, not a list", ("reply", 200, "application/json", b'{"error": "none"}'), "list of draws"),
-            ("no JSON", ("reply", 200, "application/json", b"[{"), "did not answer with JSON"),
-            ("malformed combination", ("json", [draw(d, "1 - 2 - 3 - 4 - 5 C(6) R(1)")]), "combination"),
-            ("number out of range", ("json", [draw(d, "1 - 2 - 3 - 4 - 5 - 50 C(6) R(1)")]), "combination"),
+            ("an object, not a list", ("reply", 200, "application/json", b'{"error": "none"}'), "Liste von Ziehungen"),
+            ("no JSON", ("reply", 200, "application/json", b"[{"), "nicht mit JSON geantwortet"),
+            ("malformed combination", ("json", [draw(d, "1 - 2 - 3 - 4 - 5 C(6) R(1)")]), "sechs Zahlen"),
+            ("number out of range", ("json", [draw(d, "1 - 2 - 3 - 4 - 5 - 50 C(6) R(1)")]), "Zahl 50"),
             ("date in the future", ("json", [draw(self.today + datetime.timedelta(days=1),
-                                                  "1 - 2 - 3 - 4 - 5 - 6 C(7) R(1)")]), "outside the days"),
+                                                  "1 - 2 - 3 - 4 - 5 - 6 C(7) R(1)")]), "außerhalb der angefragten Tage"),
             ("two draws on one date", ("json", [draw(d, "1 - 2 - 3 - 4 - 5 - 6 C(7) R(1)"),
-                                                draw(d, "1 - 2 - 3 - 4 - 5 - 8 C(7) R(1)")]), "occurs twice"),
+                                                draw(d, "1 - 2 - 3 - 4 - 5 - 8 C(7) R(1)")]), "kommt zweimal vor"),
             ("a prize that is no number", ("json", [draw(d, "1 - 2 - 3 - 4 - 5 - 6 C(7) R(1)",
                                                          [{"tipo": "Reintegro", "premio": "uno", "ganadores": "1"}])]),
-             "is not a number"),
+             "ist keine Zahl"),
             ("an answer over 4 MiB", ("reply", 200, "application/json", b"[" + b" " * (4 * 1024 * 1024) + b"]"),
-             "larger than"),
+             "größer als"),
         ]
         initial = self.files()
         for name, answer, says in cases:
@@ -226,7 +226,7 @@ class Feed(unittest.TestCase):
         before = self.files()
         result = self.run_cli("update")
         self.assertEqual(result.returncode, 1)
-        self.assertIn("No answer from", result.stderr)
+        self.assertIn("Keine Antwort von", result.stderr)
         self.assertEqual(self.files(), before)
 
     def test_rebuild_and_prize_tables_of_stored_draws(self):
@@ -300,8 +300,8 @@ class Feed(unittest.TestCase):
         result = self.run_cli("update", feed="")
         self.assertEqual(result.returncode, 1)
         self.assertIn("Weder ein Ziehungsdaten-Server noch ein Ergebnisdienst", result.stderr)
-        for feed, says in (("http://127.0.0.1:1/x?y=1", "must not have a query"),
-                           ("file:///etc/passwd", "is not an http")):
+        for feed, says in (("http://127.0.0.1:1/x?y=1", "keine Abfrage"),
+                           ("file:///etc/passwd", "keine http://- oder https://-Adresse")):
             with self.subTest(feed):
                 result = self.run_cli("update", feed=feed)
                 self.assertEqual(result.returncode, 1)

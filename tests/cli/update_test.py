@@ -224,13 +224,18 @@ class Update(unittest.TestCase):
         closed = free_port()
         cases = [
             # (name, settings, answer for the first day, text on stderr)
-            ("refused", [], None, f"Cannot connect to 127.0.0.1:{closed}: the connection was refused"),
+            ("refused", [], None, f"Keine Verbindung zu 127.0.0.1:{closed}: die Verbindung wurde abgewiesen"),
             ("proxy refused", ["ProxyHostEdit=127.0.0.1", f"ProxyPortEdit={closed}"], ("silent",),
-             f"Cannot connect to the proxy 127.0.0.1:{closed}: the connection was refused"),
+             f"Keine Verbindung zu Proxy 127.0.0.1:{closed}: die Verbindung wurde abgewiesen"),
             ("proxy port no number", ["ProxyHostEdit=127.0.0.1", "ProxyPortEdit=8o"], ("silent",),
-             'Proxy port "8o" is not a port number'),
-            ("no HTTP", [], ("raw", b"\x00\x01 no http at all\r\n\r\n"), f"The connection to 127.0.0.1:{self.server.port} was closed"),
-            ("silent server", [], ("silent",), f"No answer from 127.0.0.1:{self.server.port} within 20 s"),
+             'Der Proxy-Port "8o" ist keine Portnummer'),
+            # The stored language writes the message; Spanish and English here.
+            ("in Spanish", ["Sprache=3", "ProxyHostEdit=127.0.0.1", "ProxyPortEdit=8o"], ("silent",),
+             'El puerto del proxy "8o" no es un número de puerto'),
+            ("in English", ["Sprache=1"], None,
+             f"Cannot connect to 127.0.0.1:{closed}: the connection was refused"),
+            ("no HTTP", [], ("raw", b"\x00\x01 no http at all\r\n\r\n"), f"Die Verbindung zu 127.0.0.1:{self.server.port} wurde beendet"),
+            ("silent server", [], ("silent",), f"Keine Antwort von 127.0.0.1:{self.server.port} innerhalb von 20 s"),
         ]
         for name, settings, answer, message in cases:
             with self.subTest(name):
@@ -334,9 +339,9 @@ class Update(unittest.TestCase):
     def test_without_server_address(self):
         cases = [
             ("", "Weder ein Ziehungsdaten-Server noch ein Ergebnisdienst ist eingetragen"),
-            ("http://127.0.0.1:8049/?Datum=1", "must not have a query"),
-            ("http://other.example@127.0.0.1/", "must not hold a user name or password"),
-            ("file:///etc/", "is not an http:// or https:// address"),
+            ("http://127.0.0.1:8049/?Datum=1", "keine Abfrage"),
+            ("http://other.example@127.0.0.1/", "keinen Benutzernamen und kein Passwort"),
+            ("file:///etc/", "keine http://- oder https://-Adresse"),
         ]
         for server, message in cases:
             with self.subTest(server):

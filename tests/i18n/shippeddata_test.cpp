@@ -5,10 +5,12 @@
 #include "i18n/languages.h"
 #include "i18n/messages.h"
 #include "i18n/messagetable.h"
+#include "i18n/messagetext.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -47,6 +49,17 @@ std::size_t invalidUtf8At(std::string_view text)
 // Line 6 is followed directly by a date, so its trailing blank is part of the message.
 constexpr std::size_t lineBeforeDate = 6;
 
+// The placeholders %1 to %9 of a message line, sorted.
+std::string placeholdersOf(const std::string& line)
+{
+    std::string found;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i)
+        if (line[i] == '%' && line[i + 1] >= '1' && line[i + 1] <= '9')
+            found += line[i + 1];
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 } // namespace
 
 TEST(ShippedMessageTables, EveryLanguageHasAWellFormedTable)
@@ -84,5 +97,10 @@ TEST(ShippedMessageTables, EveryLanguageHasAWellFormedTable)
         // The rebuild question names the backup where the line says «backup».
         EXPECT_NE(withBackupName(table.message(Msg::RebuildKeepsBackup), "B.dat.bak").find("B.dat.bak"),
                   std::string::npos);
+        // A translated line keeps each value the program puts in, as the built-in English has it.
+        ASSERT_EQ(table.size(), builtInMessages().size());
+        for (std::size_t n = 0; n < table.size(); ++n)
+            EXPECT_EQ(placeholdersOf(table.message(n)), placeholdersOf(builtInMessages().message(n)))
+                << "message " << n;
     }
 }

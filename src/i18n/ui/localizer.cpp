@@ -7,6 +7,7 @@
 #include "common/ui/controls.h"
 #include "i18n/captionlookup.h"
 #include "i18n/labellist.h"
+#include "i18n/messagetext.h"
 #include "platform/qtconvert.h"
 #include "platform/textfile.h"
 
@@ -278,6 +279,7 @@ bool Localizer::loadMessages(std::string_view code)
     if (file.isEmpty())
         return false;
     m_messages = MessageTable::parse(readTextFileUtf8(file), name);
+    setMessageLanguage(m_messages);
     return true;
 }
 

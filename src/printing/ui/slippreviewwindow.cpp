@@ -1,5 +1,7 @@
 #include "printing/ui/slippreviewwindow.h"
 
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 #include "platform/paths.h"
 #include "platform/userdialogs.h"
 
@@ -57,7 +59,7 @@ void SlipReport::renderToPdf(const QString& path) const
     // open gives the system's reason.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw IoError("Cannot write \"" + path.toStdString() + "\": " + file.errorString().toStdString());
+        throw IoError(messageText(Msg::CannotWrite, {path.toStdString(), file.errorString().toStdString()}));
     file.close();
 
     QPrinter printer(QPrinter::HighResolution);
@@ -67,7 +69,7 @@ void SlipReport::renderToPdf(const QString& path) const
     setupPrinter(printer);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw IoError("Cannot write \"" + path.toStdString() + "\"");
+        throw IoError(messageText(Msg::CannotWriteFile, {path.toStdString()}));
     paintSlipPage(painter, m_crosses, m_font, m_pictureEnabled ? m_picture : QImage());
     painter.end();
 }

@@ -310,7 +310,7 @@ private slots:
         out.close();
         m_t->dialogs.files = {csv};
         test::control(form().pages().datenbankPage, "BitBtn20")->click();
-        QVERIFY(m_t->dialogs.errors.last().contains(QStringLiteral("line 2")));
+        QVERIFY(m_t->dialogs.errors.last().contains(QStringLiteral("Zeile 2")));
         QCOMPARE(dates().size(), 4);
     }
 };

@@ -1,8 +1,10 @@
 // Language switching over the real windows, and the shipped label list kept honest.
 
+#include "app/internetpage.h"
 #include "app/programstate.h"
 #include "app/programwindows.h"
 #include "common/settingsstore.h"
+#include "draws/ui/datenbankpage.h"
 #include "i18n/labellist.h"
 #include "i18n/languages.h"
 #include "i18n/messages.h"
@@ -14,9 +16,11 @@
 #include "platform/userdialogs.h"
 #include "uitestsupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +174,38 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
         QCOMPARE(Localizer::qtLanguageCode("sp"), QStringLiteral("es"));
         QCOMPARE(Localizer::qtLanguageCode("cz"), QStringLiteral("cs"));
+    }
+
+    void errorTextsFollowTheLanguage()
+    {
+        // A proxy port that is no number stops the update with an error in the window's language.
+        Localizer localizer{{sourceData()}};
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings},
+                               {QStringLiteral("X")});
+        MainWindow& form = windows.mainWindow();
+        form.runStartSequence();
+        for (const auto& [name, text] :
+             {std::pair{"DrawServer", "http://127.0.0.1:1/"}, std::pair{"ProxyHostEdit", "127.0.0.1"},
+              std::pair{"ProxyPortEdit", "8o"}})
+            test::control<QLineEdit>(form.pages().internetPage, name)->setText(QString::fromUtf8(text));
+        const struct {
+            int language;
+            const char* says;
+        } cases[] = {{0, "Der Proxy-Port \"8o\" ist keine Portnummer (1 bis 65535)"},
+                     {3, "El puerto del proxy \"8o\""},
+                     {1, "Proxy port \"8o\" is not a port number (1 to 65535)"},
+                     {0, "Der Proxy-Port \"8o\""}};
+        for (const auto& c : cases) {
+            form.languageActions()[c.language]->trigger();
+            m_dialogs.errors.clear();
+            test::control(form.pages().datenbankPage, "BitBtn1")->click();
+            QCOMPARE(m_dialogs.errors.size(), 1);
+            QVERIFY2(m_dialogs.errors.first().startsWith(QString::fromUtf8(c.says)),
+                     qPrintable(m_dialogs.errors.first()));
+            QCOMPARE(
+                m_dialogs.errors.first(),
+                form.message(Msg::ProxyPortInvalid).replace(QStringLiteral("%1"), QStringLiteral("\"8o\"")));
+        }
     }
 
     void missingFilesChangeNothing()

@@ -172,7 +172,7 @@ private slots:
             QString base;
             QString says;
         } failures[] = {
-            {notAnAddress.base(), QStringLiteral("web address")},
+            {notAnAddress.base(), QStringLiteral("Web-Adresse")},
             {refused, QStringLiteral("127.0.0.1")},
             {QString(), form.message(Msg::NoGateway)},
         };
