@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
+
+#include <algorithm>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -110,13 +112,20 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
         {
             auto* row = new QHBoxLayout;
             row->setSpacing(4);
+            // A text that wraps takes the row's free width, so that it wraps only where the
+            // page is too narrow for it.
+            const auto wraps = [](QWidget* w) {
+                const auto* label = qobject_cast<QLabel*>(w);
+                return label && label->wordWrap();
+            };
+            const bool fillsRow = std::any_of(widgets.begin(), widgets.end(), wraps);
             int index = 0;
             for (QWidget* w : widgets) {
-                row->addWidget(w);
-                if (++index == stretchAfter)
+                row->addWidget(w, wraps(w) ? 1 : 0);
+                if (++index == stretchAfter && !fillsRow)
                     row->addStretch(1);
             }
-            if (stretchAfter == 0)
+            if (stretchAfter == 0 && !fillsRow)
                 row->addStretch(1);
             layout->addLayout(row);
         }

@@ -4,6 +4,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QEvent>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -62,6 +63,38 @@ BarChart::BarChart(QWidget* parent) : QChartView(parent)
     chart()->legend()->hide();
     chart()->setMargins(QMargins(4, 4, 4, 4));
     chart()->setBackgroundRoundness(0);
+    m_designedFontSize = font().pointSizeF();
+    m_designedLabelSize = QValueAxis().labelsFont().pointSizeF();
+}
+
+void BarChart::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyAxisFonts();
+}
+
+void BarChart::applyAxisFonts()
+{
+    if (!m_bottom || !m_left)
+        return;
+    // The titles are smaller than the page's text, so that the longest one fits the designed
+    // width; the labels keep the theme's size in proportion to the page's text.
+    QFont titleFont = m_bottom->titleFont();
+    titleFont.setBold(false);
+    titleFont.setPointSizeF(std::max(7.0, font().pointSizeF() * 0.85));
+    QFont labelFont = m_bottom->labelsFont();
+    if (m_designedFontSize > 0 && m_designedLabelSize > 0)
+        labelFont.setPointSizeF(m_designedLabelSize * font().pointSizeF() / m_designedFontSize);
+    for (QAbstractAxis* axis : {m_bottom, static_cast<QAbstractAxis*>(m_left)}) {
+        axis->setTitleFont(titleFont);
+        axis->setLabelsFont(labelFont);
+    }
+}
+
+qreal BarChart::labelPointSize() const
+{
+    return m_bottom ? m_bottom->labelsFont().pointSizeF() : 0;
 }
 
 void BarChart::showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle)
@@ -107,11 +140,6 @@ void BarChart::showStatistic(const Statistic& statistic, const QString& title, c
     axis->setTruncateLabels(false);
     axis->setGridLineVisible(false);
     m_bottom = axis;
-    // The title is smaller than the labels, so that the longest one fits the designed width.
-    QFont titleFont = m_bottom->titleFont();
-    titleFont.setBold(false);
-    titleFont.setPointSizeF(std::max(7.0, font().pointSizeF() * 0.85));
-    m_bottom->setTitleFont(titleFont);
     // The title is shown as rich text: keep its runs of blanks.
     m_title = title;
     m_bottom->setTitleText(title.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
@@ -125,10 +153,10 @@ void BarChart::showStatistic(const Statistic& statistic, const QString& title, c
     m_left->setTickType(QValueAxis::TicksDynamic);
     m_left->setTickAnchor(range.low);
     m_left->setTickInterval(range.step);
-    m_left->setTitleFont(titleFont);
     m_left->setTitleText(valueTitle);
     c->addAxis(m_left, Qt::AlignLeft);
     m_series->attachAxis(m_left);
+    applyAxisFonts();
 }
 
 QString BarChart::valueTitle() const

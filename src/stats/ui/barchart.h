@@ -41,8 +41,16 @@ public:
     qreal valueMax() const;
     QString bottomTitle() const;
     QString valueTitle() const;
+    // Point size of the axis labels now.
+    qreal labelPointSize() const;
+
+protected:
+    // The axes' texts grow and shrink with the widget's font (the window scales it with its height).
+    void changeEvent(QEvent* event) override;
 
 private:
+    void applyAxisFonts();
+
     QBarSeries* m_series = nullptr; // `Series2`
     QBarSet* m_set = nullptr;
     QAbstractAxis* m_bottom = nullptr;
@@ -50,6 +58,8 @@ private:
     QList<bool> m_red;
     QStringList m_categories;
     QString m_title;
+    qreal m_designedFontSize = 0;  // the widget's point size when it was made
+    qreal m_designedLabelSize = 0; // the chart theme's label point size
 };
 
 } // namespace primitiva

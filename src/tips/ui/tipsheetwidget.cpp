@@ -64,6 +64,7 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
                                    QStringLiteral("%1. Tipp").arg(row + 1), lockHint);
         lock->setCursor(Qt::PointingHandCursor);
         lock->installEventFilter(this);
+        lock->setContentsMargins(0, 0, 6, 0); // a long row name does not touch the first field
         m_lockLabels[row] = lock;
         grid->addWidget(lock, row, 0);
 

@@ -25,11 +25,14 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace primitiva;
 using primitiva::test::record;
@@ -301,8 +304,19 @@ private slots:
         w->resize(w->width() + 100, height); // width alone scales nothing
         QTest::qWait(20);
         QCOMPARE(w->pageScale(), scale);
+        const auto* chart = w->findChild<BarChart*>(QStringLiteral("Chart1"));
+        QVERIFY(chart->labelPointSize() > 0);
+        const std::pair<const char*, std::function<double()>> sizes[] = {
+            {"menu bar", [&] { return w->menuBar()->font().pointSizeF(); }},
+            {"status text", [&] { return w->pages().statusPanel0->font().pointSizeF(); }},
+            {"chart labels", [&] { return chart->labelPointSize(); }}};
+        QList<double> designed;
+        for (const auto& [what, size] : sizes)
+            designed.append(size());
         w->resize(w->width(), height * 3 / 2);
         QTRY_VERIFY(w->pageScale() > scale * 1.4);
+        for (std::size_t i = 0; i < std::size(sizes); ++i)
+            QVERIFY2(sizes[i].second() > designed[static_cast<int>(i)] * 1.4, sizes[i].first);
         // Fonts of their own and icons grow too, and the window shrinks back at once.
         const QLabel* drawText = w->pages().drawStrip->findChild<QLabel*>(QStringLiteral("Label35"));
         const QAbstractButton* previous =

@@ -32,24 +32,35 @@ private slots:
         QVERIFY2(language, qPrintable(QStringLiteral("unknown language ") + code));
 
         test::TestServices services(QDate(2026, 8, 22));
+        // Started in the language, as a user who chose it before: the start's texts are in it too.
+        services.settings.writeInt("Sprache", language->index);
         ProgramWindows windows(services.services(), QStringList{});
         MainWindow& window = windows.mainWindow();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(100); // the start sequence
-        window.switchLanguage(language->index);
         const QStringList size = qEnvironmentVariable("PRIMITIVA_SCREENSHOT_SIZE").split(QLatin1Char('x'));
         if (size.size() == 2)
             window.resize(size[0].toInt(), size[1].toInt());
         QTest::qWait(100);
         const QString sizeName = size.size() == 2 ? size.join(QLatin1Char('x')) : QStringLiteral("default");
         QTabWidget* pages = window.pages().PageControl1;
+        const auto save = [&](const QString& part) {
+            QTest::qWait(50);
+            const QString name = QStringLiteral("%1/%2-%3-%4.png").arg(dir, code, sizeName, part);
+            QVERIFY2(window.grab().save(name), qPrintable(name));
+        };
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
-            QTest::qWait(50);
-            const QString name =
-                QStringLiteral("%1/%2-%3-%4.png").arg(dir, code, sizeName, pages->widget(i)->objectName());
-            QVERIFY2(window.grab().save(name), qPrintable(name));
+            save(pages->widget(i)->objectName());
+            // A page with pages of its own: each of them too.
+            for (QTabWidget* inner : pages->widget(i)->findChildren<QTabWidget*>()) {
+                for (int k = 1; k < inner->count(); ++k) {
+                    inner->setCurrentIndex(k);
+                    save(pages->widget(i)->objectName() + QLatin1Char('-') + inner->widget(k)->objectName());
+                }
+                inner->setCurrentIndex(0);
+            }
         }
         // The balance window, opened from the menu.
         pages->setCurrentIndex(0);
