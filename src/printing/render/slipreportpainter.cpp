@@ -1,5 +1,8 @@
 #include "printing/render/slipreportpainter.h"
 
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -130,7 +133,8 @@ void writeSlipPdf(const QString& path, const QPageLayout& page, const std::vecto
                   const CrossFont& font, const QImage& picture)
 {
     const auto failed = [&path](const QString& why) {
-        return IoError("Cannot write \"" + path.toStdString() + "\": " + why.toStdString());
+        return IoError(why.isEmpty() ? messageText(Msg::CannotWriteFile, {path.toStdString()})
+                                     : messageText(Msg::CannotWrite, {path.toStdString(), why.toStdString()}));
     };
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -143,7 +147,7 @@ void writeSlipPdf(const QString& path, const QPageLayout& page, const std::vecto
         writer.setCreator(QStringLiteral("Korvanes Lotto"));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw failed(QStringLiteral("no PDF page could be started"));
+            throw failed(QString()); // the PDF writer gives no reason
         paintSlipPage(painter, crosses, font, picture);
         painter.end();
     }
