@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/printingcontroller.h"
 #include "app/programstate.h"
+#include "app/programwindows.h"
 #include "app/tipsheetcontroller.h"
 #include "common/settingsstore.h"
 #include "i18n/ui/localizer.h"
@@ -17,7 +18,11 @@
 #include "platform/userdialogs.h"
 
 #include <QAbstractButton>
+#include <QTemporaryDir>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 #include <stdexcept>
 #include <string>
@@ -64,6 +69,38 @@ struct TestServices {
     Localizer localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
 
     AppServices services() { return {clock, dialogs, opener, localizer, sound, settings}; }
+};
+
+// The program as a window test runs it: a temporary data folder, services with a fixed date and
+// German messages, and the windows, started as the program starts. A test class derives from
+// it after QObject, calls useHome() once and startProgram()/stopProgram() around each case.
+class ProgramFixture {
+protected:
+    QTemporaryDir m_home;
+    std::unique_ptr<TestServices> m_t;
+    std::unique_ptr<ProgramWindows> m_windows;
+
+    MainWindow& form() { return m_windows->mainWindow(); }
+    void useHome() { qputenv("PRIMITIVA_HOME", m_home.path().toUtf8()); }
+
+    // `settings` writes the stored settings the start reads; without `arguments` the start
+    // runs the draw update, as a program started without a command line does.
+    void startProgram(QDate today, const std::function<void(TestSettingsStore&)>& settings = {},
+                      const QStringList& arguments = {})
+    {
+        m_windows.reset();
+        m_t = std::make_unique<TestServices>(today);
+        m_t->localizer.loadMessages("de");
+        if (settings)
+            settings(m_t->settings);
+        m_windows = std::make_unique<ProgramWindows>(m_t->services(), arguments);
+        form().runStartSequence();
+    }
+    void stopProgram()
+    {
+        m_windows.reset();
+        m_t.reset();
+    }
 };
 
 } // namespace primitiva::test

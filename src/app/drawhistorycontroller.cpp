@@ -277,6 +277,18 @@ std::unique_ptr<platform::HistoryLock> DrawHistoryController::lockHistory()
     return lock;
 }
 
+std::unique_ptr<platform::HistoryLock> DrawHistoryController::lockForUpdate(bool fromStart)
+{
+    try {
+        return lockHistory();
+    } catch (const Error& e) {
+        if (!fromStart)
+            throw;
+        m_pages.statusPanel0->setText(QString::fromStdString(e.what()));
+        return nullptr;
+    }
+}
+
 QString DrawHistoryController::plannedBackupPath() const
 {
     return qs(drawFileBackupPath(ss(m_state.drawFilePath()), ss(QDateTime::currentDateTime().toString(
@@ -321,16 +333,9 @@ void DrawHistoryController::endUpdateRun()
 
 void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
 {
-    std::unique_ptr<platform::HistoryLock> lock;
-    try {
-        lock = lockHistory();
-    } catch (const Error& e) {
-        // At start another writer is no reason for a message box.
-        if (!fromStart)
-            throw;
-        m_pages.statusPanel0->setText(QString::fromStdString(e.what()));
+    const auto lock = lockForUpdate(fromStart);
+    if (!lock)
         return;
-    }
     startUpdateRun();
     const auto finish = qScopeGuard([this] { endUpdateRun(); });
     const DrawFetch fetch = platform::makeDrawFetch(*m_http, m_pages.internetPage->drawServer(),

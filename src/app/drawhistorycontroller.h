@@ -68,6 +68,9 @@ private:
     // Takes the history's writer lock, waiting a few seconds for another writer while the
     // window goes on painting; throws the "being changed" message when it stays taken.
     std::unique_ptr<platform::HistoryLock> lockHistory();
+    // The lock for an update: at start a taken lock is a note in the status bar, not a message
+    // box, and gives nullptr; otherwise as lockHistory().
+    std::unique_ptr<platform::HistoryLock> lockForUpdate(bool fromStart);
     // The name the rebuild's backup gets when it is made now.
     QString plannedBackupPath() const;
 

@@ -48,13 +48,9 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
             throw Error(text);
         m_pages.statusPanel0->setText(qs(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     };
-    std::unique_ptr<platform::HistoryLock> lock;
-    try {
-        lock = lockHistory();
-    } catch (const Error& e) {
-        report(e.what());
+    const auto lock = lockForUpdate(fromStart);
+    if (!lock)
         return;
-    }
     startUpdateRun();
     const auto finish = qScopeGuard([this] { endUpdateRun(); });
     const FeedFetch fetch = platform::makeFeedFetch(*m_http, m_pages.internetPage->resultsFeed(),

@@ -368,19 +368,16 @@ void MainWindow::scaleToHeight()
     if (m_lastHeight <= 0 || height() == m_lastHeight)
         return;
     if (m_baseFontSize <= 0)
-        m_baseFontSize = m_pages.PageControl1->font().pointSizeF();
-    // Scale the fonts with the height; the layouts follow. Kept within sane bounds
-    // so that an extreme stored height cannot make the pages unusable.
+        m_baseFontSize = font().pointSizeF();
+    // Scale the window's font with the height: pages, menu bar and status bar follow it, and
+    // the layouts follow them. Kept within sane bounds so that an extreme stored height cannot
+    // make the pages unusable.
     m_scale = std::clamp(m_scale * height() / m_lastHeight, 0.5, 3.0);
     m_lastHeight = height();
-    QFont font = m_pages.PageControl1->font();
-    font.setPointSizeF(m_baseFontSize * m_scale);
-    m_pages.PageControl1->setFont(font);
-    ui::scaleOwnSizes(m_pages.PageControl1, m_scale);
-    // The menu bar and the status bar grow with the pages.
-    menuBar()->setFont(font);
-    statusBar()->setFont(font);
-    ui::scaleOwnSizes(statusBar(), m_scale);
+    QFont scaled = font();
+    scaled.setPointSizeF(m_baseFontSize * m_scale);
+    setFont(scaled);
+    ui::scaleOwnSizes(this, m_scale);
     // The check boxes' and radio buttons' indicators grow with the text beside them.
     const int indicator = static_cast<int>(
         m_pages.PageControl1->style()->pixelMetric(QStyle::PM_IndicatorWidth) * m_scale + 0.5);

@@ -24,7 +24,6 @@
 
 using namespace primitiva;
 using primitiva::test::record;
-using primitiva::test::TestServices;
 
 namespace {
 
@@ -114,15 +113,10 @@ QByteArray fileBytes(const QString& path)
 
 } // namespace
 
-class FeedWindowTest : public QObject {
+class FeedWindowTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
-    std::unique_ptr<TestServices> m_t;
-    std::unique_ptr<ProgramWindows> m_windows;
-
-    MainWindow& form() { return m_windows->mainWindow(); }
     QString drawPath() const { return m_home.filePath(QStringLiteral("primitiva.dat")); }
     QString prizePath() const { return m_home.filePath(QString::fromLatin1(kPrizeFileName.data())); }
     QStringList dates() const
@@ -135,19 +129,17 @@ private:
     // Starts the window with the feed at `feed` (no draw-data server), proxy fields as given.
     void start(QDate today, const QString& feed, const QString& proxyHost = {}, const QString& proxyPort = {})
     {
-        m_t = std::make_unique<TestServices>(today);
-        m_t->localizer.loadMessages("de");
-        m_t->settings.writeString("DrawServer", "");
-        m_t->settings.writeString("ResultsFeed", feed.toStdString());
-        m_t->settings.writeString("ProxyHostEdit", proxyHost.toStdString());
-        m_t->settings.writeString("ProxyPortEdit", proxyPort.toStdString());
-        m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{});
-        form().runStartSequence();
+        startProgram(today, [&](test::TestSettingsStore& settings) {
+            settings.writeString("DrawServer", "");
+            settings.writeString("ResultsFeed", feed.toStdString());
+            settings.writeString("ProxyHostEdit", proxyHost.toStdString());
+            settings.writeString("ProxyPortEdit", proxyPort.toStdString());
+        });
     }
     QString status0() { return form().pages().statusPanel0->text(); }
 
 private slots:
-    void initTestCase() { qputenv("PRIMITIVA_HOME", m_home.path().toUtf8()); }
+    void initTestCase() { useHome(); }
 
     void init()
     {
@@ -160,11 +152,7 @@ private slots:
                       record(QDate(2026, 8, 15), {8, 13, 17, 23, 33, 47}, 11, 9)});
     }
 
-    void cleanup()
-    {
-        m_windows.reset();
-        m_t.reset();
-    }
+    void cleanup() { stopProgram(); }
 
     void startFetchesTheDaysAfterTheLatestDrawWithTheirPrizeTables()
     {

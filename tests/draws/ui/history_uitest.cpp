@@ -32,7 +32,6 @@
 
 using namespace primitiva;
 using primitiva::test::record;
-using primitiva::test::TestServices;
 
 namespace {
 
@@ -74,15 +73,10 @@ private:
 
 } // namespace
 
-class HistoryTest : public QObject {
+class HistoryTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
-    std::unique_ptr<TestServices> m_t;
-    std::unique_ptr<ProgramWindows> m_windows;
-
-    MainWindow& form() { return m_windows->mainWindow(); }
     DrawFile file() const { return DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()); }
     QStringList dates() const
     {
@@ -93,16 +87,14 @@ private:
     }
     void start(QDate today, const QString& server = {})
     {
-        m_t = std::make_unique<TestServices>(today);
-        m_t->localizer.loadMessages("de");
-        m_t->settings.writeString("DrawServer", server.toStdString());
         // No argument: the start runs the update.
-        m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{});
-        form().runStartSequence();
+        startProgram(today, [&](test::TestSettingsStore& settings) {
+            settings.writeString("DrawServer", server.toStdString());
+        });
     }
 
 private slots:
-    void initTestCase() { qputenv("PRIMITIVA_HOME", m_home.path().toUtf8()); }
+    void initTestCase() { useHome(); }
 
     void init()
     {
@@ -111,11 +103,7 @@ private slots:
                         record(QDate(2026, 8, 15), {8, 13, 17, 23, 33, 47}, 11, 9)});
     }
 
-    void cleanup()
-    {
-        m_windows.reset();
-        m_t.reset();
-    }
+    void cleanup() { stopProgram(); }
 
     void updateFetchesEveryDrawDayUpToToday()
     {
@@ -161,7 +149,6 @@ private slots:
         QVERIFY(test::control(form().pages().datenbankPage, "SpeedButton8")->isHidden());
 
         // No server address: at start only a note, on demand an error.
-        m_windows.reset();
         start(QDate(2026, 8, 27));
         QVERIFY(m_t->dialogs.errors.isEmpty());
         QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::NoUpdateSource));

@@ -25,21 +25,15 @@
 
 using namespace primitiva;
 using primitiva::test::record;
-using primitiva::test::TestServices;
 
-class AnalysesTest : public QObject {
+class AnalysesTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
-    std::unique_ptr<TestServices> m_t;
-    std::unique_ptr<ProgramWindows> m_windows;
-    MainWindow& form() { return m_windows->mainWindow(); }
-
 private slots:
     void initTestCase()
     {
-        qputenv("PRIMITIVA_HOME", m_home.path().toUtf8());
+        useHome();
         // Thursday, Saturday, Monday, Thursday, Saturday.
         DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString())
             .rewrite({record(QDate(2026, 8, 6), {1, 2, 3, 4, 5, 6}, 7, 1),
@@ -51,21 +45,17 @@ private slots:
 
     void init()
     {
-        m_t = std::make_unique<TestServices>(QDate(2026, 8, 20));
-        m_t->localizer.loadMessages("de");
-        m_t->settings.writeDate("DateTimePicker2", platform::toDayNumber(QDate(2026, 8, 1)));
-        m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{QStringLiteral("X")});
-        form().runStartSequence();
+        startProgram(QDate(2026, 8, 20),
+                     [](test::TestSettingsStore& settings) {
+                         settings.writeDate("DateTimePicker2", platform::toDayNumber(QDate(2026, 8, 1)));
+                     },
+                     {QStringLiteral("X")});
         const QStringList row{"1", "2", "3", "4", "5", "6"};
         for (int k = 0; k < 6; ++k)
             form().pages().sheet->fields()[0][k]->setText(row[k]);
     }
 
-    void cleanup()
-    {
-        m_windows.reset();
-        m_t.reset();
-    }
+    void cleanup() { stopProgram(); }
 
     void searchAsksAtEveryHitAndStopsOnNo()
     {

@@ -24,7 +24,6 @@
 
 using namespace primitiva;
 using primitiva::test::record;
-using primitiva::test::TestServices;
 
 namespace {
 
@@ -69,15 +68,10 @@ QString euro(const char* amount)
 
 } // namespace
 
-class BalanceTest : public QObject {
+class BalanceTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
-    std::unique_ptr<TestServices> m_t;
-    std::unique_ptr<ProgramWindows> m_windows;
-
-    MainWindow& form() { return m_windows->mainWindow(); }
     TipSheetWidget& sheet() { return *form().pages().sheet; }
     BalanceWindow& balanceWindow() { return m_windows->balance(); }
     QString figure(const char* name) { return test::control<QLabel>(&balanceWindow(), name)->text(); }
@@ -99,30 +93,26 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("PRIMITIVA_HOME", m_home.path().toUtf8());
+        useHome();
         DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()).rewrite(kHistory);
     }
 
     void init()
     {
         writePrizeFile(kPrizeFile);
-        m_t = std::make_unique<TestServices>(QDate(2026, 8, 25));
-        m_t->localizer.loadMessages("de");
-        m_t->settings.writeDate("DateTimePicker2", platform::toDayNumber(QDate(2026, 8, 1)));
-        m_t->settings.writeString("Losnummer", kSlipWithReintegro.toStdString());
-        m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{QStringLiteral("X")});
-        form().runStartSequence();
+        startProgram(QDate(2026, 8, 25),
+                     [](test::TestSettingsStore& settings) {
+                         settings.writeDate("DateTimePicker2", platform::toDayNumber(QDate(2026, 8, 1)));
+                         settings.writeString("Losnummer", kSlipWithReintegro.toStdString());
+                     },
+                     {QStringLiteral("X")});
         for (int row = 0; row < 4; ++row)
             for (int k = 0; k < 6; ++k)
                 sheet().fields()[row][k]->setText(kRows[row][k]);
         form().tipSheet().checkSheet();
     }
 
-    void cleanup()
-    {
-        m_windows.reset();
-        m_t.reset();
-    }
+    void cleanup() { stopProgram(); }
 
     void rowPrizesAtTheShownDraw_data()
     {

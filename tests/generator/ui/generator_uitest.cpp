@@ -29,17 +29,11 @@
 #include <QToolButton>
 
 using namespace primitiva;
-using primitiva::test::TestServices;
 
-class GeneratorTest : public QObject {
+class GeneratorTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
-    std::unique_ptr<TestServices> m_t;
-    std::unique_ptr<ProgramWindows> m_windows;
-
-    MainWindow& form() { return m_windows->mainWindow(); }
     BerechnungPage& page() { return *form().pages().berechnungPage; }
     QStringList rows()
     {
@@ -56,7 +50,7 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("PRIMITIVA_HOME", m_home.path().toUtf8());
+        useHome();
         QFile csv(qEnvironmentVariable("PRIMITIVA_HISTORY_CSV"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         auto draws = parseResultsCsv(csv.readAll().toStdString());
@@ -66,18 +60,11 @@ private slots:
 
     void init()
     {
-        m_t = std::make_unique<TestServices>(QDate(2026, 9, 1));
-        m_t->localizer.loadMessages("de");
-        m_windows = std::make_unique<ProgramWindows>(m_t->services(), QStringList{QStringLiteral("X")});
-        form().runStartSequence();
+        startProgram(QDate(2026, 9, 1), {}, {QStringLiteral("X")});
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
     }
 
-    void cleanup()
-    {
-        m_windows.reset();
-        m_t.reset();
-    }
+    void cleanup() { stopProgram(); }
 
     void parametersFollowTheControls()
     {
