@@ -194,3 +194,20 @@ reintegro
 %1 nie jest datą RRRR-MM-DD
 %1 nie jest kategorią wygranej (E, od 1 do 5, R)
 Nie można zapisać "%1"
+System wymaga od 7 do 30 różnych liczb; wybrano %1.
+%1 nie jest liczbą od 1 do 49.
+Liczba %1 jest wybrana dwukrotnie.
+Niemożliwa gwarancja: %1 trafień, gdy wylosowanych zostanie %2 (2 ≤ trafienia ≤ wylosowane ≤ 6).
+Liczba zakładów musi wynosić od 1 do %2, a nie %1.
+Wszystkie zakłady kuponu są zablokowane: żaden zakład nie jest wolny dla systemu.
+gwarancja udowodniona (sprawdzono przypadków: %1)
+nieosiągnięta: obejmuje %1 % przypadków
+dolna granica: żaden taki system nie ma mniej niż %1 zakładów
+gdy wylosowanych zostanie %1 z Twoich liczb: %2 trafień w %3 % przypadków
+szukanie: próba z liczbą zakładów %1
+najmniejszy system do tej pory: zakładów: %1
+system z liczbą zakładów %1
+Szukanie zakończono przedwcześnie; pokazano najlepszy znaleziony system.
+wylosowano %1
+trafień: %1
+najmniejszy możliwy: osiągnięto dolną granicę

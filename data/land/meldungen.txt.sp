@@ -194,3 +194,20 @@ reintegro
 %1 no es una fecha AAAA-MM-DD
 %1 no es una categoría de premio (E, 1 a 5, R)
 No se puede escribir "%1"
+Un sistema necesita de 7 a 30 números distintos; hay %1 elegidos.
+%1 no es un número del 1 al 49.
+El número %1 está elegido dos veces.
+Garantía imposible: %1 aciertos si salen %2 (2 ≤ aciertos ≤ salen ≤ 6).
+El número de apuestas debe ir de 1 a %2, no %1.
+Todas las apuestas del boleto están bloqueadas: no queda ninguna libre para el sistema.
+garantía demostrada (%1 casos comprobados)
+no alcanzada: cubre el %1 % de los casos
+cota inferior: ningún sistema así tiene menos de %1 apuestas
+si salen %1 de sus números: %2 aciertos en el %3 % de los casos
+buscando: se prueban %1 apuestas
+sistema más pequeño hasta ahora: %1 apuestas
+sistema de %1 apuestas
+La búsqueda se detuvo antes de tiempo; se muestra el mejor sistema encontrado.
+salen %1
+%1 aciertos
+lo más pequeño posible: se alcanza la cota inferior
