@@ -190,22 +190,24 @@ enum : std::size_t {
     SlipValueTooLarge = 178,   // slip positioning: %1 the caption, %2 the setting, %3 the value, %4 the limit
     TipFieldNotNumber = 179,   // printing the slip: %1 the field number, %2 its text
     GatewayNoWebAddress = 180, // hand-over: the gateway's answer; %1 the quoted answer
-    PortalAddressTooLong = 181,  // hand-over: %1 the limit, %2 the length
-    SettingsNotWritten = 182,    // the settings file cannot be written; %1 its path
-    SettingsNotReadable = 183,   // the settings file cannot be read; %1 its path
-    NotSettingsFile = 184,       // the settings file is malformed; %1 its path
-    FolderNotCreated = 185,      // the program's folder cannot be made; %1 its path
-    PrizesNeedFeed = 186,        // primitiva-cli update --prizes without a results feed
-    NoTipFileGiven = 187,        // the window was started with D and no tip file
-    CsvFieldNotNumber = 188,     // results file: reason for line 160; %1 what (line 189 to line 191), %2 the
-                                 // quoted field, %3 and %4 the limits
-    WordNumber = 189,            // what for line 188
-    WordComplementario = 190,    // what for line 188
-    WordReintegro = 191,         // what for line 188
-    CsvDateInvalid = 192,        // results file: reason for line 160; %1 the quoted field
-    PrizeDateInvalid = 193,      // prize file: reason for line 160; %1 the quoted field
-    PrizeCategoryInvalid = 194,  // prize file: reason for line 160; %1 the quoted field
-    CannotWriteFile = 195,       // a file cannot be written and the system gives no reason; %1 the path
+    PortalAddressTooLong = 181, // hand-over: %1 the limit, %2 the length
+    SettingsNotWritten = 182,   // the settings file cannot be written; %1 its path
+    SettingsNotReadable = 183,  // the settings file cannot be read; %1 its path
+    NotSettingsFile = 184,      // the settings file is malformed; %1 its path
+    FolderNotCreated = 185,     // the program's folder cannot be made; %1 its path
+    PrizesNeedFeed = 186,       // primitiva-cli update --prizes without a results feed
+    NoTipFileGiven = 187,       // the window was started with D and no tip file
+    CsvFieldNotNumber = 188,    // results file: reason for line 160; %1 what (line 189 to line 191), %2 the
+                                // quoted field, %3 and %4 the limits
+    WordNumber = 189,           // what for line 188
+    WordComplementario = 190,   // what for line 188
+    WordReintegro = 191,        // what for line 188
+    CsvDateInvalid = 192,       // results file: reason for line 160; %1 the quoted field
+    PrizeDateInvalid = 193,     // prize file: reason for line 160; %1 the quoted field
+    PrizeCategoryInvalid = 194, // prize file: reason for line 160; %1 the quoted field
+    CannotWriteFile = 195,      // a file cannot be written and the system gives no reason; %1 the path
+
+    // Systems with a guarantee (wheels).
     WheelNumberCount = 196,      // system: not 7 to 30 numbers; %1 the count chosen
     WheelNumberInvalid = 197,    // system: %1 a number outside 1 to 49
     WheelNumberTwice = 198,      // system: %1 a number given twice
