@@ -55,7 +55,9 @@ const char* const kUsage =
     "  prizes [DATE]                 the stored prize table of a draw\n"
     "  balance [--sheet FILE] [--from DATE] [--to DATE] [--price P]\n"
     "                                what the sheet's bets won and cost\n"
-    "  slip [...]                    lay out the slip\n";
+    "  slip [...]                    lay out the slip\n"
+    "  wheel N1,N2,... --guarantee T/M [--rows R] [--moves N] [--seconds S] [--seed N] [--out FILE]\n"
+    "                                a system of rows with a proven guarantee\n";
 
 using Command = std::function<int(Context&, const Arguments&)>;
 
@@ -65,6 +67,7 @@ const std::map<std::string, Command>& commands()
         {"draws", cmdDraws},   {"show", cmdShow}, {"import", cmdImport}, {"check", cmdCheck},
         {"stats", cmdStats},   {"tips", cmdTips}, {"search", cmdSearch}, {"analyse", cmdAnalyse},
         {"update", cmdUpdate}, {"slip", cmdSlip}, {"prizes", cmdPrizes}, {"balance", cmdBalance},
+        {"wheel", cmdWheel},
     };
     return table;
 }

@@ -104,5 +104,6 @@ int cmdUpdate(Context& context, const Arguments& args);
 int cmdSlip(Context& context, const Arguments& args);
 int cmdPrizes(Context& context, const Arguments& args);
 int cmdBalance(Context& context, const Arguments& args);
+int cmdWheel(Context& context, const Arguments& args);
 
 } // namespace primitiva::cli

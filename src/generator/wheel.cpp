@@ -628,6 +628,20 @@ std::string wheelShareText(std::uint64_t covered, std::uint64_t cases)
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
+std::vector<int> wheelNumbersOfSheet(const TipSheet& sheet)
+{
+    std::array<bool, 50> present{};
+    for (const TipRow& row : sheet)
+        for (const std::string& field : row)
+            if (const std::string valid = validateTipField(field); !valid.empty())
+                present[static_cast<std::size_t>(std::stoi(valid))] = true;
+    std::vector<int> numbers;
+    for (int n = 1; n <= 49; ++n)
+        if (present[static_cast<std::size_t>(n)])
+            numbers.push_back(n);
+    return numbers;
+}
+
 int unlockedRowCount(const RowLocks& locks)
 {
     return static_cast<int>(std::count(locks.begin(), locks.end(), false));

@@ -119,6 +119,10 @@ int wheelShareTenths(std::uint64_t covered, std::uint64_t cases);
 // row-limit message) when the system has more rows than the sheet has unlocked rows.
 TipSheet sheetWithWheel(const TipSheet& sheet, const RowLocks& locks, const std::vector<WheelRow>& rows);
 
+// The numbers of the sheet's filled rows: every field holding a number from 1 to 49, ascending,
+// each once.
+std::vector<int> wheelNumbersOfSheet(const TipSheet& sheet);
+
 // How many rows of the sheet are unlocked: the most rows a system may have in the window.
 int unlockedRowCount(const RowLocks& locks);
 

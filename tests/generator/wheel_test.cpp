@@ -65,8 +65,9 @@ TEST(WheelSearch, ReachesTheKnownSmallestSizes)
         EXPECT_TRUE(result.covering);
         EXPECT_EQ(static_cast<int>(result.rows.size()), c.smallest);
         EXPECT_EQ(result.atLowerBound, c.atBound);
-        if (c.atBound)
+        if (c.atBound) {
             EXPECT_LT(result.moves, 300'000u) << "stops at the lower bound";
+        }
         const WheelCheck check = proveWheel(numbers, result.rows, {c.t, c.m});
         EXPECT_TRUE(check.proven());
         for (const WheelRow& row : result.rows) {
@@ -163,8 +164,9 @@ TEST(WheelSearch, ReportsProgress)
     EXPECT_EQ(reports.back().moveBudget, 100'000u);
     for (std::size_t i = 1; i < reports.size(); ++i) {
         EXPECT_GE(reports[i].moves, reports[i - 1].moves);
-        if (reports[i - 1].bestRows > 0)
+        if (reports[i - 1].bestRows > 0) {
             EXPECT_LE(reports[i].bestRows, reports[i - 1].bestRows);
+        }
     }
 }
 
@@ -304,6 +306,12 @@ TEST(WheelSheet, FillsUnlockedRowsFromTheTopAndEmptiesTheRest)
     for (int r = 4; r < 11; ++r)
         EXPECT_EQ(result[r], TipRow{}) << "row " << r + 1;
     EXPECT_EQ(result[11], sheet[11]);
+
+    // The numbers of the filled rows, each once; what is no number 1 to 49 is passed over.
+    TipSheet partly{};
+    partly[1] = {"12", "3", "", "", "", ""};
+    partly[7] = {"3", "49", "50", "x", "0", "7"};
+    EXPECT_EQ(wheelNumbersOfSheet(partly), (std::vector<int>{3, 7, 12, 49}));
 
     // More rows than unlocked rows is refused, not cut.
     RowLocks tight{};
