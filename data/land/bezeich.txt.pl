@@ -304,6 +304,8 @@ Ustaw szczęśliwą liczbę
 Tutaj możesz trochę pomóc losowi i wygenerować naprawdę swój zakład
 Bilans
 Ile zakłady kosztowałyby i wygrałyby w danym okresie
+System
+Oblicz system z udowodnioną gwarancją dla więcej niż sześciu Twoich liczb
 Obliczenia
 
 Statystyka
@@ -658,6 +660,8 @@ Pokaż dokumentację
 
 &Bilans
 
+S&ystem
+
 
 
 
@@ -939,4 +943,48 @@ Wygrana minus stawki. Loterie wypłacają mniej, niż pobierają: na dłuższą 
 
 
 Przebieg wyniku (wygrana minus stawki, euro)
+
+System
+
+Twoje liczby (od 7 do 30):
+Zaznacz liczby, które system ma rozdzielić na zakłady
+Liczby zakładów
+Zaznacza każdą liczbę wypełnionych zakładów kuponu
+Żadna
+Usuwa wszystkie zaznaczenia
+Wybrano:
+
+
+
+Gwarancja:
+Gdy wylosowanych zostanie tyle Twoich liczb, jeden zakład ma co najmniej tyle trafień
+
+Trafienia w jednym zakładzie
+trafień, gdy wylosowanych zostanie
+
+
+Tyle Twoich liczb zostanie wylosowanych
+z Twoich liczb
+
+Najwyżej zakładów:
+
+
+System zajmie najwyżej tyle niezablokowanych zakładów
+&Oblicz
+Szuka możliwie najmniejszego systemu i sprawdza jego gwarancję w każdym możliwym przypadku
+&Zatrzymaj
+Kończy szukanie z najlepszym dotąd znalezionym systemem
+
+
+
+
+
+Sprawdzone dla każdego możliwego wyboru wylosowanych liczb, niezależnie od szukania
+
+Żaden system z tą gwarancją nie obejdzie się mniejszą liczbą zakładów
+Co zakłady obejmują ponadto:
+Udział przypadków, w których zakład ma tyle trafień, gdy wylosowanych zostanie tyle Twoich liczb
+&Przejmij
+Wpisuje zakłady systemu od góry do niezablokowanych zakładów i opróżnia pozostałe niezablokowane
+&Zamknij
 

@@ -304,6 +304,8 @@ Fijar el número de la suerte
 Aquí puede echarle una mano al azar y generar una apuesta realmente suya
 Balance
 Lo que las apuestas habrían costado y ganado en un periodo
+Sistema
+Calcular un sistema con garantía demostrada para más de seis de sus números
 Cálculo
 
 Estadístico
@@ -658,6 +660,8 @@ C&errar
 
 &Balance
 
+S&istema
+
 
 
 
@@ -939,4 +943,48 @@ Ganado menos lo apostado. Las loterías reparten menos de lo que recaudan: a la 
 
 
 Evolución del resultado (ganado menos apostado, euros)
+
+Sistema
+
+Sus números (7 a 30):
+Marque los números que el sistema debe repartir entre las apuestas
+Números de las apuestas
+Marca cada número de las apuestas rellenas del boleto
+Ninguno
+Quita todas las marcas
+Elegidos:
+
+
+
+Garantía:
+Si salen tantos de sus números, una apuesta tiene al menos tantos aciertos
+
+Aciertos en una apuesta
+aciertos si salen
+
+
+Salen tantos de sus números
+de sus números
+
+Apuestas como máximo:
+
+
+El sistema ocupa como máximo tantas apuestas no bloqueadas
+&Calcular
+Busca un sistema lo más pequeño posible y comprueba su garantía en cada caso posible
+&Detener
+Termina la búsqueda con el mejor sistema encontrado hasta ahora
+
+
+
+
+
+Comprobado con cada elección posible de números sorteados, independientemente de la búsqueda
+
+Ningún sistema con esta garantía se conforma con menos apuestas
+Lo que las apuestas cubren además:
+Parte de los casos en que una apuesta tiene tantos aciertos cuando salen tantos de sus números
+&Aplicar
+Escribe las apuestas del sistema en las apuestas no bloqueadas desde arriba y vacía las demás no bloqueadas
+&Cerrar
 

@@ -8,6 +8,7 @@
 #include "app/printingcontroller.h"
 #include "app/programstate.h"
 #include "app/tipsheetcontroller.h"
+#include "app/wheelcontroller.h"
 #include "common/error.h"
 #include "common/settingdefs.h"
 #include "common/settingsstore.h"
@@ -89,6 +90,7 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
     m_generator = new GeneratorController(*this);
     m_printing = new PrintingController(*this);
     m_balance = new BalanceController(*this);
+    m_wheel = new WheelController(*this);
     connectPages();
 
     // Controls start at the settings' first-start defaults.
@@ -112,6 +114,7 @@ void MainWindow::setDialogs(const ProgramDialogs& dialogs)
 {
     m_dialogs = dialogs;
     m_balance->setWindow(dialogs.balance);
+    m_wheel->setDialog(dialogs.wheel);
 }
 
 void MainWindow::buildMenu()
@@ -143,12 +146,17 @@ void MainWindow::buildMenu()
     m_balanceAction = new QAction(QStringLiteral("Bi&lanz"), menuBar());
     m_balanceAction->setObjectName(QStringLiteral("Bilanz1"));
     menuBar()->insertAction(m_languageMenu->menuAction(), m_balanceAction);
+    // Created after it, shown beside it: a system is computed for the sheet too.
+    m_wheelAction = new QAction(QStringLiteral("S&ystem"), menuBar());
+    m_wheelAction->setObjectName(QStringLiteral("System1"));
+    menuBar()->insertAction(m_languageMenu->menuAction(), m_wheelAction);
 
     connectGuarded(m_update, &QAction::triggered, [this] { m_drawHistory->updateDraws(); });
     connect(m_generate, &QAction::triggered, this, [this] { m_generator->toggleGeneration(); });
     connect(m_showManual, &QAction::triggered, this, &MainWindow::showManual);
     connect(m_close, &QAction::triggered, this, &QWidget::close);
     connectGuarded(m_balanceAction, &QAction::triggered, [this] { m_balance->showBalanceWindow(); });
+    connectGuarded(m_wheelAction, &QAction::triggered, [this] { m_wheel->showWheelDialog(); });
 }
 
 void MainWindow::buildStatusBar()
@@ -305,6 +313,7 @@ void MainWindow::setLongOperation(LongOperation running)
     m_update->setEnabled(!m_longOperation);
     m_generate->setEnabled(!m_longOperation || running == LongOperation::Generation);
     m_languageMenu->setEnabled(!m_longOperation);
+    m_wheelAction->setEnabled(!m_longOperation);
 }
 
 void MainWindow::closeIfRequested()
@@ -399,6 +408,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // A system's search ends at once when asked; its dialog blocks the window meanwhile.
+    m_wheel->waitForSearch();
     writeSettings();
     event->accept();
 }

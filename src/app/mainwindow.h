@@ -21,6 +21,7 @@ class GeneratorController;
 class PrintingController;
 class ProgramState;
 class TipSheetController;
+class WheelController;
 
 // The main window: the pages, the menus, the status bar, the start sequence and the
 // settings. The working state lives in the ProgramState model; the handlers live in one
@@ -47,6 +48,7 @@ public:
     GeneratorController& generator() { return *m_generator; }
     PrintingController& printing() { return *m_printing; }
     BalanceController& balance() { return *m_balance; }
+    WheelController& wheel() { return *m_wheel; }
 
     // The start sequence; runs once, when the window is first shown.
     void runStartSequence();
@@ -114,6 +116,7 @@ private:
     GeneratorController* m_generator;
     PrintingController* m_printing;
     BalanceController* m_balance;
+    WheelController* m_wheel;
     QAction* m_update;     // Aktualisieren1
     QAction* m_generate;   // Berechnen1
     QMenu* m_languageMenu; // Sprache1
@@ -121,6 +124,7 @@ private:
     QAction* m_showManual;    // Dokumentationanzeigen1
     QAction* m_close;         // Schlieen1
     QAction* m_balanceAction; // Bilanz1
+    QAction* m_wheelAction;   // System1
     SettingMap m_settingValues = defaultSettings();
     bool m_longOperation = false;
     bool m_closeRequested = false;

@@ -33,6 +33,7 @@ class SettingsStore;
 class SlipPositioningDialog;
 class SlipPreviewWindow;
 class TipSheetWidget;
+class WheelDialog;
 
 // What the window needs from the desktop; tests pass fakes.
 struct AppServices {
@@ -84,6 +85,7 @@ struct ProgramDialogs {
     SlipPositioningDialog* slipPositioning = nullptr;
     SlipPreviewWindow* slipPreview = nullptr;
     BalanceWindow* balance = nullptr;
+    WheelDialog* wheel = nullptr;
 };
 
 } // namespace primitiva

@@ -4,6 +4,7 @@
 #include "evaluation/ui/balancewindow.h"
 #include "generator/randomsource.h"
 #include "generator/ui/numberpickerdialog.h"
+#include "generator/ui/wheeldialog.h"
 #include "i18n/ui/localizer.h"
 #include "printing/ui/printsettingsdialog.h"
 #include "printing/ui/slippositioningdialog.h"
@@ -29,16 +30,18 @@ ProgramWindows::ProgramWindows(AppServices services, QStringList arguments)
     m_printSettings->setPositioningWindow(m_slipPositioning);
     m_balance = new BalanceWindow(m_mainWindow.get());
     localizer.addWindow(m_balance);
+    m_wheel = new WheelDialog(m_mainWindow.get());
+    localizer.addWindow(m_wheel);
 
-    m_mainWindow->setDialogs(
-        {m_numberPicker, m_drawEntry, m_printSettings, m_slipPositioning, m_slipPreview.get(), m_balance});
+    m_mainWindow->setDialogs({m_numberPicker, m_drawEntry, m_printSettings, m_slipPositioning,
+                              m_slipPreview.get(), m_balance, m_wheel});
 }
 
 ProgramWindows::~ProgramWindows()
 {
     // The preview window goes before the main window.
     m_mainWindow->setDialogs(
-        {m_numberPicker, m_drawEntry, m_printSettings, m_slipPositioning, nullptr, m_balance});
+        {m_numberPicker, m_drawEntry, m_printSettings, m_slipPositioning, nullptr, m_balance, m_wheel});
 }
 
 } // namespace primitiva

@@ -23,6 +23,7 @@ public:
     SlipPositioningDialog& slipPositioning() { return *m_slipPositioning; }
     SlipPreviewWindow& slipPreview() { return *m_slipPreview; }
     BalanceWindow& balance() { return *m_balance; }
+    WheelDialog& wheel() { return *m_wheel; }
 
 private:
     std::unique_ptr<MainWindow> m_mainWindow;
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<SlipPreviewWindow> m_slipPreview;
     // Created after the others, so that its labels follow theirs in the label list.
     BalanceWindow* m_balance;
+    WheelDialog* m_wheel;
 };
 
 } // namespace primitiva

@@ -237,6 +237,8 @@ private:
 
 void WheelSearch::greedyStart()
 {
+    // The start always runs to its end, however early a stop is asked for: its work is bounded
+    // (rows times a fixed amount of counting), and Stopp should leave a system to show.
     // Each row is the candidate that settles the most open cases (ties broken at random). For
     // small K every possible row is a candidate; otherwise rows through t elements of an open
     // case, the rest at random, as many as a fixed amount of counting work allows.
@@ -246,7 +248,7 @@ void WheelSearch::greedyStart()
     constexpr std::uint64_t kWorkPerRow = 1'000'000;
     const bool everyRow = binomial(m_k, kRowSize) * perRow <= kWorkPerRow;
     const std::uint64_t sampled = std::clamp<std::uint64_t>(kWorkPerRow / perRow, 4, 256);
-    while (m_openCount > 0 && static_cast<int>(m_rows.size()) < m_maxRows && !stopRequested()) {
+    while (m_openCount > 0 && static_cast<int>(m_rows.size()) < m_maxRows) {
         std::uint32_t best = 0;
         std::uint64_t bestGain = 0, ties = 0;
         const auto consider = [&](std::uint32_t row) {

@@ -52,7 +52,8 @@ struct WheelSearchOptions {
     // A cap on the time: the search ends at this moment with the best it has found. Only for
     // a slow machine; the result is reproducible when the move budget ends the search first.
     std::optional<std::chrono::steady_clock::time_point> deadline;
-    // Set from another thread to end the search early with the best it has found.
+    // Set from another thread to end the search early with the best it has found. The greedy
+    // start always runs to its end (bounded work), so there is always a system to show.
     const std::atomic<bool>* cancel = nullptr;
     // Called now and then (every few thousand moves and whenever a smaller system is found).
     std::function<void(const WheelProgress&)> progress;

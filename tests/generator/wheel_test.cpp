@@ -128,15 +128,16 @@ TEST(WheelSearch, CancellationAndDeadlineEndItWithTheBestSoFar)
     const WheelSearchResult stopped = searchWheel(numbers, {4, 4}, 500, cancelled);
     EXPECT_TRUE(stopped.interrupted);
     EXPECT_LT(stopped.moves, 1'000u);
-    // Cancelled before the first row: the greedy start ends too, with no system.
-    EXPECT_FALSE(stopped.covering);
-    EXPECT_LE(stopped.rows.size(), 1u);
+    // Cancelled before it began: the greedy start still runs, and covers every case here.
+    EXPECT_EQ(stopped.moves, 0u);
+    EXPECT_TRUE(stopped.covering);
+    EXPECT_TRUE(proveWheel(numbers, stopped.rows, {4, 4}).proven());
 
     WheelSearchOptions late = budget(1'000'000);
     late.deadline = std::chrono::steady_clock::now();
     const WheelSearchResult timedOut = searchWheel(numbers, {4, 4}, 500, late);
     EXPECT_TRUE(timedOut.interrupted);
-    EXPECT_FALSE(timedOut.covering);
+    EXPECT_EQ(timedOut.rows, stopped.rows);
 
     // Cancelled while the search runs: what it found so far is kept.
     std::atomic<bool> later{false};

@@ -65,6 +65,10 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     m_balanceButton =
         ui::makeButton(buttonsPanel, "BilanzButton", QStringLiteral("Bilanz"),
                        QString::fromUtf8("Was die Tipps in einem Zeitraum gekostet und gewonnen hätten"));
+    // Created last so that the earlier controls keep their places in the label list.
+    m_wheelButton = ui::makeButton(buttonsPanel, "SystemButton", QStringLiteral("System"),
+                                   QString::fromUtf8("Ein System mit bewiesener Garantie für mehr als sechs "
+                                                     "Ihrer Zahlen berechnen"));
     for (QToolButton* button : {m_clearButton, m_saveButton, m_openButton, m_printButton})
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
@@ -75,6 +79,7 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     auto* compute = new QHBoxLayout;
     compute->addWidget(m_generateButton);
     compute->addWidget(m_tipCountSpin);
+    compute->addWidget(m_wheelButton);
     compute->addWidget(m_luckyNumberButton);
     compute->addStretch(1);
     rows->addLayout(compute);
@@ -107,6 +112,7 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     connect(m_generateButton, &QPushButton::clicked, this, &LottotippPage::generateRequested);
     connect(m_luckyNumberButton, &QToolButton::clicked, this, &LottotippPage::luckyNumberRequested);
     connect(m_balanceButton, &QPushButton::clicked, this, &LottotippPage::balanceRequested);
+    connect(m_wheelButton, &QPushButton::clicked, this, &LottotippPage::wheelRequested);
 }
 
 int LottotippPage::tipCount() const
@@ -132,9 +138,9 @@ void LottotippPage::setGenerateCaption(const QString& caption)
 void LottotippPage::setLongOperation(LongOperation running)
 {
     const bool idle = running == LongOperation::None;
-    for (QWidget* input : std::initializer_list<QWidget*>{m_drawStrip, m_sheet, m_clearButton, m_saveButton,
-                                                          m_openButton, m_tipCountSpin, m_luckyNumberButton,
-                                                          m_distributionButton, m_searchButton})
+    for (QWidget* input : std::initializer_list<QWidget*>{
+             m_drawStrip, m_sheet, m_clearButton, m_saveButton, m_openButton, m_tipCountSpin,
+             m_luckyNumberButton, m_distributionButton, m_searchButton, m_wheelButton})
         input->setEnabled(idle);
     m_generateButton->setEnabled(idle || running == LongOperation::Generation);
 }

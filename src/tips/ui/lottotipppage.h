@@ -44,6 +44,7 @@ signals:
     void generateRequested();    // BitBtn4 "Tipps berechnen", or its stop
     void luckyNumberRequested(); // SpeedButton13 "Glückszahl setzen"
     void balanceRequested();     // BilanzButton "Bilanz"
+    void wheelRequested();       // SystemButton "System"
     // Button6: the sheet's number distribution.
     void statisticRequested(StatisticKind kind, bool bringToFront);
 
@@ -62,6 +63,7 @@ private:
     QSpinBox* m_tipCountSpin;          // Edit80
     QToolButton* m_luckyNumberButton;  // SpeedButton13
     QPushButton* m_balanceButton;      // BilanzButton
+    QPushButton* m_wheelButton;        // SystemButton
 };
 
 } // namespace primitiva
