@@ -202,11 +202,11 @@ Liczba zakładów musi wynosić od 1 do %2, a nie %1.
 Wszystkie zakłady kuponu są zablokowane: żaden zakład nie jest wolny dla systemu.
 gwarancja udowodniona (sprawdzono przypadków: %1)
 nieosiągnięta: obejmuje %1 % przypadków
-dolna granica: żaden taki system nie ma mniej niż %1 zakładów
+Dolna granica: żaden taki system nie ma mniej niż %1 zakładów
 gdy wylosowanych zostanie %1 z Twoich liczb: %2 trafień w %3 % przypadków
 szukanie: próba z liczbą zakładów %1
 najmniejszy system do tej pory: zakładów: %1
-system z liczbą zakładów %1
+System z liczbą zakładów %1
 Szukanie zakończono przedwcześnie; pokazano najlepszy znaleziony system.
 wylosowano %1
 trafień: %1

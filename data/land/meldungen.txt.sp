@@ -202,11 +202,11 @@ El número de apuestas debe ir de 1 a %2, no %1.
 Todas las apuestas del boleto están bloqueadas: no queda ninguna libre para el sistema.
 garantía demostrada (%1 casos comprobados)
 no alcanzada: cubre el %1 % de los casos
-cota inferior: ningún sistema así tiene menos de %1 apuestas
+Cota inferior: ningún sistema así tiene menos de %1 apuestas
 si salen %1 de sus números: %2 aciertos en el %3 % de los casos
 buscando: se prueban %1 apuestas
 sistema más pequeño hasta ahora: %1 apuestas
-sistema de %1 apuestas
+Sistema de %1 apuestas
 La búsqueda se detuvo antes de tiempo; se muestra el mejor sistema encontrado.
 salen %1
 %1 aciertos

@@ -71,6 +71,12 @@ void WheelController::showWheelDialog()
     if (unlocked == 0)
         throw Error(messageText(Msg::WheelNoFreeRows));
     m_dialog->prepare(wheelNumbersOfSheet(m_pages.sheet->texts()), unlocked);
+    QStringList drawn, hits;
+    for (int n = 2; n <= 6; ++n) {
+        drawn.append(text(Msg::WheelTableRow, {std::to_string(n)}));
+        hits.append(text(Msg::WheelTableColumn, {std::to_string(n)}));
+    }
+    m_dialog->setCoverageHeaders(drawn, hits);
     // Window-modal without a local event loop: "Übernehmen" ends it through accepted().
     m_dialog->open();
 }
@@ -180,10 +186,6 @@ void WheelController::showOutcome(const WheelOutcome& outcome)
     view.bound = text(Msg::WheelBound, {std::to_string(outcome.bound)});
     if (view.proven && static_cast<int>(outcome.search.rows.size()) <= outcome.bound)
         view.bound += QStringLiteral(" · ") + text(Msg::WheelAtBound);
-    for (int n = 2; n <= 6; ++n) {
-        view.rowHeaders.append(text(Msg::WheelTableRow, {std::to_string(n)}));
-        view.columnHeaders.append(text(Msg::WheelTableColumn, {std::to_string(n)}));
-    }
     for (const WheelCoverage& cell : outcome.coverage) {
         const QString share = shareText(cell.covered, cell.cases);
         view.coverage.append({cell.m, cell.t, share + QStringLiteral(" %"),

@@ -3,9 +3,7 @@
 #include "common/ui/controls.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -121,9 +119,10 @@ WheelDialog::WheelDialog(QWidget* parent) : QDialog(parent)
     m_coverage->setObjectName(QStringLiteral("AbdeckungTabelle"));
     m_coverage->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_coverage->setSelectionMode(QAbstractItemView::NoSelection);
+    m_coverage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_coverage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_coverage->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_coverage->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_coverage->setMinimumHeight(m_coverage->verticalHeader()->defaultSectionSize() * 6 + 8);
+    m_coverage->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     m_takeOver = ui::makeButton(this, "UebernehmenButton", QString::fromUtf8("Ü&bernehmen"),
                                 QString::fromUtf8("Schreibt die Tipps des Systems von oben in die nicht "
@@ -208,6 +207,31 @@ void WheelDialog::prepare(const std::vector<int>& sheetNumbers, int mostRows)
     m_rowLimit->setValue(mostRows);
     m_closeRequested = false;
     clearResult();
+}
+
+void WheelDialog::setCoverageHeaders(const QStringList& drawn, const QStringList& hits)
+{
+    m_coverage->setVerticalHeaderLabels(drawn);
+    m_coverage->setHorizontalHeaderLabels(hits);
+    // Every column as wide as its header or the widest share, whichever is wider; every row
+    // one line high: the whole table shows without scrolling.
+    const QFontMetrics metrics = m_coverage->fontMetrics();
+    int column = metrics.horizontalAdvance(QStringLiteral("100,0 %"));
+    for (const QString& header : hits)
+        column = std::max(column, m_coverage->horizontalHeader()->fontMetrics().horizontalAdvance(header));
+    column += 16;
+    int rowHeader = 0;
+    for (const QString& header : drawn)
+        rowHeader =
+            std::max(rowHeader, m_coverage->verticalHeader()->fontMetrics().horizontalAdvance(header));
+    rowHeader += 16;
+    const int rowHeight = metrics.height() + 8;
+    for (int r = 0; r < m_coverage->rowCount(); ++r)
+        m_coverage->setRowHeight(r, rowHeight);
+    const int frame = 2 * m_coverage->frameWidth();
+    m_coverage->setMinimumWidth(rowHeader + column * m_coverage->columnCount() + frame);
+    m_coverage->setFixedHeight(m_coverage->horizontalHeader()->sizeHint().height() +
+                               rowHeight * m_coverage->rowCount() + frame);
 }
 
 std::vector<int> WheelDialog::chosenNumbers() const
@@ -310,8 +334,6 @@ void WheelDialog::showResult(const WheelResultView& result)
     m_bound->setText(result.bound);
 
     m_coverage->clearContents();
-    m_coverage->setVerticalHeaderLabels(result.rowHeaders);
-    m_coverage->setHorizontalHeaderLabels(result.columnHeaders);
     const WheelGuarantee asked = guarantee();
     for (const WheelCoverageCell& cell : result.coverage) {
         auto* item = new QTableWidgetItem(cell.share);

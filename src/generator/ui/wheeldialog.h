@@ -33,8 +33,7 @@ struct WheelResultView {
     QString heading; // "System mit 7 Tipps"
     QString proof;   // "Garantie bewiesen (84 Fälle geprüft)" or "nicht erreicht: ..."
     bool proven = false;
-    QString bound;                         // the lower bound, and whether the system reaches it
-    QStringList rowHeaders, columnHeaders; // of the coverage table: drawn 2..6, hits 2..6
+    QString bound; // the lower bound, and whether the system reaches it
     QList<WheelCoverageCell> coverage;
 };
 
@@ -52,6 +51,9 @@ public:
     // and the most rows a system may have (the sheet's unlocked rows). The row limit is set
     // to that most; the result of an earlier run is cleared.
     void prepare(const std::vector<int>& sheetNumbers, int mostRows);
+    // The headers of the coverage table: numbers drawn 2 to 6 (rows), hits 2 to 6 (columns).
+    // The table takes the width they and the widest share need.
+    void setCoverageHeaders(const QStringList& drawn, const QStringList& hits);
 
     // The ticked numbers, ascending (ZahlBox1 .. ZahlBox49).
     std::vector<int> chosenNumbers() const;

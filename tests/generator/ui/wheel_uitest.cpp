@@ -121,7 +121,7 @@ private slots:
         QVERIFY(inDialog<QLabel>("SchrankeWert")
                     ->text()
                     .startsWith(QString::fromUtf8(
-                        "untere Schranke: kein solches System hat weniger als 4 Tipps · kleinstmöglich")));
+                        "Untere Schranke: kein solches System hat weniger als 4 Tipps · kleinstmöglich")));
         QCOMPARE(inDialog<QLabel>("ErgebnisWert")->text(), QStringLiteral("System mit 4 Tipps"));
         // The coverage table: "3 if 3" is the guarantee; four of eight numbers drawn are all
         // in some row only when they leave out a pair (54 of 70 for this system, whichever it is).
