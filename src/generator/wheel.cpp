@@ -460,38 +460,48 @@ void checkGuarantee(WheelGuarantee guarantee)
                                       {std::to_string(guarantee.t), std::to_string(guarantee.m)}));
 }
 
-// For every subset of `size` of the numbers (as 64-bit number masks), calls f(mask).
-template <typename F> void forEachNumberSubset(const std::vector<int>& numbers, int size, F&& f)
-{
-    std::uint64_t numberOf[kWheelMaxNumbers];
-    const int n = static_cast<int>(numbers.size());
-    for (int i = 0; i < n; ++i) {
-        numberOf[i] = std::uint64_t{1} << numbers[i];
-    }
-    // Walk the subsets depth first, so that each level adds one number to the mask.
-    std::array<int, kRowSize> index{};
-    std::array<std::uint64_t, kRowSize + 1> partial{};
-    if (size > n)
-        return;
-    for (int i = 0; i < size; ++i) {
-        index[i] = i;
-        partial[i + 1] = partial[i] | numberOf[i];
-    }
-    for (;;) {
-        f(partial[size]);
-        int i = size - 1;
-        while (i >= 0 && index[i] == n - size + i)
-            --i;
-        if (i < 0)
-            return;
-        ++index[i];
-        partial[i + 1] = partial[i] | numberOf[index[i]];
-        for (int j = i + 1; j < size; ++j) {
-            index[j] = index[j - 1] + 1;
-            partial[j + 1] = partial[j] | numberOf[index[j]];
+// The subsets of `size` of the numbers as 64-bit number masks, walked depth first so that each
+// step changes only the last levels. Its steps are forced inline: the loops that count bits
+// call them and must stay one function for the popcount instruction.
+class NumberSubsets {
+public:
+    NumberSubsets(const std::vector<int>& numbers, int size)
+        : m_n(static_cast<int>(numbers.size())), m_size(size)
+    {
+        for (int i = 0; i < m_n; ++i)
+            m_numberOf[i] = std::uint64_t{1} << numbers[static_cast<std::size_t>(i)];
+        m_done = size > m_n || size < 0 || size > kRowSize;
+        for (int i = 0; !m_done && i < size; ++i) {
+            m_index[i] = i;
+            m_partial[i + 1] = m_partial[i] | m_numberOf[i];
         }
     }
-}
+    [[gnu::always_inline]] bool done() const { return m_done; }
+    [[gnu::always_inline]] std::uint64_t mask() const { return m_partial[m_size]; }
+    [[gnu::always_inline]] void next()
+    {
+        int i = m_size - 1;
+        while (i >= 0 && m_index[i] == m_n - m_size + i)
+            --i;
+        if (i < 0) {
+            m_done = true;
+            return;
+        }
+        ++m_index[i];
+        m_partial[i + 1] = m_partial[i] | m_numberOf[m_index[i]];
+        for (int j = i + 1; j < m_size; ++j) {
+            m_index[j] = m_index[j - 1] + 1;
+            m_partial[j + 1] = m_partial[j] | m_numberOf[m_index[j]];
+        }
+    }
+
+private:
+    std::array<std::uint64_t, kWheelMaxNumbers> m_numberOf{};
+    std::array<int, kRowSize> m_index{};
+    std::array<std::uint64_t, kRowSize + 1> m_partial{};
+    int m_n, m_size;
+    bool m_done;
+};
 
 std::vector<std::uint64_t> rowMasks(const std::vector<WheelRow>& rows)
 {
@@ -514,17 +524,18 @@ std::array<std::uint64_t, kRowSize + 1> bestMeetCounts(const std::vector<int>& n
 {
     std::array<std::uint64_t, kRowSize + 1> counts{};
     const int most = std::min(size, kRowSize);
-    forEachNumberSubset(numbers, size, [&](std::uint64_t set) {
+    for (NumberSubsets subsets(numbers, size); !subsets.done(); subsets.next()) {
+        const std::uint64_t set = subsets.mask();
         int best = 0;
         for (std::uint64_t row : rows) {
             best = std::max(best, std::popcount(set & row));
             if (best == most)
                 break;
         }
-        ++counts[best];
-    });
+        ++counts[static_cast<std::size_t>(best)];
+    }
     for (int j = kRowSize - 1; j >= 0; --j)
-        counts[j] += counts[j + 1];
+        counts[static_cast<std::size_t>(j)] += counts[static_cast<std::size_t>(j) + 1];
     return counts;
 }
 
@@ -533,13 +544,21 @@ std::uint64_t casesCovered(const std::vector<int>& numbers, const std::vector<st
                            WheelGuarantee guarantee)
 {
     std::uint64_t covered = 0;
-    forEachNumberSubset(numbers, guarantee.m, [&](std::uint64_t set) {
-        for (std::uint64_t row : rows)
-            if (std::popcount(set & row) >= guarantee.t) {
+    const std::size_t count = rows.size();
+    // Cases next to each other in the walk share all but their last numbers: the row that
+    // settled one case is tried first for the next.
+    std::size_t last = 0;
+    for (NumberSubsets subsets(numbers, guarantee.m); !subsets.done(); subsets.next()) {
+        const std::uint64_t set = subsets.mask();
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t r = last + k < count ? last + k : last + k - count;
+            if (std::popcount(set & rows[r]) >= guarantee.t) {
                 ++covered;
-                return;
+                last = r;
+                break;
             }
-    });
+        }
+    }
     return covered;
 }
 
