@@ -71,11 +71,13 @@ struct WheelSearchResult {
     std::uint64_t uncovered = 0; // cases the rows leave open (the search's own count)
 };
 
-// Searches a small system for the numbers: a greedy start (each row the one of a candidate set
-// that settles the most open cases), then simulated annealing over the rows; whenever the rows
-// cover every case, one row is dropped and the search goes on with one row fewer. Ends at the
-// lower bound, when the move budget is used up, at the deadline or on cancellation. The same
-// input, seed and budget give the same rows. Throws FormatError as checkWheelInput.
+// Searches a small system for the numbers, as the literature on covering and lotto designs does
+// (the greedy start of Gordon, Kuperberg and Patashnik, the annealing of Nurmela and Östergård):
+// a greedy start (each row the one of a candidate set that settles the most open cases), then
+// simulated annealing over the rows; whenever the rows cover every case, one row is dropped and
+// the search goes on with one row fewer. Ends at the lower bound, when the move budget is used
+// up, at the deadline or on cancellation. The same input, seed and budget give the same rows.
+// Throws FormatError as checkWheelInput.
 WheelSearchResult searchWheel(const std::vector<int>& numbers, WheelGuarantee guarantee, int maxRows,
                               const WheelSearchOptions& options = {});
 
