@@ -208,23 +208,23 @@ enum : std::size_t {
     CannotWriteFile = 195,      // a file cannot be written and the system gives no reason; %1 the path
 
     // Systems with a guarantee (wheels).
-    WheelNumberCount = 196,      // system: not 7 to 30 numbers; %1 the count chosen
-    WheelNumberInvalid = 197,    // system: %1 a number outside 1 to 49
-    WheelNumberTwice = 198,      // system: %1 a number given twice
-    WheelGuaranteeInvalid = 199, // system: no guarantee 2 <= t <= m <= 6; %1 t, %2 m
-    WheelRowLimit = 200,         // system: %1 the row limit asked for, %2 the largest
-    WheelNoFreeRows = 201,       // system: every row of the sheet is locked
-    WheelProven = 202,           // system: %1 the cases checked
-    WheelNotReached = 203,       // system: %1 the share of cases covered ("71,4")
-    WheelBound = 204,            // system: %1 the lower bound
-    WheelCoverLine = 205,        // coverage cell: %1 m', %2 t', %3 the share
-    WheelSearching = 206,        // progress: %1 the row count being tried
-    WheelBestSoFar = 207,        // progress: %1 the rows of the smallest system so far
-    WheelRowsFound = 208,        // result: %1 the row count
-    WheelStopped = 209,          // result: the search was ended before its budget
-    WheelTableRow = 210,         // coverage table row header; %1 m'
-    WheelTableColumn = 211,      // coverage table column header; %1 t'
-    WheelAtBound = 212,          // result: the system has as few rows as the lower bound
+    WheelNumberCount = 230,      // system: not 7 to 30 numbers; %1 the count chosen
+    WheelNumberInvalid = 231,    // system: %1 a number outside 1 to 49
+    WheelNumberTwice = 232,      // system: %1 a number given twice
+    WheelGuaranteeInvalid = 233, // system: no guarantee 2 <= t <= m <= 6; %1 t, %2 m
+    WheelRowLimit = 234,         // system: %1 the row limit asked for, %2 the largest
+    WheelNoFreeRows = 235,       // system: every row of the sheet is locked
+    WheelProven = 236,           // system: %1 the cases checked
+    WheelNotReached = 237,       // system: %1 the share of cases covered ("71,4")
+    WheelBound = 238,            // system: %1 the lower bound
+    WheelCoverLine = 239,        // coverage cell: %1 m', %2 t', %3 the share
+    WheelSearching = 240,        // progress: %1 the row count being tried
+    WheelBestSoFar = 241,        // progress: %1 the rows of the smallest system so far
+    WheelRowsFound = 242,        // result: %1 the row count
+    WheelStopped = 243,          // result: the search was ended before its budget
+    WheelTableRow = 244,         // coverage table row header; %1 m'
+    WheelTableColumn = 245,      // coverage table column header; %1 t'
+    WheelAtBound = 246,          // result: the system has as few rows as the lower bound
 };
 } // namespace Msg
 
