@@ -194,3 +194,17 @@ reintegro
 %1 nie jest datą RRRR-MM-DD
 %1 nie jest kategorią wygranej (E, od 1 do 5, R)
 Nie można zapisać "%1"
+Częstości pasują do uczciwego losowania (χ² = %1; stopnie swobody: %2; p = %3).
+Częstości odbiegają od uczciwego losowania bardziej, niż zwykle tłumaczy to przypadek (χ² = %1; stopnie swobody: %2; p = %3).
+Najdłuższa nieobecność pasuje do uczciwego losowania (p = %1).
+Najdłuższa nieobecność jest dłuższa, niż zwykle tłumaczy to przypadek przy uczciwym losowaniu (p = %1).
+Za mało losowań do oceny: %1, potrzeba co najmniej %2.
+Linia: wartość oczekiwana uczciwego losowania; jasny pas: jej zakres 95%. Przeszłe losowania nie przewidują przyszłych.
+1 do %1
+niemożliwe
+Szansa kuponu na wygraną w losowaniu: 1 do %1
+Brak ważnego zakładu na kuponie: brak szansy na wygraną
+Oczekiwana wypłata na postawione euro: %1 € (tabele wygranych od %2 do %3)
+Każdy kupon z ważnych zakładów ma tę samą oczekiwaną wypłatę: żaden wybór liczb jej nie zmienia.
+Bez zwycięzców w tym okresie, liczone jako 0: %1
+Bez zapisanych tabel wygranych brak oczekiwanej wypłaty.

@@ -194,3 +194,17 @@ reintegro
 %1 no es una fecha AAAA-MM-DD
 %1 no es una categoría de premio (E, 1 a 5, R)
 No se puede escribir "%1"
+Las frecuencias se ajustan a un sorteo justo (χ² = %1; grados de libertad: %2; p = %3).
+Las frecuencias se apartan de un sorteo justo más de lo que el azar suele explicar (χ² = %1; grados de libertad: %2; p = %3).
+La ausencia más larga se ajusta a un sorteo justo (p = %1).
+La ausencia más larga es mayor de lo que el azar suele explicar en un sorteo justo (p = %1).
+Muy pocos sorteos para un juicio: %1, se necesitan al menos %2.
+Línea: valor esperado de un sorteo justo; banda clara: su intervalo del 95 %. Los sorteos pasados no predicen los futuros.
+1 entre %1
+no es posible
+Probabilidad de premio del boleto por sorteo: 1 entre %1
+Ninguna apuesta válida en el boleto: ninguna probabilidad de premio
+Pago esperado por euro apostado: %1 € (premios del %2 al %3)
+Todo boleto de apuestas válidas tiene el mismo pago esperado: ninguna elección de números lo cambia.
+Sin acertantes en este periodo, contadas como 0: %1
+Sin tablas de premios guardadas no hay pago esperado.
