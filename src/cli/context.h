@@ -104,5 +104,7 @@ int cmdUpdate(Context& context, const Arguments& args);
 int cmdSlip(Context& context, const Arguments& args);
 int cmdPrizes(Context& context, const Arguments& args);
 int cmdBalance(Context& context, const Arguments& args);
+int cmdFairness(Context& context, const Arguments& args);
+int cmdOdds(Context& context, const Arguments& args);
 
 } // namespace primitiva::cli
