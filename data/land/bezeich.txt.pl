@@ -940,3 +940,7 @@ Wygrana minus stawki. Loterie wypłacają mniej, niż pobierają: na dłuższą 
 
 Przebieg wyniku (wygrana minus stawki, euro)
 
+Szansa na losowanie
+Dokładne prawdopodobieństwo, że co najmniej jeden zakład kuponu wygra kategorię w losowaniu
+Dowolna wygrana
+

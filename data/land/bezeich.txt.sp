@@ -940,3 +940,7 @@ Ganado menos lo apostado. Las loterías reparten menos de lo que recaudan: a la 
 
 Evolución del resultado (ganado menos apostado, euros)
 
+Probabilidad por sorteo
+Probabilidad exacta de que al menos una apuesta del boleto gane la categoría en un sorteo
+Cualquier premio
+

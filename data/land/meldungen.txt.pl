@@ -204,7 +204,7 @@ Linia: wartość oczekiwana uczciwego losowania; jasny pas: jej zakres 95%. Prze
 niemożliwe
 Szansa kuponu na wygraną w losowaniu: 1 do %1
 Brak ważnego zakładu na kuponie: brak szansy na wygraną
-Oczekiwana wypłata na postawione euro: %1 € (tabele wygranych od %2 do %3)
+Oczekiwana wypłata na postawione euro: %1 € (tabele wygranych od %2 do %3).
 Każdy kupon z ważnych zakładów ma tę samą oczekiwaną wypłatę: żaden wybór liczb jej nie zmienia.
 Bez zwycięzców w tym okresie, liczone jako 0: %1
 Bez zapisanych tabel wygranych brak oczekiwanej wypłaty.

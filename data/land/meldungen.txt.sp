@@ -204,7 +204,7 @@ Línea: valor esperado de un sorteo justo; banda clara: su intervalo del 95 %. L
 no es posible
 Probabilidad de premio del boleto por sorteo: 1 entre %1
 Ninguna apuesta válida en el boleto: ninguna probabilidad de premio
-Pago esperado por euro apostado: %1 € (premios del %2 al %3)
+Pago esperado por euro apostado: %1 € (premios del %2 al %3).
 Todo boleto de apuestas válidas tiene el mismo pago esperado: ninguna elección de números lo cambia.
 Sin acertantes en este periodo, contadas como 0: %1
 Sin tablas de premios guardadas no hay pago esperado.

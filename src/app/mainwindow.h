@@ -18,6 +18,7 @@ namespace primitiva {
 class BalanceController;
 class DrawHistoryController;
 class GeneratorController;
+class OddsController;
 class PrintingController;
 class ProgramState;
 class TipSheetController;
@@ -47,6 +48,7 @@ public:
     GeneratorController& generator() { return *m_generator; }
     PrintingController& printing() { return *m_printing; }
     BalanceController& balance() { return *m_balance; }
+    OddsController& odds() { return *m_odds; }
 
     // The start sequence; runs once, when the window is first shown.
     void runStartSequence();
@@ -113,6 +115,7 @@ private:
     TipSheetController* m_tipSheet;
     GeneratorController* m_generator;
     PrintingController* m_printing;
+    OddsController* m_odds;
     BalanceController* m_balance;
     QAction* m_update;     // Aktualisieren1
     QAction* m_generate;   // Berechnen1

@@ -1,5 +1,6 @@
 #include "evaluation/sheetodds.h"
 
+#include "common/text.h"
 #include "evaluation/balance.h"
 #include "tips/hitcheck.h"
 
@@ -57,6 +58,14 @@ bool slipHasReintegroDigit(std::string_view slipNumber)
         if (reintegroHit(slipNumber, digit))
             return true;
     return false;
+}
+
+std::string oneInFigure(double chance)
+{
+    std::string figure = windowNumber(1 / chance, 1);
+    if (figure.size() > 2 && figure.compare(figure.size() - 2, 2, ",0") == 0)
+        figure.resize(figure.size() - 2);
+    return figure;
 }
 
 std::vector<std::array<int, 6>> sheetBets(const TipSheet& sheet)

@@ -41,6 +41,10 @@ bool slipHasReintegroDigit(std::string_view slipNumber);
 // The bets of a sheet as the balance plays them, in row order.
 std::vector<std::array<int, 6>> sheetBets(const TipSheet& sheet);
 
+// The N of a chance "1 in N" as the window writes it: one decimal, "." between thousands,
+// "," before the decimal, a decimal 0 left out ("13.983.816", "55.491,3"). Throws nothing.
+std::string oneInFigure(double chance);
+
 // The exact odds of the bets, by going through all 13,983,816 draws of six numbers; the
 // complementario and the reintegro digit enter with their exact conditional chances. At most
 // twelve bets (a sheet's rows). Returns nullopt when `cancel` was set during the count.

@@ -117,6 +117,21 @@ TEST(SheetOdds, OneRowHasTheKnownSingleBetOdds)
         EXPECT_DOUBLE_EQ(*odds->categories[i], chances[i]) << i;
 }
 
+TEST(SheetOdds, FiguresAsTheWindowWritesThem)
+{
+    const struct {
+        double chance;
+        const char* figure;
+    } cases[] = {{1 / 13983816.0, "13.983.816"},
+                 {252 / 13983816.0, "55.491,3"},
+                 {13545 / 13983816.0, "1.032,4"},
+                 {0.1, "10"},
+                 {1 / 3.52186, "3,5"},
+                 {1 / 999.96, "1.000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(oneInFigure(c.chance), c.figure) << c.figure;
+}
+
 TEST(SheetOdds, TheReintegroDigitOfTheSlipNumber)
 {
     const struct {

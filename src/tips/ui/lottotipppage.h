@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
@@ -33,6 +34,9 @@ public:
     // Disables the sheet and its commands while a long operation runs; the generator button
     // stays enabled while it stops the generator.
     void setLongOperation(LongOperation running);
+    // The line under the sheet with its chance of any win per draw (GewinnchanceWert).
+    QString oddsText() const;
+    void setOddsText(const QString& text);
 
 signals:
     void clearRequested();       // SpeedButton11
@@ -62,6 +66,7 @@ private:
     QSpinBox* m_tipCountSpin;          // Edit80
     QToolButton* m_luckyNumberButton;  // SpeedButton13
     QPushButton* m_balanceButton;      // BilanzButton
+    QLabel* m_oddsLabel;               // GewinnchanceWert
 };
 
 } // namespace primitiva
