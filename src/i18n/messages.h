@@ -206,20 +206,20 @@ enum : std::size_t {
     PrizeDateInvalid = 193,     // prize file: reason for line 160; %1 the quoted field
     PrizeCategoryInvalid = 194, // prize file: reason for line 160; %1 the quoted field
     CannotWriteFile = 195,      // a file cannot be written and the system gives no reason; %1 the path
-    FairnessFits = 196,         // verdict under a diagram; %1 chi-square, %2 degrees of freedom, %3 p
-    FairnessDeparts = 197, // verdict under a diagram, p < 0.01; %1 chi-square, %2 degrees of freedom, %3 p
-    OverdueFits = 198,     // verdict under an overdue diagram; %1 p
-    OverdueDeparts = 199,  // verdict under an overdue diagram, p < 0.01; %1 p
-    FairnessTooFewDraws = 200, // no verdict; %1 the draws taken, %2 the draws needed
-    FairnessBandLegend = 201,  // hint of the verdict: what the line and the band show
-    OddsOneIn = 202,           // a chance per draw; %1 the N of "1 in N"
-    OddsNotWinnable = 203,     // a prize category the sheet cannot win
-    SheetOdds = 204,           // under the sheet: the chance of any win per draw; %1 the N of "1 in N"
-    SheetHasNoBets = 205,      // under the sheet when no row is a bet
-    ExpectedReturn = 206, // "Bilanz": %1 euros back per euro staked, %2 and %3 the first and last prize table
-    SameReturnForEverySheet = 207,    // "Bilanz": below line 206
-    CategoriesWithoutWinners = 208,   // "Bilanz": %1 the categories without winners in the period
-    NoReturnWithoutPrizeTables = 209, // "Bilanz": in place of line 206 when no prize table is stored
+    FairnessFits = 216,         // verdict under a diagram; %1 chi-square, %2 degrees of freedom, %3 p
+    FairnessDeparts = 217, // verdict under a diagram, p < 0.01; %1 chi-square, %2 degrees of freedom, %3 p
+    OverdueFits = 218,     // verdict under an overdue diagram; %1 p
+    OverdueDeparts = 219,  // verdict under an overdue diagram, p < 0.01; %1 p
+    FairnessTooFewDraws = 220, // no verdict; %1 the draws taken, %2 the draws needed
+    FairnessBandLegend = 221,  // hint of the verdict: what the line and the band show
+    OddsOneIn = 222,           // a chance per draw; %1 the N of "1 in N"
+    OddsNotWinnable = 223,     // a prize category the sheet cannot win
+    SheetOdds = 224,           // under the sheet: the chance of any win per draw; %1 the N of "1 in N"
+    SheetHasNoBets = 225,      // under the sheet when no row is a bet
+    ExpectedReturn = 226, // "Bilanz": %1 euros back per euro staked, %2 and %3 the first and last prize table
+    SameReturnForEverySheet = 227,    // "Bilanz": below line 226
+    CategoriesWithoutWinners = 228,   // "Bilanz": %1 the categories without winners in the period
+    NoReturnWithoutPrizeTables = 229, // "Bilanz": in place of line 226 when no prize table is stored
 };
 } // namespace Msg
 

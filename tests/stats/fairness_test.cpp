@@ -3,6 +3,8 @@
 #include "stats/fairnesstext.h"
 #include "testsupport.h"
 
+#include "i18n/messages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -350,15 +352,15 @@ TEST(FairnessText, VerdictSentenceFromTheMessageTable)
 {
     const MessageLookup message = [](int line) -> std::string {
         switch (line) {
-        case 196:
+        case Msg::FairnessFits:
             return "fits (%1; %2; %3)";
-        case 197:
+        case Msg::FairnessDeparts:
             return "departs (%1; %2; %3)";
-        case 198:
+        case Msg::OverdueFits:
             return "gap fits %1";
-        case 199:
+        case Msg::OverdueDeparts:
             return "gap departs %1";
-        case 200:
+        case Msg::FairnessTooFewDraws:
             return "too few: %1 of %2";
         default:
             return "?";
