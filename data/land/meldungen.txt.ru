@@ -194,3 +194,23 @@ D: не указан файл комбинаций
 %1 не является датой в формате ГГГГ-ММ-ДД
 %1 не является категорией выигрыша (E, от 1 до 5, R)
 Не удалось записать "%1"
+The draw data are up to date.
+The results feed answered with a text instead of draws: %1
+The draw of %1 has no complementario and was passed over
+The results feed limits the number of requests (HTTP 406); try again later
+The draw file %1 holds no draw. Read the draws in with "Import" or fetch them with "Rebuild database" ("Database" page).
+The results file holds no draw
+results file
+Draws taken from the results file: %1
+Draws taken from the results feed: %1
+The results feed gave no usable answer (%1); loading the results file
+The prize tables in primitiva-prizes.csv are unchanged.
+The prize tables fetched are stored in primitiva-prizes.csv.
+primitiva.dat holds the rebuilt draw data.
+The data folder %1 cannot be written to.
+The lock file %1 cannot be created (is the disk full?).
+The lock file %1 was made on the computer "%2". If no other copy of the program runs there or here, it may be deleted.
+The lock file %1 is empty or cannot be read. If no other copy of the program runs, it may be deleted.
+The price per bet (Internet options page) is higher than 1,000.00:
+The balance's sums are too large to be counted exactly
+The results file was not delivered (HTTP %1 %2)

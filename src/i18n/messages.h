@@ -206,6 +206,26 @@ enum : std::size_t {
     PrizeDateInvalid = 193,     // prize file: reason for line 160; %1 the quoted field
     PrizeCategoryInvalid = 194, // prize file: reason for line 160; %1 the quoted field
     CannotWriteFile = 195,      // a file cannot be written and the system gives no reason; %1 the path
+    HistoryCurrent = 196, // the update found no new draw: the history is current
+    FeedAnswerText = 197, // results feed: a text answer that is not its no-draw answer; %1 the quoted text
+    FeedDrawNoComplementario = 198, // results feed: a draw without complementario was passed over; %1 its date YYYY-MM-DD
+    FeedThrottled = 199, // results feed: HTTP 406, the service limits requests
+    DrawFileEmpty = 200, // the feed update finds a draw file without a draw; %1 its path
+    ResultsFileNoDraw = 201, // a results file holds no draw
+    ResultsFileName = 202, // name of the results file address in line 96 and line 97
+    DrawsFromResultsFile = 203, // the update stored draws from the results file; %1 their number
+    DrawsFromFeed = 204, // the update stored draws from the results feed; %1 their number
+    LoadingResultsFile = 205, // the results feed gave no usable answer, the results file is loaded; %1 the feed's error
+    PrizeFileUnchanged = 206, // after a failed rebuild from the results feed
+    PrizeTablesKept = 207, // after a failed rebuild from the results feed that stored the prize tables
+    DrawFileRebuilt = 208, // after a rebuild that replaced the draw file and then failed
+    FolderNotWritable = 209, // the data folder cannot be written to; %1 its path
+    LockNotCreated = 210, // the lock file cannot be made though the folder is writable; %1 its path
+    LockOtherHost = 211, // the lock file was made on another computer; %1 its path, %2 the computer's name
+    LockUnreadable = 212, // the lock file is empty or unreadable; %1 its path
+    BetPriceTooHigh = 213, // [213] "«text»": the bet price (Einsatz) is above 1,000.00
+    BalanceTooLarge = 214, // the balance's sums exceed what can be counted exactly
+    ResultsFileRefused = 215, // the results file's server refused it; %1 the HTTP code, %2 the quoted status text
 };
 } // namespace Msg
 
