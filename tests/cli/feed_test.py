@@ -107,6 +107,8 @@ class Feed(unittest.TestCase):
         # The latest stored draw lies a little over 90 days back: two ranges to ask for.
         self.latest = self.today - datetime.timedelta(days=100)
         self.import_lines([f"{self.latest:%Y-%m-%d},1,9,20,22,37,45,2,9"])
+        # With its prize table, the update asks from the day after it.
+        self.write_prizes(self.latest)
         self.starts = chunk_starts(self.latest, self.today)
         self.assertEqual(len(self.starts), 2)
 
@@ -131,6 +133,10 @@ class Feed(unittest.TestCase):
         with open(path, "w") as f:
             f.write("".join(line + "\n" for line in lines))
         self.cli("import", path)
+
+    def write_prizes(self, *days):
+        with open(os.path.join(self.home, "primitiva-prizes.csv"), "w") as f:
+            f.write("date,category,winners,amount\n" + "".join(f"{d:%Y-%m-%d},R,1,100\n" for d in days))
 
     def files(self):
         out = []
@@ -264,7 +270,9 @@ class Feed(unittest.TestCase):
 
     def test_balance_of_a_sheet(self):
         d = self.latest + datetime.timedelta(days=3)
-        self.server.answers[f"{self.starts[0]:%Y%m%d}"] = ("json", [draw(d, "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)")])
+        # The latest draw without its table: the update asks from its day.
+        self.write_prizes()
+        self.server.answers[f"{self.latest:%Y%m%d}"] = ("json", [draw(d, "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)")])
         self.cli("update")
         sheet = os.path.join(self.home, "mine.kzt")
         with open(sheet, "w") as f:
