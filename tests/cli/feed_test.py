@@ -320,6 +320,12 @@ class Feed(unittest.TestCase):
                                             f"{self.latest:%Y-%m-%d}", "--to", f"{self.latest:%Y-%m-%d}",
                                             "--price", "1.50").splitlines())
         self.assertEqual(self.run_cli("balance", "--price", "abc").returncode, 2)
+        # Prices above 1,000.00 are refused, so that no sum can overflow into a negative stake.
+        self.assertEqual(self.run_cli("balance", "--price", "999999999999999,99").returncode, 2)
+        self.assertIn("stake 4000.00", self.cli(*args, "--price", "1000,00").splitlines())
+        high = self.run_cli("--set", "Einsatz=1000,01", "balance", "--sheet", sheet)
+        self.assertEqual(high.returncode, 1)
+        self.assertIn('höher als 1.000,00: "1000,01"', high.stderr)
 
     def test_update_through_a_proxy(self):
         proxy_port, log = start_tinyproxy(self)
