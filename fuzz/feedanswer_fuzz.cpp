@@ -79,7 +79,10 @@ void checkAnswer(const std::vector<FeedEntry>& entries, const DayRange& range, i
             FUZZ_CHECK(prize.winners >= 0);
             checkAmount(prize.cents);
         }
-        // The table survives the prize file.
+        // The table survives the prize file. A table of only categories this program does not
+        // know is empty and writes no line.
+        if (draw.prizes->empty())
+            continue;
         const PrizeTables tables{{day, *draw.prizes}};
         FUZZ_CHECK(parsePrizeTables(prizeTablesText(tables)) == tables);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/error.h"
+#include "common/fileio.h"
 #include "draws/drawrecord.h"
 
 #include <cstdint>
@@ -20,9 +20,12 @@ struct DrawFileContents {
 
 // DrawFile::replaceKeepingBackup failed after the new file took the draw file's place (the
 // folder could not be synced): the draw file is the new one, the former is kept as backup().
-class ReplacedUnsynced : public IoError {
+class ReplacedUnsynced : public ReplacedButNotSynced {
 public:
-    ReplacedUnsynced(const std::string& text, std::string backup) : IoError(text), m_backup(std::move(backup)) {}
+    ReplacedUnsynced(const std::string& text, std::string backup)
+        : ReplacedButNotSynced(text), m_backup(std::move(backup))
+    {
+    }
     const std::string& backup() const { return m_backup; }
 
 private:

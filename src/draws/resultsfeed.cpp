@@ -1,6 +1,7 @@
 #include "draws/resultsfeed.h"
 
 #include "common/error.h"
+#include "common/fileio.h"
 #include "common/text.h"
 #include "draws/csvimport.h"
 #include "draws/dates.h"
@@ -458,7 +459,12 @@ FeedResult rebuildFromFeed(const DrawFile& file, const std::string& prizeFile, d
         },
         done,
         [&] {
-            mergePrizeTables(prizeFile, pending);
+            try {
+                mergePrizeTables(prizeFile, pending);
+            } catch (const ReplacedButNotSynced&) {
+                done.prizeFileChanged = true;
+                throw;
+            }
             done.prizeFileChanged = !pending.empty();
         });
     return result;
