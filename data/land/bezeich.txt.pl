@@ -586,6 +586,10 @@ Składanie zakładów:
 Adres serwisu wyników operatora loterii; puste pole go wyłącza
 Wyniki:
 
+
+Adresse (http:// oder https://) einer Ergebnisdatei (CSV), die das Update übernimmt, wenn der Ergebnisdienst nicht brauchbar antwortet; leer: keine
+Ergebnisdatei:
+
 Opłaty manipulacyjne
 
 

@@ -586,6 +586,10 @@ QS
 Адрес службы результатов оператора лотереи; пустое поле отключает её
 Результаты:
 
+
+Adresse (http:// oder https://) einer Ergebnisdatei (CSV), die das Update übernimmt, wenn der Ergebnisdienst nicht brauchbar antwortet; leer: keine
+Ergebnisdatei:
+
 Сервисные сборы
 
 

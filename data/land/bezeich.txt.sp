@@ -586,6 +586,10 @@ Validación:
 Dirección del servicio de resultados del operador de la lotería; vacía lo desactiva
 Resultados:
 
+
+Adresse (http:// oder https://) einer Ergebnisdatei (CSV), die das Update übernimmt, wenn der Ergebnisdienst nicht brauchbar antwortet; leer: keine
+Ergebnisdatei:
+
 Gastos de gestión
 
 
