@@ -416,6 +416,15 @@ class Feed(unittest.TestCase):
         self.assertEqual(self.cli("draws").splitlines(), [
             "2022-08-25 2 4 19 28 46 48 18 0", "2022-08-29 7 8 16 19 20 41 46 3"])
 
+    def test_an_empty_draw_file_is_not_current(self):
+        open(os.path.join(self.home, "primitiva.dat"), "wb").close()
+        result = self.run_cli("update")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("enthält keine Ziehung", result.stderr)
+        self.assertIn('"Importieren"', result.stderr)
+        self.assertIn('"Datenbank neu anlegen"', result.stderr)
+        self.assertEqual(self.server.requests, [])
+
     def test_a_throttled_feed_says_so(self):
         self.server.answers[f"{self.starts[0]:%Y%m%d}"] = ("reply", 406, "text/html", b"<html>Not Acceptable</html>")
         before = self.files()
