@@ -587,8 +587,8 @@ Adres serwisu wyników operatora loterii; puste pole go wyłącza
 Wyniki:
 
 
-Adresse (http:// oder https://) einer Ergebnisdatei (CSV), die das Update übernimmt, wenn der Ergebnisdienst nicht brauchbar antwortet; leer: keine
-Ergebnisdatei:
+Adres (http:// lub https://) pliku wyników (CSV), który aktualizacja przejmuje, gdy serwis wyników nie odpowiada w użyteczny sposób; puste: brak
+Plik wyników:
 
 Opłaty manipulacyjne
 

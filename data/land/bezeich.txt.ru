@@ -587,8 +587,8 @@ QS
 Результаты:
 
 
-Adresse (http:// oder https://) einer Ergebnisdatei (CSV), die das Update übernimmt, wenn der Ergebnisdienst nicht brauchbar antwortet; leer: keine
-Ergebnisdatei:
+Адрес (http:// или https://) файла результатов (CSV), из которого обновление берёт тиражи, если служба результатов не дала пригодного ответа; пусто — нет
+Файл результатов:
 
 Сервисные сборы
 

@@ -587,8 +587,8 @@ Dirección del servicio de resultados del operador de la lotería; vacía lo des
 Resultados:
 
 
-Adresse (http:// oder https://) einer Ergebnisdatei (CSV), die das Update übernimmt, wenn der Ergebnisdienst nicht brauchbar antwortet; leer: keine
-Ergebnisdatei:
+Dirección (http:// o https://) de un archivo de resultados (CSV) que la actualización incorpora cuando el servicio de resultados no responde de forma útil; vacía: ninguno
+Archivo de resultados:
 
 Gastos de gestión
 
