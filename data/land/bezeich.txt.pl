@@ -586,6 +586,10 @@ Składanie zakładów:
 Adres serwisu wyników operatora loterii; puste pole go wyłącza
 Wyniki:
 
+
+Adres (http:// lub https://) pliku wyników (CSV), który aktualizacja przejmuje, gdy serwis wyników nie odpowiada w użyteczny sposób; puste: brak
+Plik wyników:
+
 Opłaty manipulacyjne
 
 

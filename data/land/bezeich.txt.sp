@@ -586,6 +586,10 @@ Validación:
 Dirección del servicio de resultados del operador de la lotería; vacía lo desactiva
 Resultados:
 
+
+Dirección (http:// o https://) de un archivo de resultados (CSV) que la actualización incorpora cuando el servicio de resultados no responde de forma útil; vacía: ninguno
+Archivo de resultados:
+
 Gastos de gestión
 
 

@@ -66,7 +66,7 @@
 дополнительных строк ответа не сохранено:
 Сервер не ответил ни на один запрос.
 Прежние данные тиражей сохранены как
-Служба результатов отклонила запрос. Вместо этого файлы результатов (CSV) можно загрузить кнопкой «Импорт» на странице «База данных».
+Служба результатов отклонила запрос. Вместо этого файлы результатов (CSV) можно загрузить кнопкой «Импорт» на странице «База данных» или указать в поле «Файл результатов:» на странице «Настройки сети».
 Тираж в службе результатов отличается от сохранённого; его таблица выигрышей не сохранена:
 Не указан ни сервер данных тиражей, ни служба результатов (страница «Настройки сети»).
 Нет сохранённой таблицы выигрышей для тиража от
@@ -194,26 +194,26 @@ D: не указан файл комбинаций
 %1 не является датой в формате ГГГГ-ММ-ДД
 %1 не является категорией выигрыша (E, от 1 до 5, R)
 Не удалось записать "%1"
-The draw data are up to date.
-The results feed answered with a text instead of draws: %1
-The draw of %1 has no complementario and was passed over
-The results feed limits the number of requests (HTTP 406); try again later
-The draw file %1 holds no draw. Read the draws in with "Import" or fetch them with "Rebuild database" ("Database" page).
-The results file holds no draw
-results file
-Draws taken from the results file: %1
-Draws taken from the results feed: %1
-The results feed gave no usable answer (%1); loading the results file
-The prize tables in primitiva-prizes.csv are unchanged.
-The prize tables fetched are stored in primitiva-prizes.csv.
-primitiva.dat holds the rebuilt draw data.
-The data folder %1 cannot be written to.
-The lock file %1 cannot be created (is the disk full?).
-The lock file %1 was made on the computer "%2". If no other copy of the program runs there or here, it may be deleted.
-The lock file %1 is empty or cannot be read. If no other copy of the program runs, it may be deleted.
-The stake per row (Internet options page) is higher than 1,000.00:
-The balance's sums are too large to be counted exactly
-The results file was not delivered (HTTP %1 %2)
+Данные тиражей актуальны.
+Служба результатов ответила текстом вместо тиражей: %1
+У тиража от %1 нет дополнительного числа; он пропущен
+Служба результатов ограничивает число запросов (HTTP 406); повторите попытку позже
+Файл тиражей %1 не содержит ни одного тиража. Загрузите тиражи кнопкой «Импорт» или получите их кнопкой «Создать базу заново» (страница «База данных»).
+Файл результатов не содержит ни одного тиража
+файл результатов
+Тиражей взято из файла результатов: %1
+Тиражей взято из службы результатов: %1
+Служба результатов не дала пригодного ответа (%1); загружается файл результатов
+Таблицы выигрышей в primitiva-prizes.csv не изменены.
+Полученные таблицы выигрышей сохранены в primitiva-prizes.csv.
+primitiva.dat содержит заново созданные данные тиражей.
+Не удаётся записать в папку данных %1.
+Не удалось создать файл блокировки %1 (диск заполнен?).
+Файл блокировки %1 был создан на компьютере "%2". Если ни там, ни здесь не запущен другой экземпляр программы, его можно удалить.
+Файл блокировки %1 пуст или не читается. Если другой экземпляр программы не запущен, его можно удалить.
+Ставка за ряд (страница «Настройки сети») больше 1 000,00:
+Суммы баланса слишком велики для точного расчёта
+Файл результатов не получен (HTTP %1 %2)
 Частоты соответствуют честному тиражу (χ² = %1; степеней свободы: %2; p = %3).
 Частоты отклоняются от честного тиража сильнее, чем обычно объясняет случай (χ² = %1; степеней свободы: %2; p = %3).
 Самое долгое отсутствие соответствует честному тиражу (p = %1).

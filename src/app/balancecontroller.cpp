@@ -63,18 +63,14 @@ void BalanceController::computeBalance()
     // Figures of an earlier period must not stand beside an error about this one.
     m_balanceWindow->clearFigures();
     m_unknown = -1;
-    const QString priceText = m_pages.internetPage->betPrice();
-    const auto price = parseBetPrice(ss(priceText));
-    if (!price)
-        throw Error(
-            ss(message(Msg::BetPriceNotAnAmount) + QStringLiteral(" \"") + priceText + QLatin1Char('"')));
+    const std::int64_t price = betPrice(ss(m_pages.internetPage->betPrice()));
 
     const DrawSnapshot draws = DrawFile(ss(m_state.drawFilePath())).read();
     const PrizeTables prizes = readPrizeTables(ss(m_state.dataFolder()) + std::string(kPrizeFileName));
     const int from = static_cast<int>(std::floor(platform::toDayNumber(m_balanceWindow->startDate())));
     const int to = static_cast<int>(std::floor(platform::toDayNumber(m_balanceWindow->endDate())));
     const Balance balance = primitiva::computeBalance(m_pages.sheet->texts(), draws, prizes, from, to,
-                                                      weekdaySwitches(), *price, ss(m_state.slipNumber()));
+                                                      weekdaySwitches(), price, ss(m_state.slipNumber()));
     m_unknown = balance.unknown;
     m_balanceWindow->showBalance(balance, unknownText());
     // The expected return takes the prize tables of the year up to the latest draw with one.
