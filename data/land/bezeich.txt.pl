@@ -588,6 +588,10 @@ Składanie zakładów:
 Adres serwisu wyników operatora loterii; puste pole go wyłącza
 Wyniki:
 
+
+Adres (http:// lub https://) pliku wyników (CSV), który aktualizacja przejmuje, gdy serwis wyników nie odpowiada w użyteczny sposób; puste: brak
+Plik wyników:
+
 Opłaty manipulacyjne
 
 
@@ -987,4 +991,7 @@ Udział przypadków, w których zakład ma tyle trafień, gdy wylosowanych zosta
 &Przejmij
 Wpisuje zakłady systemu od góry do niezablokowanych zakładów i opróżnia pozostałe niezablokowane
 &Zamknij
+Szansa na losowanie
+Dokładne prawdopodobieństwo, że co najmniej jeden zakład kuponu wygra kategorię w losowaniu
+Dowolna wygrana
 

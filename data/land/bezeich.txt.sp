@@ -588,6 +588,10 @@ Validación:
 Dirección del servicio de resultados del operador de la lotería; vacía lo desactiva
 Resultados:
 
+
+Dirección (http:// o https://) de un archivo de resultados (CSV) que la actualización incorpora cuando el servicio de resultados no responde de forma útil; vacía: ninguno
+Archivo de resultados:
+
 Gastos de gestión
 
 
@@ -987,4 +991,7 @@ Parte de los casos en que una apuesta tiene tantos aciertos cuando salen tantos 
 &Aplicar
 Escribe las apuestas del sistema en las apuestas no bloqueadas desde arriba y vacía las demás no bloqueadas
 &Cerrar
+Probabilidad por sorteo
+Probabilidad exacta de que al menos una apuesta del boleto gane la categoría en un sorteo
+Cualquier premio
 

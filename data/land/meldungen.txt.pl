@@ -66,7 +66,7 @@ Dane losowań w primitiva.dat pozostały niezmienione.
 dalszych wierszy odpowiedzi nie zapisano:
 Serwer nie odpowiedział na żadne żądanie.
 Dotychczasowe dane losowań zachowano jako
-Serwis wyników odrzucił żądanie. Zamiast tego można wczytać pliki wyników (CSV) przyciskiem „Importuj” na stronie „Baza danych”.
+Serwis wyników odrzucił żądanie. Zamiast tego można wczytać pliki wyników (CSV) przyciskiem „Importuj” na stronie „Baza danych” albo podać w polu „Plik wyników:” na stronie „Opcje internetowe”.
 Losowanie w serwisie wyników różni się od zapisanego; jego tabela wygranych nie została zapisana:
 Nie podano ani serwera danych losowań, ani serwisu wyników (strona „Opcje internetowe”).
 Brak zapisanej tabeli wygranych dla losowania z dnia
@@ -194,40 +194,40 @@ reintegro
 %1 nie jest datą RRRR-MM-DD
 %1 nie jest kategorią wygranej (E, od 1 do 5, R)
 Nie można zapisać "%1"
-The draw data are up to date.
-The results feed answered with a text instead of draws: %1
-The draw of %1 has no complementario and was passed over
-The results feed limits the number of requests (HTTP 406); try again later
-The draw file %1 holds no draw. Read the draws in with "Import" or fetch them with "Rebuild database" ("Database" page).
-The results file holds no draw
-results file
-Draws taken from the results file: %1
-Draws taken from the results feed: %1
-The results feed gave no usable answer (%1); loading the results file
-The prize tables in primitiva-prizes.csv are unchanged.
-The prize tables fetched are stored in primitiva-prizes.csv.
-primitiva.dat holds the rebuilt draw data.
-The data folder %1 cannot be written to.
-The lock file %1 cannot be created (is the disk full?).
-The lock file %1 was made on the computer "%2". If no other copy of the program runs there or here, it may be deleted.
-The lock file %1 is empty or cannot be read. If no other copy of the program runs, it may be deleted.
-The stake per row (Internet options page) is higher than 1,000.00:
-The balance's sums are too large to be counted exactly
-The results file was not delivered (HTTP %1 %2)
-The counts fit a fair draw (χ² = %1; degrees of freedom: %2; p = %3).
-The counts depart from a fair draw more than chance usually explains (χ² = %1; degrees of freedom: %2; p = %3).
-The longest absence fits a fair draw (p = %1).
-The longest absence is longer than chance usually explains in a fair draw (p = %1).
-Too few draws for a verdict: %1, at least %2 are needed.
-Line: expected value of a fair draw; light band: its 95 % range. Past draws do not predict future ones.
-1 in %1
-not possible
-Chance of the tip sheet winning per draw: 1 in %1
-No valid row on the tip sheet: no chance of winning
-Expected payout per euro staked: %1 € (prize tables %2 to %3).
-Every tip sheet of valid rows has the same expected payout: no choice of numbers changes it.
-No winners in this period, counted as 0: %1
-No expected payout without stored prize tables.
+Dane losowań są aktualne.
+Serwis wyników odpowiedział tekstem zamiast losowań: %1
+Losowanie z dnia %1 nie ma liczby dodatkowej i zostało pominięte
+Serwis wyników ogranicza liczbę żądań (HTTP 406); spróbuj ponownie później
+Plik losowań %1 nie zawiera żadnego losowania. Wczytaj losowania przyciskiem „Importuj” lub pobierz je przyciskiem „Utwórz bazę od nowa” (strona „Baza danych”).
+Plik wyników nie zawiera żadnego losowania
+plik wyników
+Losowania przejęte z pliku wyników: %1
+Losowania przejęte z serwisu wyników: %1
+Serwis wyników nie dał użytecznej odpowiedzi (%1); wczytywanie pliku wyników
+Tabele wygranych w primitiva-prizes.csv pozostały niezmienione.
+Pobrane tabele wygranych zapisano w primitiva-prizes.csv.
+primitiva.dat zawiera nowo utworzone dane losowań.
+Nie można zapisywać w folderze danych %1.
+Nie można utworzyć pliku blokady %1 (czy dysk jest pełny?).
+Plik blokady %1 został utworzony na komputerze "%2". Jeśli ani tam, ani tutaj nie działa inna kopia programu, można go usunąć.
+Plik blokady %1 jest pusty lub nieczytelny. Jeśli nie działa inna kopia programu, można go usunąć.
+Stawka za zakład (strona „Opcje internetowe”) jest wyższa niż 1 000,00:
+Sumy bilansu są zbyt duże, aby obliczyć je dokładnie
+Plik wyników nie został dostarczony (HTTP %1 %2)
+Częstości pasują do uczciwego losowania (χ² = %1; stopnie swobody: %2; p = %3).
+Częstości odbiegają od uczciwego losowania bardziej, niż zwykle tłumaczy to przypadek (χ² = %1; stopnie swobody: %2; p = %3).
+Najdłuższa nieobecność pasuje do uczciwego losowania (p = %1).
+Najdłuższa nieobecność jest dłuższa, niż zwykle tłumaczy to przypadek przy uczciwym losowaniu (p = %1).
+Za mało losowań do oceny: %1, potrzeba co najmniej %2.
+Linia: wartość oczekiwana uczciwego losowania; jasny pas: jej zakres 95%. Przeszłe losowania nie przewidują przyszłych.
+1 do %1
+niemożliwe
+Szansa kuponu na wygraną w losowaniu: 1 do %1
+Brak ważnego zakładu na kuponie: brak szansy na wygraną
+Oczekiwana wypłata na postawione euro: %1 € (tabele wygranych od %2 do %3).
+Każdy kupon z ważnych zakładów ma tę samą oczekiwaną wypłatę: żaden wybór liczb jej nie zmienia.
+Bez zwycięzców w tym okresie, liczone jako 0: %1
+Bez zapisanych tabel wygranych brak oczekiwanej wypłaty.
 System wymaga od 7 do 30 różnych liczb; wybrano %1.
 %1 nie jest liczbą od 1 do 49.
 Liczba %1 jest wybrana dwukrotnie.

@@ -66,7 +66,7 @@
 дополнительных строк ответа не сохранено:
 Сервер не ответил ни на один запрос.
 Прежние данные тиражей сохранены как
-Служба результатов отклонила запрос. Вместо этого файлы результатов (CSV) можно загрузить кнопкой «Импорт» на странице «База данных».
+Служба результатов отклонила запрос. Вместо этого файлы результатов (CSV) можно загрузить кнопкой «Импорт» на странице «База данных» или указать в поле «Файл результатов:» на странице «Настройки сети».
 Тираж в службе результатов отличается от сохранённого; его таблица выигрышей не сохранена:
 Не указан ни сервер данных тиражей, ни служба результатов (страница «Настройки сети»).
 Нет сохранённой таблицы выигрышей для тиража от
@@ -194,40 +194,40 @@ D: не указан файл комбинаций
 %1 не является датой в формате ГГГГ-ММ-ДД
 %1 не является категорией выигрыша (E, от 1 до 5, R)
 Не удалось записать "%1"
-The draw data are up to date.
-The results feed answered with a text instead of draws: %1
-The draw of %1 has no complementario and was passed over
-The results feed limits the number of requests (HTTP 406); try again later
-The draw file %1 holds no draw. Read the draws in with "Import" or fetch them with "Rebuild database" ("Database" page).
-The results file holds no draw
-results file
-Draws taken from the results file: %1
-Draws taken from the results feed: %1
-The results feed gave no usable answer (%1); loading the results file
-The prize tables in primitiva-prizes.csv are unchanged.
-The prize tables fetched are stored in primitiva-prizes.csv.
-primitiva.dat holds the rebuilt draw data.
-The data folder %1 cannot be written to.
-The lock file %1 cannot be created (is the disk full?).
-The lock file %1 was made on the computer "%2". If no other copy of the program runs there or here, it may be deleted.
-The lock file %1 is empty or cannot be read. If no other copy of the program runs, it may be deleted.
-The stake per row (Internet options page) is higher than 1,000.00:
-The balance's sums are too large to be counted exactly
-The results file was not delivered (HTTP %1 %2)
-The counts fit a fair draw (χ² = %1; degrees of freedom: %2; p = %3).
-The counts depart from a fair draw more than chance usually explains (χ² = %1; degrees of freedom: %2; p = %3).
-The longest absence fits a fair draw (p = %1).
-The longest absence is longer than chance usually explains in a fair draw (p = %1).
-Too few draws for a verdict: %1, at least %2 are needed.
-Line: expected value of a fair draw; light band: its 95 % range. Past draws do not predict future ones.
-1 in %1
-not possible
-Chance of the tip sheet winning per draw: 1 in %1
-No valid row on the tip sheet: no chance of winning
-Expected payout per euro staked: %1 € (prize tables %2 to %3).
-Every tip sheet of valid rows has the same expected payout: no choice of numbers changes it.
-No winners in this period, counted as 0: %1
-No expected payout without stored prize tables.
+Данные тиражей актуальны.
+Служба результатов ответила текстом вместо тиражей: %1
+У тиража от %1 нет дополнительного числа; он пропущен
+Служба результатов ограничивает число запросов (HTTP 406); повторите попытку позже
+Файл тиражей %1 не содержит ни одного тиража. Загрузите тиражи кнопкой «Импорт» или получите их кнопкой «Создать базу заново» (страница «База данных»).
+Файл результатов не содержит ни одного тиража
+файл результатов
+Тиражей взято из файла результатов: %1
+Тиражей взято из службы результатов: %1
+Служба результатов не дала пригодного ответа (%1); загружается файл результатов
+Таблицы выигрышей в primitiva-prizes.csv не изменены.
+Полученные таблицы выигрышей сохранены в primitiva-prizes.csv.
+primitiva.dat содержит заново созданные данные тиражей.
+Не удаётся записать в папку данных %1.
+Не удалось создать файл блокировки %1 (диск заполнен?).
+Файл блокировки %1 был создан на компьютере "%2". Если ни там, ни здесь не запущен другой экземпляр программы, его можно удалить.
+Файл блокировки %1 пуст или не читается. Если другой экземпляр программы не запущен, его можно удалить.
+Ставка за ряд (страница «Настройки сети») больше 1 000,00:
+Суммы баланса слишком велики для точного расчёта
+Файл результатов не получен (HTTP %1 %2)
+Частоты соответствуют честному тиражу (χ² = %1; степеней свободы: %2; p = %3).
+Частоты отклоняются от честного тиража сильнее, чем обычно объясняет случай (χ² = %1; степеней свободы: %2; p = %3).
+Самое долгое отсутствие соответствует честному тиражу (p = %1).
+Самое долгое отсутствие длиннее, чем обычно объясняет случай при честном тираже (p = %1).
+Слишком мало тиражей для оценки: %1, нужно не менее %2.
+Линия: ожидаемое значение честного тиража; светлая полоса: его 95-процентный диапазон. Прошлые тиражи не предсказывают будущие.
+1 из %1
+невозможно
+Шанс выигрыша билета за тираж: 1 из %1
+В билете нет действительных ставок: шансов на выигрыш нет
+Ожидаемая выплата на вложенный евро: %1 € (таблицы выигрышей с %2 по %3).
+Любой билет из действительных ставок имеет одинаковую ожидаемую выплату: выбор чисел её не меняет.
+Без победителей в этот период, считается 0: %1
+Без сохранённых таблиц выигрышей ожидаемой выплаты нет.
 Для системы нужно от 7 до 30 разных чисел; выбрано %1.
 %1 — не число от 1 до 49.
 Число %1 выбрано дважды.

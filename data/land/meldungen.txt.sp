@@ -66,7 +66,7 @@ Los datos de sorteos en primitiva.dat no han cambiado.
 líneas adicionales de la respuesta no se guardaron:
 El servidor no respondió a ninguna solicitud.
 Los datos de sorteos anteriores se guardaron como
-El servicio de resultados rechazó la solicitud. Puede importar archivos de resultados (CSV) con «Importar» en la página «Base de datos».
+El servicio de resultados rechazó la solicitud. Puede importar archivos de resultados (CSV) con «Importar» en la página «Base de datos» o indicar uno en el campo «Archivo de resultados:» de la página «Opciones de Internet».
 El sorteo del servicio de resultados difiere del guardado; su tabla de premios no se guardó:
 No se ha indicado ni un servidor de datos de sorteos ni un servicio de resultados (página «Opciones de Internet»).
 No hay tabla de premios guardada para el sorteo del
@@ -194,40 +194,40 @@ reintegro
 %1 no es una fecha AAAA-MM-DD
 %1 no es una categoría de premio (E, 1 a 5, R)
 No se puede escribir "%1"
-The draw data are up to date.
-The results feed answered with a text instead of draws: %1
-The draw of %1 has no complementario and was passed over
-The results feed limits the number of requests (HTTP 406); try again later
-The draw file %1 holds no draw. Read the draws in with "Import" or fetch them with "Rebuild database" ("Database" page).
-The results file holds no draw
-results file
-Draws taken from the results file: %1
-Draws taken from the results feed: %1
-The results feed gave no usable answer (%1); loading the results file
-The prize tables in primitiva-prizes.csv are unchanged.
-The prize tables fetched are stored in primitiva-prizes.csv.
-primitiva.dat holds the rebuilt draw data.
-The data folder %1 cannot be written to.
-The lock file %1 cannot be created (is the disk full?).
-The lock file %1 was made on the computer "%2". If no other copy of the program runs there or here, it may be deleted.
-The lock file %1 is empty or cannot be read. If no other copy of the program runs, it may be deleted.
-The stake per row (Internet options page) is higher than 1,000.00:
-The balance's sums are too large to be counted exactly
-The results file was not delivered (HTTP %1 %2)
-The counts fit a fair draw (χ² = %1; degrees of freedom: %2; p = %3).
-The counts depart from a fair draw more than chance usually explains (χ² = %1; degrees of freedom: %2; p = %3).
-The longest absence fits a fair draw (p = %1).
-The longest absence is longer than chance usually explains in a fair draw (p = %1).
-Too few draws for a verdict: %1, at least %2 are needed.
-Line: expected value of a fair draw; light band: its 95 % range. Past draws do not predict future ones.
-1 in %1
-not possible
-Chance of the tip sheet winning per draw: 1 in %1
-No valid row on the tip sheet: no chance of winning
-Expected payout per euro staked: %1 € (prize tables %2 to %3).
-Every tip sheet of valid rows has the same expected payout: no choice of numbers changes it.
-No winners in this period, counted as 0: %1
-No expected payout without stored prize tables.
+Los datos de sorteos están al día.
+El servicio de resultados respondió con un texto en lugar de sorteos: %1
+El sorteo del %1 no tiene complementario y se ha omitido
+El servicio de resultados limita el número de solicitudes (HTTP 406); vuelva a intentarlo más tarde
+El archivo de sorteos %1 no contiene ningún sorteo. Lea los sorteos con «Importar» o descárguelos con «Recrear base de datos» (página «Base de datos»).
+El archivo de resultados no contiene ningún sorteo
+archivo de resultados
+Sorteos tomados del archivo de resultados: %1
+Sorteos tomados del servicio de resultados: %1
+El servicio de resultados no dio una respuesta útil (%1); se carga el archivo de resultados
+Las tablas de premios en primitiva-prizes.csv no han cambiado.
+Las tablas de premios descargadas se han guardado en primitiva-prizes.csv.
+primitiva.dat contiene los datos de sorteos recreados.
+No se puede escribir en la carpeta de datos %1.
+No se puede crear el archivo de bloqueo %1 (¿está lleno el disco?).
+El archivo de bloqueo %1 se creó en el equipo "%2". Si no se está ejecutando otra instancia del programa ni allí ni aquí, se puede borrar.
+El archivo de bloqueo %1 está vacío o no se puede leer. Si no se está ejecutando otra instancia del programa, se puede borrar.
+La apuesta por fila (página «Opciones de Internet») es superior a 1.000,00:
+Las sumas del balance son demasiado grandes para calcularlas con exactitud
+No se ha recibido el archivo de resultados (HTTP %1 %2)
+Las frecuencias se ajustan a un sorteo justo (χ² = %1; grados de libertad: %2; p = %3).
+Las frecuencias se apartan de un sorteo justo más de lo que el azar suele explicar (χ² = %1; grados de libertad: %2; p = %3).
+La ausencia más larga se ajusta a un sorteo justo (p = %1).
+La ausencia más larga es mayor de lo que el azar suele explicar en un sorteo justo (p = %1).
+Muy pocos sorteos para un juicio: %1, se necesitan al menos %2.
+Línea: valor esperado de un sorteo justo; banda clara: su intervalo del 95 %. Los sorteos pasados no predicen los futuros.
+1 entre %1
+no es posible
+Probabilidad de premio del boleto por sorteo: 1 entre %1
+Ninguna apuesta válida en el boleto: ninguna probabilidad de premio
+Pago esperado por euro apostado: %1 € (premios del %2 al %3).
+Todo boleto de apuestas válidas tiene el mismo pago esperado: ninguna elección de números lo cambia.
+Sin acertantes en este periodo, contadas como 0: %1
+Sin tablas de premios guardadas no hay pago esperado.
 Un sistema necesita de 7 a 30 números distintos; hay %1 elegidos.
 %1 no es un número del 1 al 49.
 El número %1 está elegido dos veces.

@@ -2,8 +2,11 @@
 
 #include "app/internetpage.h"
 #include "app/mainwindow.h"
+#include "app/oddscontroller.h"
 #include "app/programstate.h"
 #include "common/error.h"
+#include "common/text.h"
+#include "draws/dates.h"
 #include "draws/drawfile.h"
 #include "draws/prizetable.h"
 #include "evaluation/balance.h"
@@ -22,6 +25,7 @@ using platform::ss;
 BalanceController::BalanceController(MainWindow& window) : Controller(window)
 {
     connectGuarded(m_pages.lottotippPage, &LottotippPage::balanceRequested, [this] { showBalanceWindow(); });
+    connect(&m_window.odds(), &OddsController::oddsComputed, this, &BalanceController::showOdds);
 }
 
 void BalanceController::setWindow(BalanceWindow* balanceWindow)
@@ -33,6 +37,8 @@ void BalanceController::setWindow(BalanceWindow* balanceWindow)
     m_balanceWindow = balanceWindow;
     if (m_balanceWindow)
         connectGuarded(m_balanceWindow, &BalanceWindow::computeRequested, [this] { computeBalance(); });
+    if (m_window.odds().odds())
+        showOdds(*m_window.odds().odds());
 }
 
 void BalanceController::showBalanceWindow()
@@ -57,20 +63,68 @@ void BalanceController::computeBalance()
     // Figures of an earlier period must not stand beside an error about this one.
     m_balanceWindow->clearFigures();
     m_unknown = -1;
-    const QString priceText = m_pages.internetPage->betPrice();
-    const auto price = parseBetPrice(ss(priceText));
-    if (!price)
-        throw Error(
-            ss(message(Msg::BetPriceNotAnAmount) + QStringLiteral(" \"") + priceText + QLatin1Char('"')));
+    const std::int64_t price = betPrice(ss(m_pages.internetPage->betPrice()));
 
     const DrawSnapshot draws = DrawFile(ss(m_state.drawFilePath())).read();
     const PrizeTables prizes = readPrizeTables(ss(m_state.dataFolder()) + std::string(kPrizeFileName));
     const int from = static_cast<int>(std::floor(platform::toDayNumber(m_balanceWindow->startDate())));
     const int to = static_cast<int>(std::floor(platform::toDayNumber(m_balanceWindow->endDate())));
     const Balance balance = primitiva::computeBalance(m_pages.sheet->texts(), draws, prizes, from, to,
-                                                      weekdaySwitches(), *price, ss(m_state.slipNumber()));
+                                                      weekdaySwitches(), price, ss(m_state.slipNumber()));
     m_unknown = balance.unknown;
     m_balanceWindow->showBalance(balance, unknownText());
+    // The expected return takes the prize tables of the year up to the latest draw with one.
+    m_means = recentPrizeMeans(prizes, draws);
+    m_price = price;
+    updateOddsTexts();
+}
+
+void BalanceController::showOdds(const SheetOdds& odds)
+{
+    m_odds = odds;
+    updateOddsTexts();
+}
+
+void BalanceController::updateOddsTexts()
+{
+    if (!m_balanceWindow || !m_odds)
+        return;
+    std::array<QString, 7> categories;
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        const auto& chance = m_odds->categories[i];
+        categories[i] = m_odds->bets == 0 ? QString()
+                        : chance && *chance > 0
+                            ? message(Msg::OddsOneIn).arg(QString::fromStdString(oneInFigure(*chance)))
+                            : message(Msg::OddsNotWinnable);
+    }
+    const QString any = m_odds->any && *m_odds->any > 0
+                            ? message(Msg::OddsOneIn).arg(QString::fromStdString(oneInFigure(*m_odds->any)))
+                            : QString();
+    m_balanceWindow->showOdds(categories, any);
+
+    QString text;
+    if (m_odds->bets == 0) {
+        text = message(Msg::SheetHasNoBets);
+    } else if (!m_means) {
+        text = message(Msg::NoReturnWithoutPrizeTables);
+    } else if (const auto perEuro = expectedReturn(m_odds->bets, m_odds->categories[6].has_value(), *m_means,
+                                                   m_price.value_or(0))) {
+        const auto date = [](int day) {
+            return platform::toQDate(day).toString(QStringLiteral("dd.MM.yyyy"));
+        };
+        text = message(Msg::ExpectedReturn)
+                   .arg(QString::fromStdString(windowNumber(*perEuro, 4)), date(m_means->firstDay),
+                        date(m_means->lastDay)) +
+               QLatin1Char('\n') + message(Msg::SameReturnForEverySheet);
+        if (!m_means->withoutWinners.empty()) {
+            QStringList categoryNames;
+            for (const char category : m_means->withoutWinners)
+                categoryNames.append(QString(QLatin1Char(category)));
+            text += QLatin1Char('\n') +
+                    message(Msg::CategoriesWithoutWinners).arg(categoryNames.join(QStringLiteral(", ")));
+        }
+    }
+    m_balanceWindow->setReturnText(text);
 }
 
 QString BalanceController::unknownText() const
@@ -82,6 +136,7 @@ void BalanceController::updateTexts()
 {
     if (m_balanceWindow && m_unknown >= 0)
         m_balanceWindow->setUnknownText(unknownText());
+    updateOddsTexts();
 }
 
 } // namespace primitiva

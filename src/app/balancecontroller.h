@@ -1,8 +1,12 @@
 #pragma once
 
 #include "app/controller.h"
+#include "evaluation/sheetodds.h"
 
 #include <QString>
+
+#include <cstdint>
+#include <optional>
 
 namespace primitiva {
 
@@ -25,12 +29,21 @@ public:
     void computeBalance();
     // The window's texts composed from message lines, in the current language.
     void updateTexts();
+    // Shows the sheet's odds per category and its expected return per euro.
+    void showOdds(const SheetOdds& odds);
 
 private:
     QString unknownText() const;
+    // The odds and the expected return in the current language.
+    void updateOddsTexts();
 
     BalanceWindow* m_balanceWindow = nullptr;
     int m_unknown = -1; // wins without a prize table in the figures shown; -1 while none are
+    std::optional<SheetOdds> m_odds;
+    // The mean prizes and the bet price of the last computed balance; no means without a
+    // stored prize table.
+    std::optional<PrizeMeans> m_means;
+    std::optional<std::int64_t> m_price;
 };
 
 } // namespace primitiva

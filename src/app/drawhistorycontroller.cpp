@@ -221,7 +221,8 @@ void DrawHistoryController::updateDraws(bool fromStart)
     if (m_window.longOperationRunning())
         return;
     if (m_pages.internetPage->drawServer().trimmed().isEmpty()) {
-        if (!m_pages.internetPage->resultsFeed().trimmed().isEmpty()) {
+        if (!m_pages.internetPage->resultsFeed().trimmed().isEmpty() ||
+            !m_pages.internetPage->resultsFile().trimmed().isEmpty()) {
             runFeedOperation(FeedOperation::Update, fromStart);
             return;
         }
@@ -267,13 +268,12 @@ std::unique_ptr<platform::HistoryLock> DrawHistoryController::lockHistory()
     const bool wasRunning = m_window.longOperationRunning();
     if (!wasRunning)
         m_window.setLongOperation(LongOperation::Busy);
-    const bool locked =
-        lock->acquire(platform::HistoryLock::kDefaultWait, [] { QCoreApplication::processEvents(); });
-    if (!wasRunning)
-        m_window.setLongOperation(LongOperation::None);
-    QApplication::restoreOverrideCursor();
-    if (!locked)
-        throw Error(message(Msg::HistoryBusy).toStdString());
+    const auto restore = qScopeGuard([this, wasRunning] {
+        if (!wasRunning)
+            m_window.setLongOperation(LongOperation::None);
+        QApplication::restoreOverrideCursor();
+    });
+    lock->acquireOrThrow(platform::HistoryLock::kDefaultWait, [] { QCoreApplication::processEvents(); });
     return lock;
 }
 
@@ -360,12 +360,13 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
     UpdateResult result;
     try {
         if (rebuild) {
+            RebuildFiles files;
             try {
-                result = rebuildDrawFile(file, picker, today, fetch, ss(plannedBackupPath()), callbacks);
+                result = rebuildDrawFile(file, picker, today, fetch, ss(plannedBackupPath()), callbacks, &files);
             } catch (const platform::RequestAborted&) {
                 throw;
             } catch (const Error& e) {
-                throw Error(std::string(e.what()) + "\n" + ss(message(Msg::HistoryUnchanged)));
+                throw Error(std::string(e.what()) + "\n" + rebuildFilesText(files));
             }
             if (!result.backupPath.empty())
                 m_pages.statusPanel0->setText(message(Msg::BackupKeptAs) + QLatin1Char(' ') +

@@ -48,13 +48,20 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
             throw Error(text);
         m_pages.statusPanel0->setText(qs(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     };
+    const QString feedAddress = m_pages.internetPage->resultsFeed().trimmed();
+    const QString fileAddress = m_pages.internetPage->resultsFile().trimmed();
+    if (feedAddress.isEmpty() && operation != FeedOperation::Update)
+        return report(message(Msg::NoUpdateSource).toStdString());
     const auto lock = lockForUpdate(fromStart);
     if (!lock)
         return;
     startUpdateRun();
     const auto finish = qScopeGuard([this] { endUpdateRun(); });
-    const FeedFetch fetch = platform::makeFeedFetch(*m_http, m_pages.internetPage->resultsFeed(),
-                                                    [this] { return m_pages.internetPage->proxy(); });
+    const platform::ProxySource proxy = [this] { return m_pages.internetPage->proxy(); };
+    const DrawFile file(ss(m_state.drawFilePath()));
+    const std::string prizeFile = ss(m_state.dataFolder()) + std::string(kPrizeFileName);
+    const double picker = platform::toDayNumber(m_pages.datenbankPage->pickedDate());
+    const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
 
     FeedCallbacks callbacks;
     callbacks.status = [this](const std::string& text) { showProgress(qs(text)); };
@@ -67,21 +74,36 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
     callbacks.mismatch = [&differing](const DrawRecord& stored, const DrawRecord&) {
         differing << qs(displayDate(stored.date));
     };
+    QStringList notes;
+    callbacks.note = [this, &notes](const std::string& text) {
+        notes << qs(text);
+        m_pages.statusPanel1->setText(notes.join(QStringLiteral("; ")));
+    };
 
-    const DrawFile file(ss(m_state.drawFilePath()));
-    const std::string prizeFile = ss(m_state.dataFolder()) + std::string(kPrizeFileName);
-    const double picker = platform::toDayNumber(m_pages.datenbankPage->pickedDate());
-    const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
     FeedResult result;
+    RebuildFiles rebuildFiles;
     std::optional<std::string> failure;
     try {
+        const FeedFetch fetch =
+            feedAddress.isEmpty() ? FeedFetch() : platform::makeFeedFetch(*m_http, feedAddress, proxy);
         switch (operation) {
-        case FeedOperation::Update:
-            result = runFeedUpdate(file, prizeFile, picker, today, fetch, callbacks);
+        case FeedOperation::Update: {
+            const ResultsFileSource resultsFile =
+                fileAddress.isEmpty() ? ResultsFileSource()
+                                      : platform::makeResultsFileSource(*m_http, fileAddress, proxy);
+            result = runFeedUpdate(file, prizeFile, picker, today, fetch, callbacks, resultsFile);
+            // Which route stored the draws, or that there was nothing new.
+            if (result.fromResultsFile)
+                m_pages.statusPanel0->setText(message(Msg::DrawsFromResultsFile).arg(*result.fromResultsFile));
+            else if (result.appended > 0)
+                m_pages.statusPanel0->setText(message(Msg::DrawsFromFeed).arg(result.appended));
+            else if (!result.stopped)
+                m_pages.statusPanel0->setText(message(Msg::HistoryCurrent));
             break;
+        }
         case FeedOperation::Rebuild:
-            result =
-                rebuildFromFeed(file, prizeFile, picker, today, fetch, ss(plannedBackupPath()), callbacks);
+            result = rebuildFromFeed(file, prizeFile, picker, today, fetch, ss(plannedBackupPath()), callbacks,
+                                     &rebuildFiles);
             if (!result.backupPath.empty())
                 m_pages.statusPanel0->setText(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
                                               QFileInfo(qs(result.backupPath)).fileName());
@@ -92,7 +114,7 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
                                           QString::number(result.prizeTables));
             break;
         }
-    } catch (const platform::RequestAborted&) {
+    } catch (const OperationStopped&) {
         return; // the window is closing
     } catch (const platform::FeedRefused& e) {
         failure = std::string(e.what()) + "\n" + ss(message(Msg::FeedRefused));
@@ -100,7 +122,7 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
         failure = e.what();
     }
     if (failure && operation == FeedOperation::Rebuild)
-        *failure += "\n" + ss(message(Msg::HistoryUnchanged));
+        *failure += "\n" + rebuildFilesText(rebuildFiles);
 
     if (!differing.isEmpty())
         m_pages.statusPanel1->setText(message(Msg::FeedDrawDiffers) + QLatin1Char(' ') +
@@ -108,10 +130,11 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
     if (operation == FeedOperation::Prizes) {
         m_window.tipSheet().checkSheet(); // the rows' prizes at the shown draw
     } else {
-        // The picker goes to the last day asked for. Draws stored before a failing answer stay,
-        // and the newest of them is shown.
-        const QDate end = failure ? (operation == FeedOperation::Update ? m_services.clock.today() : QDate())
-                                  : platform::toQDate(result.pickerDate);
+        // The picker goes to the last day asked for (today after the results file). Draws
+        // stored before a failing answer stay, and the newest of them is shown.
+        const QDate end = failure || result.fromResultsFile
+                              ? (operation == FeedOperation::Update ? m_services.clock.today() : QDate())
+                              : platform::toQDate(result.pickerDate);
         if (end.isValid())
             m_pages.datenbankPage->setPickedDate(end);
         showDrawAtPickerDate();

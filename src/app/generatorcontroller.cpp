@@ -46,6 +46,8 @@
 #include "printing/ui/printsettingsdialog.h"
 #include "printing/ui/slippositioningdialog.h"
 #include "printing/ui/slippreviewwindow.h"
+#include "stats/fairness.h"
+#include "stats/fairnesstext.h"
 #include "stats/statistictext.h"
 #include "stats/ui/barchart.h"
 #include "stats/ui/diagrammpage.h"
@@ -126,6 +128,27 @@ QString GeneratorController::valueAxisTitle(StatisticKind kind) const
     return message(overdue ? Msg::OverdueAxisTitle : Msg::CountAxisTitle);
 }
 
+void GeneratorController::showOnDiagram(const Statistic& statistic, const DrawSnapshot& records,
+                                        DateWindow window, WeekdaySwitches switches)
+{
+    const MessageLookup lookup = [this](int line) { return message(line).toStdString(); };
+    std::vector<FairBand> band;
+    QString verdict;
+    if (hasFairness(statistic.kind)) {
+        // Beside the bars, what a fair draw gives over the very same draws.
+        const Fairness fairness = assessFairness(statistic, records, window, switches);
+        if (fairness.draws > 0)
+            for (const FairnessRow& row : fairness.rows)
+                band.push_back({diagramValue(statistic.kind, row.expected),
+                                diagramValue(statistic.kind, row.low),
+                                diagramValue(statistic.kind, row.high)});
+        verdict = QString::fromStdString(verdictSentence(fairness, lookup));
+    }
+    const QString title = QString::fromStdString(axisTitle(statistic, lookup));
+    m_pages.diagrammPage->setVerdictHint(message(Msg::FairnessBandLegend));
+    m_pages.diagrammPage->showStatistic(statistic, title, valueAxisTitle(statistic.kind), band, verdict);
+}
+
 Statistic GeneratorController::showStatistic(StatisticKind kind, bool bringToFront)
 {
     m_shownStatistic = kind;
@@ -134,14 +157,14 @@ Statistic GeneratorController::showStatistic(StatisticKind kind, bool bringToFro
     Statistic statistic;
     if (kind == StatisticKind::TipDistribution) {
         statistic = tipDistribution(sheetFields(m_pages.sheet->texts()));
+        showOnDiagram(statistic, {}, {}, {});
     } else {
         const DrawSnapshot records = DrawFile(platform::ss(m_state.drawFilePath())).read();
         const WeekdaySwitches switches = weekdaySwitches();
-        statistic = computeStatistic(kind, records, statisticsWindow(), switches);
+        const DateWindow window = statisticsWindow();
+        statistic = computeStatistic(kind, records, window, switches);
+        showOnDiagram(statistic, records, window, switches);
     }
-    const QString title = QString::fromStdString(
-        axisTitle(statistic, [this](int line) { return message(line).toStdString(); }));
-    m_pages.diagrammPage->showStatistic(statistic, title, valueAxisTitle(statistic.kind));
     if (bringToFront)
         m_pages.PageControl1->setCurrentWidget(m_pages.diagrammPage);
     return statistic;
@@ -192,6 +215,8 @@ void GeneratorController::toggleGeneration()
         const DrawSnapshot records = DrawFile(platform::ss(m_state.drawFilePath())).read();
         m_window.tipSheet().clearSheet(); // clear the unlocked rows
         const SheetInput input = sheetInput(m_pages.sheet->texts(), m_pages.sheet->locks());
+        // The run's statistics end at the draw it shows for the end date.
+        const DateWindow runWindow{statisticsWindow().start, runEndDate(records, statisticsWindow().end)};
 
         GeneratorRunCallbacks callbacks;
         // Pending input is handled at most every 20 ms: often enough for the stop request and
@@ -235,10 +260,7 @@ void GeneratorController::toggleGeneration()
             m_pages.statusPanel1->setText(message(Msg::NumberPool) + QLatin1Char(' ') +
                                           message(statisticMessage.at(report.step)));
             if (report.statistic && report.statisticRun) {
-                const QString title = QString::fromStdString(
-                    axisTitle(*report.statistic, [this](int line) { return message(line).toStdString(); }));
-                m_pages.diagrammPage->showStatistic(*report.statistic, title,
-                                                    valueAxisTitle(report.statistic->kind));
+                showOnDiagram(*report.statistic, records, runWindow, weekdaySwitches());
                 if (report.statistic->kind != StatisticKind::Quadruples)
                     m_pages.PageControl1->setCurrentWidget(m_pages.diagrammPage);
                 m_pages.diagrammPage->repaint();

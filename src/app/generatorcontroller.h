@@ -46,6 +46,11 @@ public:
 
 private:
     std::optional<StatisticKind> m_shownStatistic;
+    // Shows a statistic on the "Diagramm" page with its titles and, for the diagrams that
+    // count draws, the fair draw's band and the verdict over `records` (the draws it was
+    // computed from, with its window and switches).
+    void showOnDiagram(const Statistic& statistic, const DrawSnapshot& records, DateWindow window,
+                       WeekdaySwitches switches);
     // The title of the diagram's value axis for a statistic.
     QString valueAxisTitle(StatisticKind kind) const;
     // Runs an analysis as a long operation with its stop button and progress bar.

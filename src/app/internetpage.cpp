@@ -121,6 +121,15 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
     ui::bindSetting(m_resultsFeed, "ResultsFeed");
     m_serverLayout->insertRow(3, ui::makeLabel(proxy, "ResultsFeedLabel", QStringLiteral("Ergebnisse:")),
                               m_resultsFeed);
+    // A results file of the player's own (a shared folder, a published history) that the update
+    // merges when the feed gives no usable answer.
+    m_resultsFile = ui::makeEdit(proxy, "ResultsFile", QString(),
+                                 QString::fromUtf8("Adresse (http:// oder https://) einer Ergebnisdatei (CSV), "
+                                                   "die das Update übernimmt, wenn der Ergebnisdienst nicht "
+                                                   "brauchbar antwortet; leer: keine"));
+    ui::bindSetting(m_resultsFile, "ResultsFile");
+    m_serverLayout->insertRow(4, ui::makeLabel(proxy, "ResultsFileLabel", QString::fromUtf8("Ergebnisdatei:")),
+                              m_resultsFile);
     m_betPrice = ui::makeEdit(fees, "Einsatz", QStringLiteral("1,00"),
                               QStringLiteral("Preis eines Tipps je Ziehung, für die Bilanz"));
     m_betPrice->setMaximumWidth(80);
@@ -163,6 +172,11 @@ QString InternetPage::drawServer() const
 QString InternetPage::resultsFeed() const
 {
     return m_resultsFeed->text();
+}
+
+QString InternetPage::resultsFile() const
+{
+    return m_resultsFile->text();
 }
 
 QString InternetPage::betPrice() const

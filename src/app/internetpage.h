@@ -29,6 +29,9 @@ public:
     QString gatewayServer() const;
     // The address of the operator's results feed (ResultsFeed); empty turns it off.
     QString resultsFeed() const;
+    // The address of the player's results file (ResultsFile), merged when the feed gives no
+    // usable answer; empty for none.
+    QString resultsFile() const;
     // The price of one bet at one draw (Einsatz), as typed ("1,00").
     QString betPrice() const;
     void setLongOperation(LongOperation running);
@@ -48,6 +51,7 @@ private:
     QLineEdit* m_drawServer;     // DrawServer
     QLineEdit* m_gatewayServer;  // GatewayServer
     QLineEdit* m_resultsFeed;    // ResultsFeed
+    QLineEdit* m_resultsFile;    // ResultsFile
     QLineEdit* m_betPrice;       // Einsatz
     QList<QLabel*> m_linkLabels; // captions are web addresses
     QList<QObject*> m_bannerParts;

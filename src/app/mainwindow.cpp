@@ -5,6 +5,7 @@
 #include "app/generatorcontroller.h"
 #include "app/internetpage.h"
 #include "app/links.h"
+#include "app/oddscontroller.h"
 #include "app/printingcontroller.h"
 #include "app/programstate.h"
 #include "app/tipsheetcontroller.h"
@@ -89,6 +90,7 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
     m_tipSheet = new TipSheetController(*this);
     m_generator = new GeneratorController(*this);
     m_printing = new PrintingController(*this);
+    m_odds = new OddsController(*this);
     m_balance = new BalanceController(*this);
     m_wheel = new WheelController(*this);
     connectPages();
@@ -216,6 +218,7 @@ void MainWindow::switchLanguage(int index)
             m_drawHistory->refreshShownDrawText();
             m_generator->refreshStatistic();
         }
+        m_odds->updateTexts();
         m_balance->updateTexts();
     });
 }

@@ -18,6 +18,7 @@ namespace primitiva {
 class BalanceController;
 class DrawHistoryController;
 class GeneratorController;
+class OddsController;
 class PrintingController;
 class ProgramState;
 class TipSheetController;
@@ -49,6 +50,7 @@ public:
     PrintingController& printing() { return *m_printing; }
     BalanceController& balance() { return *m_balance; }
     WheelController& wheel() { return *m_wheel; }
+    OddsController& odds() { return *m_odds; }
 
     // The start sequence; runs once, when the window is first shown.
     void runStartSequence();
@@ -115,6 +117,7 @@ private:
     TipSheetController* m_tipSheet;
     GeneratorController* m_generator;
     PrintingController* m_printing;
+    OddsController* m_odds;
     BalanceController* m_balance;
     WheelController* m_wheel;
     QAction* m_update;     // Aktualisieren1

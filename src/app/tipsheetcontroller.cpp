@@ -127,6 +127,7 @@ int TipSheetController::checkSheet()
         if (row.checked && row.hits >= 3)
             m_services.sound.play(
                 platform::findDataFile(m_state.dataFolder(), QString::fromLatin1(kHitSound)));
+    emit sheetChecked();
     return check.maximum;
 }
 

@@ -30,6 +30,10 @@ public:
     // The draw strip's slip-number caption for the model's slip number.
     void updateSlipNumberCaption();
 
+signals:
+    // A sheet check has run: the rows are checked and sorted.
+    void sheetChecked();
+
 private:
     // Beside each row, what it wins at the shown draw when that draw's prize table is stored.
     void showRowPrizes(const TipSheet& sheet);

@@ -46,6 +46,7 @@ const char* const kUsage =
     "  show [--steps SEQ]            the draw at the end date, then steps p/n\n"
     "  import FILE                   merge a results file (CSV) into the draw file\n"
     "  stats KIND [--sheet FILE]     statistics\n"
+    "  fairness KIND                 a diagram against a fair draw: expected values, ranges, verdict\n"
     "  check [--sheet FILE]          check the sheet against the shown draw\n"
     "  tips [--seed N] [...]         compute a tip sheet\n"
     "  search --min M [--sheet FILE] search the sheet's rows in the history\n"
@@ -55,6 +56,7 @@ const char* const kUsage =
     "  prizes [DATE]                 the stored prize table of a draw\n"
     "  balance [--sheet FILE] [--from DATE] [--to DATE] [--price P]\n"
     "                                what the sheet's bets won and cost\n"
+    "  odds [--sheet FILE]           the sheet's exact chances per draw and its expected return\n"
     "  slip [...]                    lay out the slip\n"
     "  wheel N1,N2,... --guarantee T/M [--rows R] [--moves N] [--seconds S] [--seed N] [--out FILE]\n"
     "                                a system of rows with a proven guarantee\n";
@@ -64,10 +66,10 @@ using Command = std::function<int(Context&, const Arguments&)>;
 const std::map<std::string, Command>& commands()
 {
     static const std::map<std::string, Command> table = {
-        {"draws", cmdDraws},   {"show", cmdShow}, {"import", cmdImport}, {"check", cmdCheck},
-        {"stats", cmdStats},   {"tips", cmdTips}, {"search", cmdSearch}, {"analyse", cmdAnalyse},
-        {"update", cmdUpdate}, {"slip", cmdSlip}, {"prizes", cmdPrizes}, {"balance", cmdBalance},
-        {"wheel", cmdWheel},
+        {"draws", cmdDraws},       {"show", cmdShow}, {"import", cmdImport}, {"check", cmdCheck},
+        {"stats", cmdStats},       {"tips", cmdTips}, {"search", cmdSearch}, {"analyse", cmdAnalyse},
+        {"update", cmdUpdate},     {"slip", cmdSlip}, {"prizes", cmdPrizes}, {"balance", cmdBalance},
+        {"fairness", cmdFairness}, {"odds", cmdOdds}, {"wheel", cmdWheel},
     };
     return table;
 }

@@ -71,8 +71,7 @@ DrawSnapshot readDraws(const Context& context)
 std::unique_ptr<platform::HistoryLock> lockHistory(const Context& context)
 {
     auto lock = std::make_unique<platform::HistoryLock>(platform::qs(context.home));
-    if (!lock->acquire(platform::HistoryLock::kDefaultWait))
-        throw Error(message(context, Msg::HistoryBusy));
+    lock->acquireOrThrow(platform::HistoryLock::kDefaultWait);
     return lock;
 }
 

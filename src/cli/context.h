@@ -105,5 +105,7 @@ int cmdSlip(Context& context, const Arguments& args);
 int cmdPrizes(Context& context, const Arguments& args);
 int cmdBalance(Context& context, const Arguments& args);
 int cmdWheel(Context& context, const Arguments& args);
+int cmdFairness(Context& context, const Arguments& args);
+int cmdOdds(Context& context, const Arguments& args);
 
 } // namespace primitiva::cli

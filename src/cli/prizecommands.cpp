@@ -82,7 +82,7 @@ int cmdBalance(Context& context, const Arguments& args)
             sheetFile = value;
         } else if (a == "--price") {
             if (!(price = parseBetPrice(value)))
-                throw UsageError("balance: --price takes an amount such as 1.00 or 1,00, not " +
+                throw UsageError("balance: --price takes an amount from 0.00 to 1000.00 such as 1.00 or 1,00, not " +
                                  quoteInput(value));
         } else {
             auto& date = a == "--from" ? from : to;
@@ -90,11 +90,8 @@ int cmdBalance(Context& context, const Arguments& args)
                 throw UsageError("balance: " + a + " takes a date YYYY-MM-DD");
         }
     }
-    if (!price) {
-        const std::string setting = settingString(context.settings, "Einsatz");
-        if (!(price = parseBetPrice(setting)))
-            throw Error(message(context, Msg::BetPriceNotAnAmount) + " " + quoteInput(setting));
-    }
+    if (!price)
+        price = betPrice(settingString(context.settings, "Einsatz"));
 
     const TipSheet sheet = loadSheet(context, sheetFile);
     const DrawSnapshot draws = readDraws(context);

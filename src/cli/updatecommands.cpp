@@ -75,13 +75,14 @@ std::string backupStamp()
     return platform::ss(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
 }
 
-// A failed rebuild leaves the draw file as it was: the message says so.
-template <typename Rebuild> auto sayingUnchanged(const Context& context, Rebuild rebuild)
+// A failed rebuild's message ends with what is true of the files afterwards.
+template <typename Rebuild> auto sayingWhatIsKept(Rebuild rebuild)
 {
+    RebuildFiles files;
     try {
-        return rebuild();
+        return rebuild(files);
     } catch (const Error& e) {
-        throw Error(std::string(e.what()) + "\n" + message(context, Msg::HistoryUnchanged));
+        throw Error(std::string(e.what()) + "\n" + rebuildFilesText(files));
     }
 }
 
@@ -110,8 +111,8 @@ int updateFromServer(Context& context, const UpdateOptions& options, platform::H
     UpdateResult result;
     if (options.rebuildFrom) {
         const std::string backup = drawFileBackupPath(file.path(), backupStamp());
-        result = sayingUnchanged(context, [&] {
-            return rebuildDrawFile(file, *options.rebuildFrom, today, fetch, backup, callbacks);
+        result = sayingWhatIsKept([&](RebuildFiles& files) {
+            return rebuildDrawFile(file, *options.rebuildFrom, today, fetch, backup, callbacks, &files);
         });
         if (!result.backupPath.empty())
             context.err << message(context, Msg::BackupKeptAs) << ' ' << result.backupPath << '\n';
@@ -127,18 +128,28 @@ int updateFromServer(Context& context, const UpdateOptions& options, platform::H
 int updateFromFeed(Context& context, const UpdateOptions& options, platform::HttpClient& client,
                    const platform::ProxyFields& proxy)
 {
-    const FeedFetch fetch = platform::makeFeedFetch(
-        client, platform::qs(settingString(context.settings, "ResultsFeed")), [proxy] { return proxy; });
+    const QString feedAddress = platform::qs(trim(settingString(context.settings, "ResultsFeed")));
+    const QString fileAddress = platform::qs(trim(settingString(context.settings, "ResultsFile")));
+    const platform::ProxySource proxySource = [proxy] { return proxy; };
+    // Both addresses are checked before the draw file is touched.
+    const FeedFetch fetch =
+        feedAddress.isEmpty() ? FeedFetch() : platform::makeFeedFetch(client, feedAddress, proxySource);
+    const ResultsFileSource resultsFile =
+        fileAddress.isEmpty() || options.rebuildFrom || options.prizesFrom
+            ? ResultsFileSource()
+            : platform::makeResultsFileSource(client, fileAddress, proxySource);
+    if (!fetch && (options.rebuildFrom || options.prizesFrom))
+        throw Error(message(context, Msg::NoUpdateSource));
 
     StatusLines lines(context);
     FeedCallbacks callbacks;
     callbacks.answered = [&](const DayRange& range, int draws) {
         lines.add(rangeText(range) + ' ' + std::to_string(draws));
     };
-    callbacks.mismatch = [&](const DrawRecord& stored, const DrawRecord& fetched) {
+    callbacks.mismatch = [&](const DrawRecord& stored, const DrawRecord&) {
         context.err << message(context, Msg::FeedDrawDiffers) << ' ' << isoDate(stored.date) << '\n';
-        (void)fetched;
     };
+    callbacks.note = [&](const std::string& text) { context.err << text << '\n'; };
 
     const auto writer = lockHistory(context);
     const DrawFile file(context.drawFilePath());
@@ -153,14 +164,17 @@ int updateFromFeed(Context& context, const UpdateOptions& options, platform::Htt
             fetchPrizeTables(file, prizeFile, *options.prizesFrom, today, fetch, callbacks);
         } else if (options.rebuildFrom) {
             const std::string backup = drawFileBackupPath(file.path(), backupStamp());
-            const FeedResult result = sayingUnchanged(context, [&] {
-                return rebuildFromFeed(file, prizeFile, *options.rebuildFrom, today, fetch, backup,
-                                       callbacks);
+            const FeedResult result = sayingWhatIsKept([&](RebuildFiles& files) {
+                return rebuildFromFeed(file, prizeFile, *options.rebuildFrom, today, fetch, backup, callbacks,
+                                       &files);
             });
             if (!result.backupPath.empty())
                 context.err << message(context, Msg::BackupKeptAs) << ' ' << result.backupPath << '\n';
         } else {
-            runFeedUpdate(file, prizeFile, context.endDate, today, fetch, callbacks);
+            const FeedResult result =
+                runFeedUpdate(file, prizeFile, context.endDate, today, fetch, callbacks, resultsFile);
+            if (result.fromResultsFile)
+                lines.add("file " + std::to_string(*result.fromResultsFile));
         }
     } catch (const platform::FeedRefused& e) {
         lines.finish();
@@ -182,9 +196,11 @@ int cmdUpdate(Context& context, const Arguments& args)
     if (!platform::ensureDirectory(platform::qs(context.home), &folderError))
         throw IoError(platform::ss(folderError));
 
-    // The draw-data server when its address is set, else the results feed when that is.
+    // The draw-data server when its address is set, else the results feed or the results file
+    // when one of them is.
     const bool server = !trim(settingString(context.settings, "DrawServer")).empty();
-    const bool feed = !trim(settingString(context.settings, "ResultsFeed")).empty();
+    const bool feed = !trim(settingString(context.settings, "ResultsFeed")).empty() ||
+                      !trim(settingString(context.settings, "ResultsFile")).empty();
     if (!server && !feed)
         throw Error(message(context, Msg::NoUpdateSource));
     if (server)

@@ -25,4 +25,10 @@ public:
     using Error::Error;
 };
 
+// The user stopped the operation, or the window is closing: not a failure to report.
+class OperationStopped : public Error {
+public:
+    using Error::Error;
+};
+
 } // namespace primitiva

@@ -124,7 +124,11 @@ void replaceFile(const std::string& path, std::string_view bytes, const std::str
         fileOperations().unlink(tempPath.c_str());
         throwIoError(Msg::CannotReplace, path, error);
     }
-    syncFolderOf(path);
+    try {
+        syncFolderOf(path);
+    } catch (const IoError& e) {
+        throw ReplacedButNotSynced(e.what());
+    }
 }
 
 void syncFolderOf(const std::string& path)

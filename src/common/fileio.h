@@ -5,6 +5,8 @@
 // object so that tests can make a chosen write, fsync or rename fail, or end the process
 // there, and check that no stored data is lost.
 
+#include "common/error.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -64,10 +66,18 @@ void syncFile(const FileHandle& file, const std::string& path);
 // that cannot sync folders is not an error.
 void syncFolderOf(const std::string& path);
 
+// The new file took the place of the old one, but syncing the folder afterwards failed: the
+// file holds the new contents now (a crash may still bring back the old ones).
+class ReplacedButNotSynced : public IoError {
+public:
+    using IoError::IoError;
+};
+
 // Replaces the file at `path` by `bytes`: they go to `tempPath` (in the same folder), which is
 // synced and closed, then renamed over the file, and the folder is synced. Afterwards the
 // file either is as it was or holds all of the bytes, also after a crash. Throws IoError with
-// the system's text; the temporary file is removed then.
+// the system's text (the temporary file is removed then), ReplacedButNotSynced when only the
+// folder's sync after the rename failed.
 void replaceFile(const std::string& path, std::string_view bytes, const std::string& tempPath);
 
 // Throws IoError with message `line` ("Cannot write "%1": %2"), the path for %1 and the

@@ -78,8 +78,11 @@ std::vector<SettingDef> buildDefs()
     internal(defs.size() - 2);
     string("DrawServer", "");
     string("GatewayServer", "");
-    // The lottery operator's results feed (empty: off) and the price of one bet for the balance.
+    // The lottery operator's results feed (empty: off), the address of a results file the
+    // update merges when the feed gives no usable answer (empty: none), and the price of one
+    // bet for the balance.
     string("ResultsFeed", "https://www.loteriasyapuestas.es/servicios/buscadorSorteos");
+    string("ResultsFile", "");
     string("Einsatz", "1,00");
     defs.push_back({"DateTimePicker2", SettingKind::Date, static_cast<double>(dayNumber(2005, 4, 2))});
 

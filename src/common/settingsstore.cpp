@@ -250,7 +250,7 @@ SettingMap loadSettings(SettingsStore& store, double today,
 
     readGuarded(store, map,
                 {"URLEdit", "ProxyHostEdit", "ProxyPortEdit", "DrawServer", "GatewayServer", "ResultsFeed",
-                 "Einsatz"}); // 12
+                 "ResultsFile", "Einsatz"}); // 12
 
     try { // 13
         readInto(store, map, "DateTimePicker2");
@@ -273,7 +273,7 @@ void saveSettings(SettingsStore& store, const SettingMap& values, bool includeSi
                    tipFieldNames(),
                    std::vector<std::string>{"ZWEIPREIS", "EINPREIS", "Browser", "URLEdit", "ProxyHostEdit",
                                             "ProxyPortEdit", "DrawServer", "GatewayServer", "ResultsFeed",
-                                            "Einsatz", "DateTimePicker2", "Land", "Spiel77Ja", "Super6Ja",
+                                            "ResultsFile", "Einsatz", "DateTimePicker2", "Land", "Spiel77Ja", "Super6Ja",
                                             "GlueckJa"});
     for (const auto& name : outer)
         writeValue(store, values, name);

@@ -110,4 +110,37 @@ std::vector<std::string> splitFields(std::string_view text, char separator)
     }
 }
 
+std::string generalNumber(double value, int significant)
+{
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant);
+    return std::string(buffer, end.ptr);
+}
+
+std::string fixedNumber(double value, int decimals)
+{
+    char buffer[400];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, end.ptr);
+    // "-0.00" is 0.00.
+    if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-')
+        text.erase(0, 1);
+    return text;
+}
+
+std::string windowNumber(double value, int decimals)
+{
+    std::string text = fixedNumber(value, decimals);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.erase(0, 1);
+    const std::size_t point = text.find('.');
+    std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
+        whole.insert(static_cast<std::size_t>(at), 1, '.');
+    return (negative ? "-" : "") + whole + (fraction.empty() ? "" : "," + fraction);
+}
+
 } // namespace primitiva

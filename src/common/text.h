@@ -43,6 +43,17 @@ std::string_view stripUtf8Bom(std::string_view text);
 // text is not one or does not fit into 32 bits.
 std::optional<int> parseInt(std::string_view text);
 
+// A number as C's printf writes it with "%.<significant>g" in the C locale (a point, never
+// the user's decimal comma): 0.02473, 41.2, 1.234e-05.
+std::string generalNumber(double value, int significant);
+
+// A number with a fixed count of decimals and a point, as "%.<decimals>f" in the C locale.
+std::string fixedNumber(double value, int decimals);
+
+// A number as the window writes figures: "." between thousands, "," before the decimals
+// ("13.983.816,0", "0,74"), rounded to `decimals`.
+std::string windowNumber(double value, int decimals);
+
 // Splits at every occurrence of the separator.
 std::vector<std::string> splitFields(std::string_view text, char separator);
 

@@ -112,6 +112,8 @@ std::vector<DrawRecord> parseResultsCsv(std::string_view content, int today)
         if (fields.size() > 8 && !fields[8].empty())
             record.reintegro =
                 static_cast<std::uint8_t>(numberField(fields, 8, lineNo, Msg::WordReintegro, 0, 9));
+        else
+            record.markReintegroUnpublished();
         if (const std::string problem = newDrawProblem(record, today); !problem.empty())
             lineError(lineNo, problem);
 
@@ -163,6 +165,10 @@ MergeResult mergeDraws(const DrawSnapshot& existing, const std::vector<DrawRecor
 MergeResult importResults(const DrawFile& file, std::string_view csv, int today)
 {
     const std::vector<DrawRecord> incoming = parseResultsCsv(csv, today);
+    // A file without a single draw (empty, blank lines, a header alone) is no results file:
+    // it must not leave an empty draw file that later updates would take for a current one.
+    if (incoming.empty())
+        throw FormatError(messageText(Msg::ResultsFileNoDraw));
     const bool exists = file.exists();
     const DrawFileContents contents = exists ? file.readContents() : DrawFileContents{};
     MergeResult merged = mergeDraws(contents.records, incoming);

@@ -14,7 +14,8 @@ inline constexpr std::size_t kMaxResultsFileBytes = 16u << 20;
 // Reads a results file in CSV form: an optional header line (a first line none of whose
 // fields is a date or a number), fields separated by ',' or ';', the columns date, six
 // numbers, complementario and reintegro (further columns ignored), dates as YYYY-MM-DD or
-// D/M/YYYY, lines in any order, blank lines skipped. An empty reintegro field stores 0.
+// D/M/YYYY, lines in any order, blank lines skipped. An empty reintegro field stores 0,
+// marked as not published (DrawRecord::reintegroUnpublished).
 // Throws FormatError naming the line number for a malformed line: a bad date, a date
 // before the first draw (1985-10-17) or after `today` (new draws: the clock's today; by
 // default the latest date a record can carry), a number outside 1..49, a repeated
@@ -40,7 +41,8 @@ MergeResult mergeDraws(const DrawSnapshot& existing, const std::vector<DrawRecor
 // Imports a results file's text into the draw file (created when missing): parses it, merges
 // it with the file's usable records and writes the file in one atomic rewrite when draws
 // were added; damaged records are kept, at the end. Nothing is written when a line is
-// malformed. Throws FormatError (naming the line) and IoError.
+// malformed, and a text without any draw is refused. Throws FormatError (naming the line, or
+// saying that the file holds no draw) and IoError.
 MergeResult importResults(const DrawFile& file, std::string_view csv, int today);
 
 } // namespace primitiva

@@ -238,8 +238,9 @@ std::string DrawFile::replaceKeepingBackup(const std::string& newPath, const std
         syncFolderOf(m_path);
     } catch (const IoError& e) {
         // The new file is in place but may not survive a crash: say where the former is.
-        throw IoError(std::string(e.what()) +
-                      (backup.empty() ? "" : "\n" + messageText(Msg::FormerDrawFileKept, {backup})));
+        throw ReplacedUnsynced(std::string(e.what()) +
+                                   (backup.empty() ? "" : "\n" + messageText(Msg::FormerDrawFileKept, {backup})),
+                               backup);
     }
     return backup;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fileio.h"
 #include "draws/drawrecord.h"
 
 #include <cstdint>
@@ -15,6 +16,20 @@ struct DrawFileContents {
     std::vector<std::size_t> damaged;   // file positions of damaged records (isDamagedRecord)
     DrawSnapshot damagedRecords;        // those records as stored, in file order
     DrawSnapshot all() const;           // every whole record in file order
+};
+
+// DrawFile::replaceKeepingBackup failed after the new file took the draw file's place (the
+// folder could not be synced): the draw file is the new one, the former is kept as backup().
+class ReplacedUnsynced : public ReplacedButNotSynced {
+public:
+    ReplacedUnsynced(const std::string& text, std::string backup)
+        : ReplacedButNotSynced(text), m_backup(std::move(backup))
+    {
+    }
+    const std::string& backup() const { return m_backup; }
+
+private:
+    std::string m_backup;
 };
 
 // The draw file: fixed 32-byte records in ascending date order, no header. A trailing
@@ -55,8 +70,9 @@ public:
     // Replaces the draw file by the complete file at `newPath` (in the same folder) in one
     // rename. The former draw file is kept first under `backupPath`, or with "-2", "-3", ...
     // before ".dat.bak" when that name is taken; returns the backup's path (empty when there
-    // was no former draw file). When a step fails the draw file is left as it was, no new
-    // backup stays behind, and IoError is thrown.
+    // was no former draw file). When a step before the rename fails the draw file is left as
+    // it was, no new backup stays behind, and IoError is thrown; when syncing the folder after
+    // the rename fails, ReplacedUnsynced is thrown.
     std::string replaceKeepingBackup(const std::string& newPath, const std::string& backupPath) const;
 
 private:

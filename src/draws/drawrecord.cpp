@@ -4,6 +4,7 @@
 #include "i18n/messages.h"
 #include "i18n/messagetext.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -21,6 +22,30 @@ std::array<int, 9> DrawRecord::zahl() const
     z[7] = complementario;
     z[8] = reintegro;
     return z;
+}
+
+namespace {
+// The last three padding bytes of a record whose reintegro was not published.
+constexpr std::size_t kMarkAt = 13; // byte 29 of the record
+constexpr std::array<std::uint8_t, 3> kUnpublishedMark = {'n', 'o', 'R'};
+} // namespace
+
+bool DrawRecord::reintegroUnpublished() const
+{
+    return std::equal(kUnpublishedMark.begin(), kUnpublishedMark.end(), extra.begin() + kMarkAt);
+}
+
+void DrawRecord::markReintegroUnpublished()
+{
+    reintegro = 0;
+    std::copy(kUnpublishedMark.begin(), kUnpublishedMark.end(), extra.begin() + kMarkAt);
+}
+
+void DrawRecord::setPublishedReintegro(std::uint8_t digit)
+{
+    reintegro = digit;
+    if (reintegroUnpublished())
+        std::fill(extra.begin() + kMarkAt, extra.end(), std::uint8_t{0});
 }
 
 int DrawRecord::rowSum() const

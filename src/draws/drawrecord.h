@@ -12,7 +12,8 @@ namespace primitiva {
 //   8  6  the six numbers, in the order they were stored
 //  14  1  complementario
 //  15  1  reintegro
-//  16 16  extra-game digits and padding; carried along, never evaluated
+//  16 16  extra-game digits and padding; carried along, never evaluated (except the mark
+//          below in the last three padding bytes)
 struct DrawRecord {
     static constexpr std::size_t kSize = 32;
 
@@ -26,6 +27,12 @@ struct DrawRecord {
     // (index 0 unused, so that indexes match the program's element numbers).
     std::array<int, 9> zahl() const;
     int rowSum() const;
+
+    // A draw stored without a published reintegro keeps 0 as its digit and this mark in the
+    // padding (bytes 29 to 31), so that the digit published later can take its place.
+    bool reintegroUnpublished() const;
+    void markReintegroUnpublished();
+    void setPublishedReintegro(std::uint8_t digit);
 
     friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
 };

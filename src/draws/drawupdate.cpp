@@ -278,14 +278,29 @@ UpdateResult runDrawUpdate(const DrawFile& file, double pickerDate, int today, c
                       [&](const DrawRecord& record) { file.append({record}); });
 }
 
+std::string rebuildFilesText(const RebuildFiles& files)
+{
+    std::string text = files.drawFileReplaced ? messageText(Msg::DrawFileRebuilt) : messageText(Msg::HistoryUnchanged);
+    if (files.keepsPrizes)
+        text += "\n" + messageText(files.prizeFileChanged ? Msg::PrizeTablesKept : Msg::PrizeFileUnchanged);
+    return text;
+}
+
 std::string rebuildBeside(const DrawFile& file, const std::string& backupPath,
-                          const std::function<int(const DrawFile& fresh)>& fill)
+                          const std::function<int(const DrawFile& fresh)>& fill, RebuildFiles& files,
+                          const std::function<void()>& beforeReplace)
 {
     const DrawFile fresh(file.path() + ".new");
     try {
         fresh.rewrite({firstDrawRecord()}, fresh.path() + "~");
-        if (fill(fresh) > 0)
+        if (fill(fresh) > 0) {
+            if (beforeReplace)
+                beforeReplace();
             return file.replaceKeepingBackup(fresh.path(), backupPath);
+        }
+    } catch (const ReplacedUnsynced&) {
+        files.drawFileReplaced = true; // the new file is the draw file now: nothing to remove
+        throw;
     } catch (...) {
         std::remove(fresh.path().c_str());
         throw;
@@ -295,16 +310,21 @@ std::string rebuildBeside(const DrawFile& file, const std::string& backupPath,
 }
 
 UpdateResult rebuildDrawFile(const DrawFile& file, double startDate, int today, const DrawFetch& fetch,
-                             const std::string& backupPath, const UpdateCallbacks& callbacks)
+                             const std::string& backupPath, const UpdateCallbacks& callbacks,
+                             RebuildFiles* files)
 {
     startDay(startDate); // a start that is no date fails before anything is written
+    RebuildFiles ownFiles;
     UpdateResult result;
-    const std::string backup = rebuildBeside(file, backupPath, [&](const DrawFile& fresh) {
-        std::set<int> storedDays = daysOf({firstDrawRecord()});
-        result = fetchDraws(startDate, today, fetch, callbacks, storedDays,
-                            [&](const DrawRecord& record) { fresh.append({record}); });
-        return result.appended;
-    });
+    const std::string backup = rebuildBeside(
+        file, backupPath,
+        [&](const DrawFile& fresh) {
+            std::set<int> storedDays = daysOf({firstDrawRecord()});
+            result = fetchDraws(startDate, today, fetch, callbacks, storedDays,
+                                [&](const DrawRecord& record) { fresh.append({record}); });
+            return result.appended;
+        },
+        files ? *files : ownFiles);
     result.backupPath = backup;
     return result;
 }

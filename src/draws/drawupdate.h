@@ -130,14 +130,28 @@ struct UpdateResult {
 UpdateResult runDrawUpdate(const DrawFile& file, double pickerDate, int today, const DrawFetch& fetch,
                            const UpdateCallbacks& callbacks = {});
 
+// What a rebuild has done to the files so far; after a failure rebuildFilesText says it.
+struct RebuildFiles {
+    bool drawFileReplaced = false;
+    bool keepsPrizes = false;      // the rebuild stores prize tables (the results feed's)
+    bool prizeFileChanged = false; // it has stored some
+};
+
+// The lines that close a failed rebuild's message: whether primitiva.dat is unchanged or
+// holds the rebuilt history, and, for a rebuild that keeps prize tables, whether
+// primitiva-prizes.csv is unchanged or holds the tables fetched.
+std::string rebuildFilesText(const RebuildFiles& files);
+
 // Builds a new history beside the draw file and puts it in place: `fill` gets the new file
 // (its path + ".new", holding the fixed first record) and returns how many draws it stored.
-// When that is at least one, the new file replaces the draw file in one rename and the
-// former draw file is kept under backupPath (see DrawFile::replaceKeepingBackup); returns
-// the backup's path. When it is none, or `fill` throws, the draw file is left exactly as it
-// was, the new file is removed and "" is returned (or the error thrown on).
+// When that is at least one, `beforeReplace` runs, then the new file replaces the draw file
+// in one rename and the former draw file is kept under backupPath (see
+// DrawFile::replaceKeepingBackup); returns the backup's path. When it is none, or `fill` or
+// `beforeReplace` throws, the draw file is left exactly as it was, the new file is removed
+// and "" is returned (or the error thrown on). `files` follows what was done.
 std::string rebuildBeside(const DrawFile& file, const std::string& backupPath,
-                          const std::function<int(const DrawFile& fresh)>& fill);
+                          const std::function<int(const DrawFile& fresh)>& fill, RebuildFiles& files,
+                          const std::function<void()>& beforeReplace = {});
 
 // The rebuild: builds a new history beside the draw file (its path + ".new"), starting with
 // the fixed first record, from the draws fetched from one draw-day step after startDate up to
@@ -147,8 +161,10 @@ std::string rebuildBeside(const DrawFile& file, const std::string& backupPath,
 // result names it). When it stored no draw, or fails, the draw file is left exactly as it
 // was and the new file is removed.
 // Throws FormatError, before anything is written, when the start date is no number;
-// otherwise like runDrawUpdate (after any error the draw file is unchanged).
+// otherwise like runDrawUpdate (after an error `files` tells whether the draw file is
+// unchanged or was replaced before syncing its folder failed).
 UpdateResult rebuildDrawFile(const DrawFile& file, double startDate, int today, const DrawFetch& fetch,
-                             const std::string& backupPath, const UpdateCallbacks& callbacks = {});
+                             const std::string& backupPath, const UpdateCallbacks& callbacks = {},
+                             RebuildFiles* files = nullptr);
 
 } // namespace primitiva

@@ -7,6 +7,7 @@
 #include "i18n/messages.h"
 #include "i18n/messagetext.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -18,6 +19,35 @@ namespace {
 {
     throw FormatError(messageText(Msg::LineN, {std::to_string(line), what}));
 }
+
+bool allDigits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Digits grouped by thousands: "1957", "1.957", "1,957.210"; nullopt for a group of another
+// size after the first, a first group of more than three digits before a separator, or no
+// digits at all.
+std::optional<std::string> ungrouped(std::string_view text)
+{
+    std::string digits;
+    std::size_t groups = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find_first_of(".,", start), text.size());
+        const std::string_view group = text.substr(start, end - start);
+        const bool last = end == text.size();
+        if (!allDigits(group) || (groups > 0 && group.size() != 3) ||
+            (groups == 0 && !last && group.size() > 3))
+            return std::nullopt;
+        digits += group;
+        ++groups;
+        if (last)
+            break;
+        start = end + 1;
+    }
+    return digits;
+}
+
 
 } // namespace
 
@@ -47,6 +77,33 @@ std::optional<std::int64_t> parseCents(std::string_view text)
         return std::nullopt;
     std::int64_t cents = fraction.empty() ? 0 : *parseCount(fraction) * (fraction.size() == 1 ? 10 : 1);
     return *euros * 100 + cents;
+}
+
+std::optional<std::int64_t> parsePublishedCents(std::string_view text)
+{
+    std::string_view whole = text;
+    std::string_view fraction;
+    const auto mark = text.find_last_of(".,");
+    if (mark != std::string_view::npos && text.size() - mark - 1 <= 2) {
+        whole = text.substr(0, mark);
+        fraction = text.substr(mark + 1);
+        if (!allDigits(fraction))
+            return std::nullopt;
+    }
+    const auto digits = ungrouped(whole);
+    if (!digits)
+        return std::nullopt;
+    const auto euros = parseCount(*digits);
+    if (!euros)
+        return std::nullopt;
+    const std::int64_t cents = fraction.empty() ? 0 : *parseCount(fraction) * (fraction.size() == 1 ? 10 : 1);
+    return *euros * 100 + cents;
+}
+
+std::optional<std::int64_t> parsePublishedCount(std::string_view text)
+{
+    const auto digits = ungrouped(text);
+    return digits ? parseCount(*digits) : std::nullopt;
 }
 
 std::string centsText(std::int64_t cents)

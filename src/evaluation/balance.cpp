@@ -1,7 +1,10 @@
 #include "evaluation/balance.h"
 
+#include "common/error.h"
 #include "common/text.h"
 #include "draws/dates.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
 #include "stats/statistic.h"
 #include "tips/hitcheck.h"
 
@@ -9,6 +12,28 @@
 #include <cmath>
 
 namespace primitiva {
+
+namespace {
+
+// Money is summed exactly or not at all: a sum beyond 64 bits of cents is refused rather than
+// wrapped into a wrong (negative) figure.
+std::int64_t checkedSum(std::int64_t a, std::int64_t b)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        throw Error(messageText(Msg::BalanceTooLarge));
+    return sum;
+}
+
+std::int64_t checkedProduct(std::int64_t a, std::int64_t b)
+{
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        throw Error(messageText(Msg::BalanceTooLarge));
+    return product;
+}
+
+} // namespace
 
 int firstReintegroDay()
 {
@@ -61,7 +86,18 @@ std::optional<std::int64_t> parseBetPrice(std::string_view text)
     for (const std::string_view sign : {std::string_view("\u20ac"), std::string_view("EUR")})
         if (price.size() > sign.size() && std::string_view(price).substr(price.size() - sign.size()) == sign)
             price = trim(std::string_view(price).substr(0, price.size() - sign.size()));
-    return parseCents(price);
+    const auto cents = parseCents(price);
+    if (!cents || *cents > kMaxBetPriceCents)
+        return std::nullopt;
+    return cents;
+}
+
+std::int64_t betPrice(std::string_view text)
+{
+    if (const auto cents = parseBetPrice(text))
+        return *cents;
+    const bool tooHigh = parseCents(trim(text)).value_or(0) > kMaxBetPriceCents;
+    throw Error(messageText(tooHigh ? Msg::BetPriceTooHigh : Msg::BetPriceNotAnAmount) + " " + quoteInput(text));
 }
 
 std::array<std::optional<RowPrize>, kTipRows> sheetPrizes(const TipSheet& sheet, const DrawRecord& draw,
@@ -79,7 +115,7 @@ std::array<std::optional<RowPrize>, kTipRows> sheetPrizes(const TipSheet& sheet,
             if (amount == table.end())
                 continue; // not won where the table lacks the category, as in computeBalance
             prize.categories += category;
-            prize.cents += amount->second.cents;
+            prize.cents = checkedSum(prize.cents, amount->second.cents);
         }
         if (!prize.categories.empty())
             prizes[r] = prize;
@@ -113,7 +149,7 @@ Balance computeBalance(const TipSheet& sheet, const DrawSnapshot& draws, const P
         if (day < from || day > to || !weekdayRuleA(draw.date, switches))
             continue;
         ++balance.draws;
-        balance.stake += priceCents * balance.bets;
+        balance.stake = checkedSum(balance.stake, checkedProduct(priceCents, balance.bets));
         const auto table = prizes.find(day);
         for (const auto& [row, bet] : bets) {
             for (const char category : winningCategories(bet, draw, slipNumber)) {
@@ -127,17 +163,17 @@ Balance computeBalance(const TipSheet& sheet, const DrawSnapshot& draws, const P
                 const auto index = kPrizeCategories.find(category);
                 ++balance.countByCategory[index];
                 if (win.cents) {
-                    balance.won += *win.cents;
-                    balance.wonByCategory[index] += *win.cents;
+                    balance.won = checkedSum(balance.won, *win.cents);
+                    balance.wonByCategory[index] = checkedSum(balance.wonByCategory[index], *win.cents);
                 } else {
                     ++balance.unknown;
                 }
                 balance.wins.push_back(win);
             }
         }
-        balance.course.push_back({day, balance.won - balance.stake});
+        balance.course.push_back({day, checkedSum(balance.won, -balance.stake)});
     }
-    balance.net = balance.won - balance.stake;
+    balance.net = checkedSum(balance.won, -balance.stake);
     return balance;
 }
 

@@ -62,9 +62,16 @@ struct Balance {
     std::array<int, 7> countByCategory{};
 };
 
+// The highest price of one bet the balance takes: 1,000.00.
+inline constexpr std::int64_t kMaxBetPriceCents = 100000;
+
 // The price of one bet at one draw as typed: "1,00", "1.00", "2", a trailing euro sign or
-// "EUR" allowed, blanks around it ignored; nullopt for anything else.
+// "EUR" allowed, blanks around it ignored, at most kMaxBetPriceCents; nullopt for anything
+// else.
 std::optional<std::int64_t> parseBetPrice(std::string_view text);
+// The same for the stored price ("Einsatz"); throws Error saying that it is no amount or is
+// too high, with the text quoted.
+std::int64_t betPrice(std::string_view text);
 
 // What one row wins at one draw whose prize table is stored: the categories the table holds,
 // in the order E 1 2 3 4 5 R, and the sum of their amounts.
@@ -86,7 +93,8 @@ std::array<std::optional<RowPrize>, kTipRows> sheetPrizes(const TipSheet& sheet,
 std::string rowPrizeText(const RowPrize& prize);
 
 // The balance of the sheet's bets played on every draw with from <= date <= to (whole days)
-// that passes weekday rule A, at `priceCents` per bet and draw. Money is summed in cents.
+// that passes weekday rule A, at `priceCents` per bet and draw. Money is summed in cents;
+// sums beyond what 64 bits hold throw Error.
 Balance computeBalance(const TipSheet& sheet, const DrawSnapshot& draws, const PrizeTables& prizes, int from,
                        int to, WeekdaySwitches switches, std::int64_t priceCents,
                        std::string_view slipNumber);

@@ -1,7 +1,13 @@
 #include "platform/historylock.h"
 
+#include "common/error.h"
+#include "i18n/messages.h"
+#include "i18n/messagetext.h"
+
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSysInfo>
 
 namespace primitiva::platform {
 
@@ -31,6 +37,31 @@ bool HistoryLock::acquire(std::chrono::milliseconds wait, const std::function<vo
         if (pump)
             pump();
     }
+}
+
+void HistoryLock::acquireOrThrow(std::chrono::milliseconds wait, const std::function<void()>& pump)
+{
+    if (acquire(wait, pump))
+        return;
+    const std::string path = m_fileName.toStdString();
+    const QString folder = QFileInfo(m_fileName).absolutePath();
+    switch (m_lock->error()) {
+    case QLockFile::PermissionError:
+        throw IoError(messageText(Msg::FolderNotWritable, {folder.toStdString()}));
+    case QLockFile::UnknownError:
+        // The folder takes new files but the lock's few bytes could not be written.
+        throw IoError(messageText(QFileInfo(folder).isWritable() ? Msg::LockNotCreated : Msg::FolderNotWritable,
+                                  {QFileInfo(folder).isWritable() ? path : folder.toStdString()}));
+    default:
+        break;
+    }
+    qint64 pid = 0;
+    QString host, application;
+    if (!m_lock->getLockInfo(&pid, &host, &application))
+        throw Error(messageText(Msg::LockUnreadable, {path}));
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        throw Error(messageText(Msg::LockOtherHost, {path, host.toStdString()}));
+    throw Error(messageText(Msg::HistoryBusy));
 }
 
 void HistoryLock::release()

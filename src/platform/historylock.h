@@ -24,6 +24,13 @@ public:
     // Tries to take the lock for up to `wait`; between tries `pump` runs (the window handles
     // its input there). True when the lock is held.
     bool acquire(std::chrono::milliseconds wait, const std::function<void()>& pump = {});
+    // The same, throwing Error with the reason when the lock cannot be had: another writer
+    // holds it (it is waited for), the data folder cannot be written, the lock file cannot be
+    // made (a full disk), or a lock file that names another computer or cannot be read stands
+    // in the way (its path named, with the hint that it may be deleted when no other copy of
+    // the program runs). The lock of a process of this computer that no longer runs is taken
+    // over at once.
+    void acquireOrThrow(std::chrono::milliseconds wait, const std::function<void()>& pump = {});
     void release();
     bool held() const;
 

@@ -40,6 +40,13 @@ std::string hostAndPort(const QUrl& url)
     return str(host) + ":" + std::to_string(port);
 }
 
+// The address a request went to, without its query: what a time-out names, so that the user
+// sees which of the program's addresses did not answer.
+std::string addressText(const QUrl& url)
+{
+    return str(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment));
+}
+
 std::string seconds(std::chrono::milliseconds duration)
 {
     const auto s = std::chrono::duration_cast<std::chrono::seconds>(duration).count();
@@ -89,7 +96,7 @@ std::string transportErrorText(const QNetworkReply& reply, const QUrl& url, cons
         return messageText(Msg::ConnectionClosed, {server});
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError: // the transfer timeout ends a reply this way
-        return messageText(Msg::NoAnswerWithin, {server, timeout});
+        return messageText(Msg::NoAnswerWithin, {proxied ? viaProxy : addressText(url), timeout});
     case QNetworkReply::SslHandshakeFailedError:
         return messageText(Msg::NoSecureConnection, {server, reason});
     case QNetworkReply::ProxyConnectionRefusedError:
@@ -228,7 +235,7 @@ void HttpClient::setMaxBodySize(qint64 bytes)
     m_maxBodySize = bytes;
 }
 
-HttpReply HttpClient::get(const QUrl& url)
+HttpReply HttpClient::get(const QUrl& url, const QByteArray& accept)
 {
     if (m_reply)
         throw Error("Another request is still under way");
@@ -237,6 +244,8 @@ HttpReply HttpClient::get(const QUrl& url)
     request.setTransferTimeout(static_cast<int>(m_transferTimeout.count()));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Primitiva/" PRIMITIVA_VERSION));
+    if (!accept.isEmpty())
+        request.setRawHeader("Accept", accept);
 
     m_aborted = false;
     const QNetworkProxy proxy = m_manager->proxy();
@@ -274,12 +283,12 @@ HttpReply HttpClient::get(const QUrl& url)
     if (m_aborted)
         throw RequestAborted(messageText(Msg::RequestStopped));
     if (timedOut)
-        throw Error(messageText(Msg::NoCompleteAnswerWithin, {hostAndPort(url), seconds(m_totalTimeout)}));
+        throw TransportError(messageText(Msg::NoCompleteAnswerWithin, {addressText(url), seconds(m_totalTimeout)}));
     if (tooLarge)
-        throw Error(messageText(Msg::AnswerTooLarge, {hostAndPort(url), std::to_string(m_maxBodySize)}));
+        throw TransportError(messageText(Msg::AnswerTooLarge, {hostAndPort(url), std::to_string(m_maxBodySize)}));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransportError(reply->error()) || !status.isValid())
-        throw Error(transportErrorText(*reply, url, proxy, m_transferTimeout));
+        throw TransportError(transportErrorText(*reply, url, proxy, m_transferTimeout));
     return {status.toInt(), reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
             reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString()};
 }

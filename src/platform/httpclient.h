@@ -44,7 +44,14 @@ QUrl baseAddress(const QString& text, const ServerSetting& server);
 QUrl requestAddress(const QUrl& base, const std::string& relativePath);
 
 // A request was ended by HttpClient::abort() (the window's stop command or its closing).
-class RequestAborted : public Error {
+class RequestAborted : public OperationStopped {
+public:
+    using OperationStopped::OperationStopped;
+};
+
+// The server or proxy could not be reached, did not answer in time, or answered no HTTP or too
+// much: no answer at all.
+class TransportError : public Error {
 public:
     using Error::Error;
 };
@@ -83,13 +90,15 @@ public:
     void setTransferTimeout(std::chrono::milliseconds timeout);
     void setTotalTimeout(std::chrono::milliseconds timeout);
     // The largest body accepted (default 4 MiB).
+    static constexpr qint64 kDefaultMaxBodySize = 4 * 1024 * 1024;
     void setMaxBodySize(qint64 bytes);
 
-    // Sends a GET and waits for the whole reply. Any HTTP status is a reply. Throws Error with a
-    // text for the user when the server or proxy cannot be reached (refused, name not found),
-    // does not answer in time, answers no HTTP or too much, or the request fails otherwise;
-    // RequestAborted after abort(); Error when a request is already under way.
-    HttpReply get(const QUrl& url);
+    // Sends a GET and waits for the whole reply; `accept` is the Accept header when given. Any
+    // HTTP status is a reply. Throws TransportError with a text for the user when the server or
+    // proxy cannot be reached (refused, name not found), does not answer in time, answers no
+    // HTTP or too much, or the request fails otherwise; RequestAborted after abort(); Error
+    // when a request is already under way.
+    HttpReply get(const QUrl& url, const QByteArray& accept = {});
 
     // Ends the request under way; its get() throws RequestAborted. Does nothing when idle.
     void abort();
@@ -102,7 +111,7 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::chrono::milliseconds m_transferTimeout{20000};
     std::chrono::milliseconds m_totalTimeout{120000};
-    qint64 m_maxBodySize = 4 * 1024 * 1024;
+    qint64 m_maxBodySize = kDefaultMaxBodySize;
 };
 
 // The proxy fields as typed ("ProxyHostEdit", "ProxyPortEdit").

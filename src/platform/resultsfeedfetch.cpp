@@ -3,31 +3,15 @@
 #include "common/text.h"
 #include "i18n/messages.h"
 #include "i18n/messagetext.h"
+#include "draws/csvimport.h"
 #include "platform/qtconvert.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
+#include <QScopeGuard>
 #include <QUrlQuery>
 
 namespace primitiva::platform {
 
 namespace {
-
-// A JSON value given as a string or a number, as text; nullopt for anything else.
-std::optional<std::string> textOf(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString().toStdString();
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        return QString::number(number, 'f',
-                               number == static_cast<double>(static_cast<long long>(number)) ? 0 : 2)
-            .toStdString();
-    }
-    return std::nullopt;
-}
 
 bool looksLikeHtml(const QByteArray& body, const QString& contentType)
 {
@@ -64,59 +48,56 @@ QUrl feedAddress(const QString& text)
     return url;
 }
 
-std::vector<FeedEntry> parseFeedAnswer(const QByteArray& body)
+QUrl resultsFileAddress(const QString& text)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw FormatError(messageText(Msg::FeedNotJson, {error.errorString().toStdString()}));
-    if (!document.isArray())
-        throw FormatError(messageText(Msg::FeedNotList));
-    std::vector<FeedEntry> entries;
-    for (const QJsonValue& item : document.array()) {
-        if (!item.isObject())
-            throw FormatError(messageText(Msg::FeedItemNoDraw));
-        const QJsonObject draw = item.toObject();
-        const auto date = textOf(draw.value(QLatin1String("fecha_sorteo")));
-        const auto combination = textOf(draw.value(QLatin1String("combinacion")));
-        if (!date || !combination)
-            throw FormatError(messageText(Msg::FeedDrawIncomplete));
-        FeedEntry entry;
-        entry.date = *date;
-        entry.combination = *combination;
-        const QJsonValue prizes = draw.value(QLatin1String("escrutinio"));
-        if (prizes.isArray()) {
-            entry.hasPrizeTable = !prizes.toArray().isEmpty();
-            for (const QJsonValue& row : prizes.toArray()) {
-                const QJsonObject prize = row.toObject();
-                FeedEntry::Prize p;
-                p.type = textOf(prize.value(QLatin1String("tipo"))).value_or("");
-                const auto amount = textOf(prize.value(QLatin1String("premio")));
-                const auto winners = textOf(prize.value(QLatin1String("ganadores")));
-                // A value that is neither text nor number is kept as one that reads as none.
-                p.amount = amount.value_or("?");
-                p.winners = winners.value_or("?");
-                entry.prizes.push_back(std::move(p));
-            }
-        } else if (!prizes.isUndefined() && !prizes.isNull()) {
-            throw FormatError(messageText(Msg::FeedPrizesNoList));
-        }
-        entries.push_back(std::move(entry));
-    }
-    return entries;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        throw Error(messageText(Msg::AddressNotSet, {messageText(kResultsFile.name), kResultsFile.setting}));
+    const QUrl url(trimmed, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const auto refuse = [&](std::size_t reason) {
+        return Error(messageText(Msg::AddressUnusable,
+                                 {quoteInput(trimmed.toStdString()), messageText(kResultsFile.name),
+                                  kResultsFile.setting, messageText(reason)}));
+    };
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        throw refuse(Msg::AddressNotHttp);
+    if (url.host().isEmpty())
+        throw refuse(Msg::AddressNoHost);
+    if (!url.userInfo().isEmpty())
+        throw refuse(Msg::AddressWithLogin);
+    if (url.hasFragment())
+        throw refuse(Msg::AddressWithFragment);
+    return url;
 }
+
+namespace {
+
+void useProxy(HttpClient& client, const ProxySource& proxy)
+{
+    if (proxy) {
+        const ProxyFields fields = proxy();
+        client.setProxy(fields.host, fields.port);
+    }
+}
+
+} // namespace
 
 FeedFetch makeFeedFetch(HttpClient& client, const QString& feed, ProxySource proxy)
 {
     const QUrl address = feedAddress(feed);
     return [&client, address, proxy = std::move(proxy)](const DayRange& range) {
-        if (proxy) {
-            const ProxyFields fields = proxy();
-            client.setProxy(fields.host, fields.port);
-        }
+        useProxy(client, proxy);
         QUrl url = address;
         url.setQuery(QUrlQuery(qs(feedQuery(range))));
-        const HttpReply reply = client.get(url);
+        HttpReply reply;
+        try {
+            reply = client.get(url, "application/json");
+        } catch (const TransportError& e) {
+            throw FeedUnusable(e.what());
+        }
+        if (reply.statusCode == 406)
+            throw FeedRefused(messageText(Msg::FeedThrottled));
         if (reply.statusCode != 200)
             throw FeedRefused(
                 messageText(Msg::FeedRefusedStatus, {std::to_string(reply.statusCode),
@@ -124,6 +105,21 @@ FeedFetch makeFeedFetch(HttpClient& client, const QString& feed, ProxySource pro
         if (looksLikeHtml(reply.body, reply.contentType))
             throw FeedRefused(messageText(Msg::FeedWebPage));
         return parseFeedAnswer(reply.body);
+    };
+}
+
+ResultsFileSource makeResultsFileSource(HttpClient& client, const QString& address, ProxySource proxy)
+{
+    const QUrl url = resultsFileAddress(address);
+    return [&client, url, proxy = std::move(proxy)] {
+        useProxy(client, proxy);
+        client.setMaxBodySize(static_cast<qint64>(kMaxResultsFileBytes));
+        const auto restore = qScopeGuard([&client] { client.setMaxBodySize(HttpClient::kDefaultMaxBodySize); });
+        const HttpReply reply = client.get(url, "text/csv, text/plain;q=0.9, */*;q=0.5");
+        if (reply.statusCode != 200)
+            throw Error(messageText(Msg::ResultsFileRefused, {std::to_string(reply.statusCode),
+                                                               quoteInput(reply.reasonPhrase.toStdString())}));
+        return reply.body.toStdString();
     };
 }
 

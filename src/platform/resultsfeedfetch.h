@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draws/resultsfeed.h"
+#include "platform/feedanswer.h"
 #include "platform/httpclient.h"
 
 #include <QByteArray>
@@ -15,24 +16,32 @@ inline constexpr ServerSetting kResultsFeed{"ResultsFeed", Msg::ResultsFeedName}
 
 // The service refused the request: an HTTP status other than 200, or an HTML page where the
 // JSON array belongs (the operator answers many clients with 403 and a page).
-class FeedRefused : public Error {
+class FeedRefused : public FeedUnusable {
 public:
-    using Error::Error;
+    using FeedUnusable::FeedUnusable;
 };
+
+inline constexpr ServerSetting kResultsFile{"ResultsFile", Msg::ResultsFileName};
 
 // The feed's address in `text` (blanks around it ignored): an absolute http:// or https://
 // address with a host and no user name, password, query or fragment. Throws Error otherwise.
 QUrl feedAddress(const QString& text);
 
-// The draws of a feed answer: a JSON array of objects with "fecha_sorteo", "combinacion" and
-// optionally "escrutinio" (an array of objects with "tipo", "premio", "ganadores"); values may
-// be strings or numbers. Throws FormatError for anything else (no JSON, an object instead of
-// an array, a draw without date or combination).
-std::vector<FeedEntry> parseFeedAnswer(const QByteArray& body);
+// The address of the player's results file in `text` (blanks around it ignored): an absolute
+// http:// or https:// address with a host and no user name, password or fragment (a query is
+// fine). Throws Error otherwise.
+QUrl resultsFileAddress(const QString& text);
 
 // The fetch of the feed update on `client`: one GET of the feed address with the range's
-// query. Throws FeedRefused for a status other than 200 or an HTML answer, FormatError for an
-// answer that is no feed answer, and what the client and setProxy() throw.
+// query, asking for JSON. Throws FeedRefused for a status other than 200 (406: the service
+// limits requests) or an HTML answer, FeedUnusable when the service cannot be reached or does
+// not answer in time, FormatError for an answer that is no feed answer, and what setProxy()
+// throws.
 FeedFetch makeFeedFetch(HttpClient& client, const QString& feed, ProxySource proxy = {});
+
+// The download of the player's results file from `address` (resultsFileAddress, checked
+// right away) on `client`: its text, at most kMaxResultsFileBytes. The download throws Error
+// for a status other than 200 and what the client and setProxy() throw.
+ResultsFileSource makeResultsFileSource(HttpClient& client, const QString& address, ProxySource proxy = {});
 
 } // namespace primitiva::platform

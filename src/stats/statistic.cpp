@@ -80,6 +80,22 @@ DateWindow fromReintegroStart(DateWindow window)
     return window;
 }
 
+// The draws each statistic takes: its date window (with or without the start day, from the
+// reintegro's first day on for the reintegro statistics) and its weekday rule.
+Selection selectionFor(StatisticKind kind, DateWindow window, WeekdaySwitches switches)
+{
+    switch (kind) {
+    case StatisticKind::NumberFrequency:
+        return {window, StartBound::Inclusive, weekdayRuleA, switches};
+    case StatisticKind::ReintegroFrequency:
+        return {fromReintegroStart(window), StartBound::Inclusive, weekdayRuleB, switches};
+    case StatisticKind::ReintegroOverdue:
+        return {fromReintegroStart(window), StartBound::Exclusive, weekdayRuleA, switches};
+    default:
+        return {window, StartBound::Exclusive, weekdayRuleA, switches};
+    }
+}
+
 // Calls f for each taken draw in file order; returns how many were taken.
 template <typename F> int forEachTaken(const DrawSnapshot& draws, const Selection& selection, F f)
 {
@@ -137,7 +153,7 @@ Statistic fromCounts(StatisticKind kind, const std::array<int, N>& counts, int f
 Statistic groupStatistic(StatisticKind kind, int runLength, int lastKey, const DrawSnapshot& draws,
                          DateWindow window, WeekdaySwitches switches)
 {
-    const Selection selection{window, StartBound::Exclusive, weekdayRuleA, switches};
+    const Selection selection = selectionFor(kind, window, switches);
     std::array<int, kHighestNumber + 1> counts{};
     int groups = 0;
     const std::uint64_t run = (std::uint64_t{1} << runLength) - 1;
@@ -162,7 +178,7 @@ template <typename Predicate>
 Statistic countDistribution(StatisticKind kind, Predicate counts, const DrawSnapshot& draws,
                             DateWindow window, WeekdaySwitches switches)
 {
-    const Selection selection{window, StartBound::Exclusive, weekdayRuleA, switches};
+    const Selection selection = selectionFor(kind, window, switches);
     std::array<int, 7> perDraw{};
     long long matching = 0;
     const int taken = forEachTaken(draws, selection, [&](const DrawRecord& record) {
@@ -183,9 +199,20 @@ Statistic countDistribution(StatisticKind kind, Predicate counts, const DrawSnap
 
 } // namespace
 
+DrawSnapshot takenDraws(StatisticKind kind, const DrawSnapshot& draws, DateWindow window,
+                        WeekdaySwitches switches)
+{
+    DrawSnapshot taken;
+    if (kind == StatisticKind::TipDistribution)
+        return taken;
+    forEachTaken(draws, selectionFor(kind, window, switches),
+                 [&](const DrawRecord& record) { taken.push_back(record); });
+    return taken;
+}
+
 Statistic numberFrequency(const DrawSnapshot& draws, DateWindow window, WeekdaySwitches switches)
 {
-    const Selection selection{window, StartBound::Inclusive, weekdayRuleA, switches};
+    const Selection selection = selectionFor(StatisticKind::NumberFrequency, window, switches);
     std::array<int, kHighestNumber + 1> counts{};
     long long rowSumTotal = 0;
     const int taken = forEachTaken(draws, selection, [&](const DrawRecord& record) {
@@ -203,10 +230,10 @@ Statistic numberFrequency(const DrawSnapshot& draws, DateWindow window, WeekdayS
 
 Statistic numberOverdue(const DrawSnapshot& draws, DateWindow window, WeekdaySwitches switches)
 {
-    const Selection selection{window, StartBound::Exclusive, weekdayRuleA, switches};
+    const Selection selection = selectionFor(StatisticKind::NumberOverdue, window, switches);
     std::array<int, kHighestNumber + 1> gaps;
     gaps.fill(1);
-    forEachTaken(draws, selection, [&](const DrawRecord& record) {
+    const int taken = forEachTaken(draws, selection, [&](const DrawRecord& record) {
         for (int& gap : gaps)
             ++gap;
         for (int n : sevenNumbers(record)) {
@@ -214,32 +241,38 @@ Statistic numberOverdue(const DrawSnapshot& draws, DateWindow window, WeekdaySwi
                 gaps[n] = 1;
         }
     });
-    return fromCounts(StatisticKind::NumberOverdue, gaps, kLowestNumber, kHighestNumber);
+    Statistic s = fromCounts(StatisticKind::NumberOverdue, gaps, kLowestNumber, kHighestNumber);
+    s.drawsTaken = taken;
+    return s;
 }
 
 Statistic reintegroFrequency(const DrawSnapshot& draws, DateWindow window, WeekdaySwitches switches)
 {
-    const Selection selection{fromReintegroStart(window), StartBound::Inclusive, weekdayRuleB, switches};
+    const Selection selection = selectionFor(StatisticKind::ReintegroFrequency, window, switches);
     std::array<int, 10> counts{};
-    forEachTaken(draws, selection, [&](const DrawRecord& record) {
+    const int taken = forEachTaken(draws, selection, [&](const DrawRecord& record) {
         if (isDigit(record.reintegro))
             ++counts[record.reintegro];
     });
-    return fromCounts(StatisticKind::ReintegroFrequency, counts, 0, 9);
+    Statistic s = fromCounts(StatisticKind::ReintegroFrequency, counts, 0, 9);
+    s.drawsTaken = taken;
+    return s;
 }
 
 Statistic reintegroOverdue(const DrawSnapshot& draws, DateWindow window, WeekdaySwitches switches)
 {
-    const Selection selection{fromReintegroStart(window), StartBound::Exclusive, weekdayRuleA, switches};
+    const Selection selection = selectionFor(StatisticKind::ReintegroOverdue, window, switches);
     // Unlike the number gaps these start at 0, so a digit never drawn in N draws shows N.
     std::array<int, 10> gaps{};
-    forEachTaken(draws, selection, [&](const DrawRecord& record) {
+    const int taken = forEachTaken(draws, selection, [&](const DrawRecord& record) {
         for (int& gap : gaps)
             ++gap;
         if (isDigit(record.reintegro))
             gaps[record.reintegro] = 1;
     });
-    return fromCounts(StatisticKind::ReintegroOverdue, gaps, 0, 9);
+    Statistic s = fromCounts(StatisticKind::ReintegroOverdue, gaps, 0, 9);
+    s.drawsTaken = taken;
+    return s;
 }
 
 Statistic pairStatistic(const DrawSnapshot& draws, DateWindow window, WeekdaySwitches switches)
@@ -263,7 +296,7 @@ Statistic quadrupleStatistic(const DrawSnapshot& draws, DateWindow window, Weekd
 
 Statistic rowSumDistribution(const DrawSnapshot& draws, DateWindow window, WeekdaySwitches switches)
 {
-    const Selection selection{window, StartBound::Exclusive, weekdayRuleA, switches};
+    const Selection selection = selectionFor(StatisticKind::RowSum, window, switches);
     std::array<int, kHighestRowSum + 1> counts{};
     int lowest = kHighestRowSum + 1;
     int highest = kLowestRowSum - 1;

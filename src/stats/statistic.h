@@ -130,6 +130,11 @@ Statistic evenDistribution(const DrawSnapshot& draws, DateWindow window, Weekday
 // ends the reading. Values outside 1..49 are passed over. Throws nothing.
 Statistic tipDistribution(std::span<const std::string> fields);
 
+// The draws the statistic of the given kind takes (its date window and weekday rule), in file
+// order; none for the tip distribution. Throws nothing.
+DrawSnapshot takenDraws(StatisticKind kind, const DrawSnapshot& draws, DateWindow window,
+                        WeekdaySwitches switches);
+
 // Runs the statistic of the given kind; the tip distribution reads `fields`, every other
 // kind the draws. Throws nothing.
 Statistic computeStatistic(StatisticKind kind, const DrawSnapshot& draws, DateWindow window,

@@ -217,7 +217,13 @@ class SmallFiles(Fixture):
                 self.assertIn(says, result.stderr)
         # Read commands never create the draw file.
         self.assertFalse(os.path.exists(os.path.join(self.home, "primitiva.dat")))
-        self.assertEqual(self.ok("import", self.write("empty.csv", "")), "added 0, kept 0\n")
+        # A results file without a draw is refused and creates no (empty) draw file.
+        for text in ("", "\n\n\n", "fecha,n1,n2,n3,n4,n5,n6,c,r\n"):
+            result = run(self.home, "import", self.write("empty.csv", text))
+            self.assertEqual(result.returncode, 1, result.stdout)
+            self.assertIn("Die Ergebnisdatei enthält keine Ziehung", result.stderr)
+        self.assertFalse(os.path.exists(os.path.join(self.home, "primitiva.dat")))
+        open(os.path.join(self.home, "primitiva.dat"), "wb").close()
         self.assertEqual(self.ok("show"), "none\n")
         self.assertEqual(self.ok("--json", "show"), "null\n")
 

@@ -18,6 +18,8 @@ from clitest import free_port, start_tinyproxy
 
 CLI = os.environ["PRIMITIVA_CLI"]
 FEED_PATH = "/servicios/buscadorSorteos"
+RESULTS_PATH = "/shared/primitiva-history.csv"
+NO_DRAW = "No se ha encontrado ningún registro para los parámetros introducidos."
 
 TABLE = [
     {"tipo": "Especial (6 Aciertos + R)", "premio": "0.00", "ganadores": "0"},
@@ -28,6 +30,24 @@ TABLE = [
     {"tipo": "5ª (3 Aciertos)", "premio": "8.00", "ganadores": "148435"},
     {"tipo": "Reintegro", "premio": "1.00", "ganadores": "807223"},
 ]
+
+
+# One draw as the operator's service publishes it, abridged.
+OPERATOR_DRAW = {
+    "id_sorteo": "1174804077", "fecha_sorteo": "2022-08-29 00:00:00", "dia_semana": "lunes",
+    "game_id": "LAPR", "anyo": "2022", "numero": 77,
+    "combinacion": "07 - 08 - 16 - 19 - 20 - 41 C(46) R(3)",
+    "combinacion_acta": "16 - 20 - 08 - 41 - 07 - 19 C(46) R(3)",
+    "premio_bote": "29900000", "apuestas": "5598526",
+    "escrutinio": [
+        {"tipo": "Especial (6 Aciertos + R) ", "categoria": 1, "ganadores": "0", "premio": "0,00"},
+        {"tipo": "1\u00aa (6 Aciertos) ", "categoria": 2, "ganadores": "0", "premio": "0,00"},
+        {"tipo": "2\u00aa (5 Aciertos + C) ", "categoria": 3, "ganadores": "2", "premio": "51453,14"},
+        {"tipo": "3\u00aa (5 Aciertos) ", "categoria": 4, "ganadores": "93", "premio": "2028,62"},
+        {"tipo": "4\u00aa (4 Aciertos) ", "categoria": 5, "ganadores": "5159", "premio": "53,19"},
+        {"tipo": "5\u00aa (3 Aciertos) ", "categoria": 6, "ganadores": "100529", "premio": "8,00"},
+        {"tipo": "Reintegro", "categoria": 7, "ganadores": "575452", "premio": "1,00"}],
+    "joker": {"combinacion": "9425677"}}
 
 
 def draw(day, combination, table=TABLE):
@@ -46,6 +66,8 @@ class FeedServer:
     def __init__(self):
         self.answers = {}
         self.requests = []
+        self.results_file = None  # (status, body) served at RESULTS_PATH
+        self.accepts = []
         self.release = threading.Event()
         server = self
 
@@ -54,6 +76,9 @@ class FeedServer:
                 url = urllib.parse.urlsplit(self.path)
                 query = urllib.parse.parse_qs(url.query)
                 server.requests.append((self.path, self.headers.get("User-Agent", "")))
+                server.accepts.append(self.headers.get("Accept", ""))
+                if url.path == RESULTS_PATH and server.results_file:
+                    return self.answer(server.results_file[0], "text/csv", server.results_file[1])
                 if url.path != FEED_PATH or query.get("game_id") != ["LAPR"] or query.get("celebrados") != ["true"]:
                     return self.answer(400, "text/plain", b"bad request")
                 first = query.get("fechaInicioInclusiva", [""])[0]
@@ -79,6 +104,7 @@ class FeedServer:
         self.httpd.daemon_threads = True
         self.port = self.httpd.server_address[1]
         self.address = f"http://127.0.0.1:{self.port}{FEED_PATH}"
+        self.results_address = f"http://127.0.0.1:{self.port}{RESULTS_PATH}"
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
 
@@ -107,6 +133,8 @@ class Feed(unittest.TestCase):
         # The latest stored draw lies a little over 90 days back: two ranges to ask for.
         self.latest = self.today - datetime.timedelta(days=100)
         self.import_lines([f"{self.latest:%Y-%m-%d},1,9,20,22,37,45,2,9"])
+        # With its prize table, the update asks from the day after it.
+        self.write_prizes(self.latest)
         self.starts = chunk_starts(self.latest, self.today)
         self.assertEqual(len(self.starts), 2)
 
@@ -131,6 +159,10 @@ class Feed(unittest.TestCase):
         with open(path, "w") as f:
             f.write("".join(line + "\n" for line in lines))
         self.cli("import", path)
+
+    def write_prizes(self, *days):
+        with open(os.path.join(self.home, "primitiva-prizes.csv"), "w") as f:
+            f.write("date,category,winners,amount\n" + "".join(f"{d:%Y-%m-%d},R,1,100\n" for d in days))
 
     def files(self):
         out = []
@@ -264,7 +296,9 @@ class Feed(unittest.TestCase):
 
     def test_balance_of_a_sheet(self):
         d = self.latest + datetime.timedelta(days=3)
-        self.server.answers[f"{self.starts[0]:%Y%m%d}"] = ("json", [draw(d, "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)")])
+        # The latest draw without its table: the update asks from its day.
+        self.write_prizes()
+        self.server.answers[f"{self.latest:%Y%m%d}"] = ("json", [draw(d, "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)")])
         self.cli("update")
         sheet = os.path.join(self.home, "mine.kzt")
         with open(sheet, "w") as f:
@@ -286,6 +320,12 @@ class Feed(unittest.TestCase):
                                             f"{self.latest:%Y-%m-%d}", "--to", f"{self.latest:%Y-%m-%d}",
                                             "--price", "1.50").splitlines())
         self.assertEqual(self.run_cli("balance", "--price", "abc").returncode, 2)
+        # Prices above 1,000.00 are refused, so that no sum can overflow into a negative stake.
+        self.assertEqual(self.run_cli("balance", "--price", "999999999999999,99").returncode, 2)
+        self.assertIn("stake 4000.00", self.cli(*args, "--price", "1000,00").splitlines())
+        high = self.run_cli("--set", "Einsatz=1000,01", "balance", "--sheet", sheet)
+        self.assertEqual(high.returncode, 1)
+        self.assertIn('höher als 1.000,00: "1000,01"', high.stderr)
 
     def test_update_through_a_proxy(self):
         proxy_port, log = start_tinyproxy(self)
@@ -306,6 +346,134 @@ class Feed(unittest.TestCase):
                 result = self.run_cli("update", feed=feed)
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(says, result.stderr)
+
+    # --- how the service really answers ---------------------------------------------------
+
+    def test_days_that_cannot_hold_a_draw_are_not_asked(self):
+        # The latest draw on the most recent Monday, Thursday or Saturday, with its table: no
+        # day up to today can hold another draw.
+        latest = self.today
+        while latest.weekday() not in (0, 3, 5):
+            latest -= datetime.timedelta(days=1)
+        os.remove(os.path.join(self.home, "primitiva.dat"))
+        self.import_lines([f"{latest:%Y-%m-%d},1,9,20,22,37,45,2,9"])
+        self.write_prizes(latest)
+        before = self.files()
+        result = self.run_cli("update")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
+        self.assertEqual(self.server.requests, [])
+        self.assertEqual(self.files(), before)
+
+    def test_a_range_without_draws_is_answered_with_a_string(self):
+        string_answer = ("reply", 200, "application/json;charset=UTF-8", json.dumps(NO_DRAW).encode())
+        self.server.answers = {f"{start:%Y%m%d}": string_answer for start in self.starts}
+        before = self.files()
+        result = self.run_cli("update")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual([line.split()[1] for line in result.stdout.splitlines()], ["0", "0"])
+        self.assertEqual(result.stderr, "")
+        self.assertEqual(self.files(), before)
+        self.assertTrue(all(accept.startswith("application/json") for accept in self.server.accepts))
+        # Any other text is refused, quoted.
+        self.server.answers[f"{self.starts[0]:%Y%m%d}"] = ("reply", 200, "application/json", b'"Servicio no disponible"')
+        result = self.run_cli("update")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('"Servicio no disponible"', result.stderr)
+        self.assertEqual(self.files(), before)
+
+    def test_the_operators_answer_and_grouped_amounts(self):
+        def history_before_the_answers():
+            for name in ("primitiva.dat", "primitiva-prizes.csv"):
+                os.remove(os.path.join(self.home, name))
+            self.import_lines(["2022-08-25,2,4,19,28,46,48,18,0"])
+            self.write_prizes(datetime.date(2022, 8, 25))
+
+        # A copy of a draw with grouped amounts and counts, and numbers as JSON numbers.
+        grouped = {
+            "fecha_sorteo": "2022-08-27 00:00:00", "combinacion": "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)",
+            "escrutinio": [{"tipo": "3\u00aa (5 Aciertos) ", "ganadores": "1.234", "premio": "1.957,21"},
+                           {"tipo": "4\u00aa (4 Aciertos) ", "ganadores": 7602, "premio": 52.8},
+                           {"tipo": "5\u00aa (3 Aciertos) ", "ganadores": "100.529", "premio": "1,957.21"},
+                           {"tipo": "Reintegro", "ganadores": "807,223", "premio": "1"}]}
+        history_before_the_answers()
+        self.server.answers["20220826"] = ("json", [grouped])
+        self.cli("update")
+        self.assertEqual(self.cli("prizes", "2022-08-27").splitlines(), [
+            "3 1234 1957.21", "4 7602 52.80", "5 100529 1957.21", "R 807223 1.00"])
+
+        # The operator's answer as published; a historic draw without complementario is passed
+        # over and named, and the rest of the answer stored.
+        history_before_the_answers()
+        historic = {"fecha_sorteo": "2022-08-27 00:00:00", "combinacion": "01 - 09 - 20 - 22 - 37 - 45 C() R()"}
+        self.server.answers["20220826"] = ("json", [OPERATOR_DRAW, historic])
+        result = self.run_cli("update")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("2022-08-27", result.stderr)
+        self.assertIn("keinen Complementario", result.stderr)
+        self.assertEqual(self.cli("prizes", "2022-08-29").splitlines(), [
+            "E 0 0.00", "1 0 0.00", "2 2 51453.14", "3 93 2028.62", "4 5159 53.19", "5 100529 8.00",
+            "R 575452 1.00"])
+        self.assertEqual(self.cli("draws").splitlines(), [
+            "2022-08-25 2 4 19 28 46 48 18 0", "2022-08-29 7 8 16 19 20 41 46 3"])
+
+    def test_an_empty_draw_file_is_not_current(self):
+        open(os.path.join(self.home, "primitiva.dat"), "wb").close()
+        result = self.run_cli("update")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("enthält keine Ziehung", result.stderr)
+        self.assertIn('"Importieren"', result.stderr)
+        self.assertIn('"Datenbank neu anlegen"', result.stderr)
+        self.assertEqual(self.server.requests, [])
+
+    def test_a_throttled_feed_says_so(self):
+        self.server.answers[f"{self.starts[0]:%Y%m%d}"] = ("reply", 406, "text/html", b"<html>Not Acceptable</html>")
+        before = self.files()
+        result = self.run_cli("update")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("begrenzt die Zahl der Anfragen (HTTP 406)", result.stderr)
+        self.assertEqual(self.files(), before)
+
+    def test_the_results_file_after_a_refusal(self):
+        d1 = self.latest + datetime.timedelta(days=2)
+        d2 = self.latest + datetime.timedelta(days=4)
+        refused = ("reply", 403, "text/html", b"<html><body>Forbidden</body></html>")
+        self.server.answers[f"{self.starts[0]:%Y%m%d}"] = refused
+        with_file = ["--set", f"ResultsFile={self.server.results_address}"]
+
+        # A broken file stores nothing; both failures are named.
+        self.server.results_file = (200, f"{d1:%Y-%m-%d},1,2,3,4,5,5,7,1\n".encode())
+        before = self.files()
+        result = self.run_cli(*with_file, "update")
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn("HTTP 403", result.stderr)
+        self.assertIn("Zeile 1", result.stderr)
+        self.assertEqual(self.files(), before)
+        self.server.results_file = (404, b"not here")
+        result = self.run_cli(*with_file, "update")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("HTTP 404", result.stderr)
+        self.assertEqual(self.files(), before)
+
+        # A good one is merged as the import merges: stored draws stay as they are.
+        self.server.results_file = (200, (f"{self.latest:%Y-%m-%d},11,12,13,14,15,16,17,1\n"
+                                          f"{d2:%Y-%m-%d},1,2,3,4,5,6,7,\n{d1:%Y-%m-%d},8,9,10,11,12,13,14,5\n").encode())
+        result = self.run_cli(*with_file, "update")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout, "file 2\n")
+        self.assertEqual(self.cli("draws").splitlines(), [
+            f"{self.latest:%Y-%m-%d} 1 9 20 22 37 45 2 9", f"{d1:%Y-%m-%d} 8 9 10 11 12 13 14 5",
+            f"{d2:%Y-%m-%d} 1 2 3 4 5 6 7 0"])
+        # The merged draws have no tables yet: the next update asks from the first of them.
+        self.server.answers = {f"{d1:%Y%m%d}": refused}
+        self.assertEqual(json.loads(self.cli("--json", *with_file, "update")), ["file 0"])
+        # Without a feed the file alone.
+        self.assertEqual(self.cli(*with_file, "update", feed=""), "file 0\n")
+        # An answer that arrives and fails the checks is the feed's error: no file.
+        self.server.answers = {f"{d1:%Y%m%d}": ("json", [draw(d2, "1 - 2 - 3 - 4 - 5 - 66 C(7) R(1)")])}
+        requests = len(self.server.requests)
+        result = self.run_cli(*with_file, "update")
+        self.assertEqual(result.returncode, 1)
+        self.assertNotIn(RESULTS_PATH, "".join(path for path, _ in self.server.requests[requests:]))
 
 
 if __name__ == "__main__":

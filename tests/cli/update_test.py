@@ -235,7 +235,8 @@ class Update(unittest.TestCase):
             ("in English", ["Sprache=1"], None,
              f"Cannot connect to 127.0.0.1:{closed}: the connection was refused"),
             ("no HTTP", [], ("raw", b"\x00\x01 no http at all\r\n\r\n"), f"Die Verbindung zu 127.0.0.1:{self.server.port} wurde beendet"),
-            ("silent server", [], ("silent",), f"Keine Antwort von 127.0.0.1:{self.server.port} innerhalb von 20 s"),
+            ("silent server", [], ("silent",),
+             f"Keine Antwort von http://127.0.0.1:{self.server.port}{DRAW_PATH} innerhalb von 20 s"),
         ]
         for name, settings, answer, message in cases:
             with self.subTest(name):

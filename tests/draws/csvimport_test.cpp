@@ -19,7 +19,11 @@ TEST(CsvImport, ReadsBothDateFormsSeparatorsAndHeader)
                                        "1/2/2003, 1, 2, 3, 4, 5, 6 ,7,8\n");
     ASSERT_EQ(draws.size(), 3u);
     EXPECT_EQ(draws[0], draw(2026, 8, 20, {1, 9, 20, 22, 37, 45}, 2, 9));
-    EXPECT_EQ(draws[1], draw(1985, 10, 17, {3, 11, 13, 15, 34, 35}, 27, 0)); // empty reintegro: 0
+    // An empty reintegro stores 0, marked as not published.
+    DrawRecord unpublished = draw(1985, 10, 17, {3, 11, 13, 15, 34, 35}, 27, 0);
+    unpublished.markReintegroUnpublished();
+    EXPECT_EQ(draws[1], unpublished);
+    EXPECT_EQ(draws[1].reintegro, 0);
     EXPECT_EQ(draws[2], draw(2003, 2, 1, {1, 2, 3, 4, 5, 6}, 7, 8));
     EXPECT_TRUE(parseResultsCsv("").empty());
 }
@@ -151,4 +155,18 @@ TEST(CsvImport, MergeKeepsStoredDrawsAndInsertsInDateOrder)
     EXPECT_EQ(merged.records[2], incoming[3]);
     EXPECT_EQ(merged.records[3], stored[1]); // left as the file has it
     EXPECT_EQ(merged.records[4], incoming[0]);
+}
+
+// A file without a single draw is no results file: it neither creates an empty draw file nor
+// touches a stored one.
+TEST(CsvImport, AFileWithoutADrawIsRefused)
+{
+    TempDir dir;
+    const DrawFile file(dir.file("primitiva.dat"));
+    for (const char* text : {"", "\r\n\r\n\n", "fecha,n1,n2,n3,n4,n5,n6,c,r\n"})
+        EXPECT_THROW(importResults(file, text, dayNumber(2026, 12, 13)), FormatError) << text;
+    EXPECT_FALSE(file.exists());
+    file.append({firstDrawRecord()});
+    EXPECT_THROW(importResults(file, "\n\n", dayNumber(2026, 12, 13)), FormatError);
+    EXPECT_EQ(file.read(), DrawSnapshot{firstDrawRecord()});
 }

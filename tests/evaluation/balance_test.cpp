@@ -1,7 +1,10 @@
+#include "common/error.h"
 #include "evaluation/balance.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace primitiva;
 using namespace primitiva::test;
@@ -79,9 +82,36 @@ TEST(Balance, BetPriceAsTyped)
         {"-1", std::nullopt},
         {"eins", std::nullopt},
         {"1 000", std::nullopt},
+        {"1000,00", 100000},
+        {"1000,01", std::nullopt},
+        {"999999999999999,99", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseBetPrice(c.text), c.cents) << c.text;
+    // The stored price says why it is refused.
+    EXPECT_EQ(betPrice("2,50"), 250);
+    for (const auto& [text, says] : {std::pair{"eins", "is not an amount"}, std::pair{"1000,01", "higher than 1,000.00"}}) {
+        try {
+            betPrice(text);
+            ADD_FAILURE() << text;
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Sums beyond 64 bits of cents are refused, never wrapped into a negative figure.
+TEST(Balance, SumsTooLargeAreRefused)
+{
+    TipSheet sheet;
+    sheet[0] = row({"1", "2", "3", "4", "5", "6"});
+    const DrawSnapshot draws = {draw(2026, 8, 20, {1, 2, 3, 10, 11, 12}, 7, 9),
+                                draw(2026, 8, 22, {1, 2, 3, 10, 11, 12}, 7, 9)};
+    const std::int64_t huge = std::numeric_limits<std::int64_t>::max() / 2 + 1;
+    const PrizeTables prizes = {{day(2026, 8, 20), {{'5', {1, huge}}}}, {day(2026, 8, 22), {{'5', {1, huge}}}}};
+    EXPECT_EQ(computeBalance(sheet, {draws[0]}, prizes, 0, day(2026, 12, 31), {true, true}, 100, "").won, huge);
+    EXPECT_THROW(computeBalance(sheet, draws, prizes, 0, day(2026, 12, 31), {true, true}, 100, ""), Error);
 }
 
 // The prize beside each row at one draw: only bets, only categories the table holds.

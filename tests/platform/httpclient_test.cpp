@@ -178,7 +178,7 @@ TEST(HttpClient, RepliesTimeoutsAndAbort)
               std::string::npos);
 
     client.setTransferTimeout(300ms);
-    EXPECT_NE(errorText([&] { client.get(silent.url()); }).find("No answer from 127.0.0.1:"),
+    EXPECT_NE(errorText([&] { client.get(silent.url()); }).find("No answer from http://127.0.0.1:"),
               std::string::npos);
 
     // The window's stop command arrives while get() waits; a second request meanwhile is refused.

@@ -102,6 +102,26 @@ BalanceWindow::BalanceWindow(QWidget* parent) : QDialog(parent)
     m_unknown->setWordWrap(true);
     auto* chartCaption = ui::makeLabel(this, "VerlaufLabel",
                                        QStringLiteral("Ergebnis im Verlauf (Gewonnen minus Einsatz, Euro)"));
+    // The sheet's exact chances per draw beside the categories; their texts and the expected
+    // return come from the message table.
+    auto* oddsHeading = ui::makeLabel(
+        this, "ChanceLabel", QStringLiteral("Chance je Ziehung"),
+        QString::fromUtf8("Genaue Wahrscheinlichkeit, dass mindestens ein Tipp des Tippscheins die "
+                          "Gewinnklasse bei einer Ziehung gewinnt"));
+    const auto makeOdds = [this](const QByteArray& objectName) {
+        QLabel* value = makeValue(this, objectName.constData());
+        value->setProperty(ui::kNotTranslated, true);
+        return value;
+    };
+    for (std::size_t i = 0; i < m_odds.size(); ++i)
+        m_odds[i] = makeOdds(name("Chance", kPrizeCategories[i]));
+    auto* anyLabel = ui::makeLabel(this, "KlasseAlle", QStringLiteral("Irgendein Gewinn"));
+    m_anyOdds = makeOdds("ChanceAlle");
+    m_return = new QLabel(this);
+    m_return->setObjectName(QStringLiteral("RueckflussWert"));
+    m_return->setProperty(ui::kNotTranslated, true);
+    m_return->setWordWrap(true);
+    m_return->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_chart = new QChartView(this);
     m_chart->setObjectName(QStringLiteral("BilanzChart"));
@@ -132,18 +152,23 @@ BalanceWindow::BalanceWindow(QWidget* parent) : QDialog(parent)
     figures->setRowMinimumHeight(row++, 8);
     figures->addWidget(categoryHeading, row, 0);
     figures->addWidget(countHeading, row, 1, Qt::AlignRight);
-    figures->addWidget(amountHeading, row++, 2, Qt::AlignRight);
+    figures->addWidget(amountHeading, row, 2, Qt::AlignRight);
+    figures->addWidget(oddsHeading, row++, 3, Qt::AlignRight);
     for (std::size_t i = 0; i < categoryLabels.size(); ++i) {
         figures->addWidget(categoryLabels[i], row, 0);
         figures->addWidget(m_counts[i], row, 1);
-        figures->addWidget(m_amounts[i], row++, 2);
+        figures->addWidget(m_amounts[i], row, 2);
+        figures->addWidget(m_odds[i], row++, 3);
     }
+    figures->addWidget(anyLabel, row, 0);
+    figures->addWidget(m_anyOdds, row++, 3);
     figures->setRowMinimumHeight(row++, 8);
     figures->addWidget(wonLabel, row, 0);
     figures->addWidget(m_won, row++, 2);
     figures->addWidget(netLabel, row, 0);
     figures->addWidget(m_net, row++, 2);
-    figures->addWidget(m_unknown, row++, 0, 1, 3);
+    figures->addWidget(m_unknown, row++, 0, 1, 4);
+    figures->addWidget(m_return, row++, 0, 1, 4);
     figures->setRowStretch(row, 1);
     QFont bold = m_net->font();
     bold.setBold(true);
@@ -162,7 +187,7 @@ BalanceWindow::BalanceWindow(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(period);
     layout->addLayout(body, 1);
-    resize(760, 440);
+    resize(880, 460);
 
     connect(m_compute, &QPushButton::clicked, this, &BalanceWindow::computeRequested);
 }
@@ -241,6 +266,31 @@ void BalanceWindow::showBalance(const Balance& balance, const QString& unknownTe
                                                             : QStringLiteral("%.2f"));
     chart->addAxis(euros, Qt::AlignLeft);
     series->attachAxis(euros);
+}
+
+void BalanceWindow::showOdds(const std::array<QString, 7>& categories, const QString& any)
+{
+    for (std::size_t i = 0; i < m_odds.size(); ++i)
+        m_odds[i]->setText(categories[i]);
+    m_anyOdds->setText(any);
+}
+
+QString BalanceWindow::oddsText(char category) const
+{
+    if (category == 'A')
+        return m_anyOdds->text();
+    const auto index = kPrizeCategories.find(category);
+    return index == std::string_view::npos ? QString() : m_odds[index]->text();
+}
+
+void BalanceWindow::setReturnText(const QString& text)
+{
+    m_return->setText(text);
+}
+
+QString BalanceWindow::returnText() const
+{
+    return m_return->text();
 }
 
 void BalanceWindow::setUnknownText(const QString& text)

@@ -39,6 +39,15 @@ public:
     // Replaces the line about wins without a stored prize table (after a language switch).
     void setUnknownText(const QString& text);
 
+    // The sheet's chances per draw, one text per category E 1 2 3 4 5 R ("1 zu 56,7"), and
+    // of any win; empty texts clear them.
+    void showOdds(const std::array<QString, 7>& categories, const QString& any);
+    QString oddsText(char category) const; // 'A' for any win
+    // The expected return per euro staked, the note that every sheet of valid rows has the
+    // same, and the categories without winners (RueckflussWert).
+    void setReturnText(const QString& text);
+    QString returnText() const;
+
     // The chart's points: the draw's day as milliseconds since 1970 (UTC midnight), the
     // cumulative net in euros.
     QList<QPointF> chartPoints() const;
@@ -60,6 +69,9 @@ private:
     QLabel* m_won;                      // GewonnenWert
     QLabel* m_net;                      // ErgebnisWert
     QLabel* m_unknown;                  // OhneQuoteWert
+    std::array<QLabel*, 7> m_odds{};    // ChanceE .. ChanceR
+    QLabel* m_anyOdds;                  // ChanceAlle
+    QLabel* m_return;                   // RueckflussWert
     QChartView* m_chart;                // BilanzChart
 };
 

@@ -1,13 +1,16 @@
 #include "stats/ui/barchart.h"
 
+#include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QEvent>
+#include <QLineSeries>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace primitiva {
 
@@ -16,6 +19,21 @@ namespace {
 const QColor kGreen(0, 128, 0);
 const QColor kRed(Qt::red);
 const QColor kSeriesColour(70, 110, 200);
+// Light enough that the bars in front of it keep their colours.
+const QColor kBandColour(255, 200, 80, 90);
+const QColor kExpectedColour(60, 60, 60);
+
+// A step line over the bars: each bar's value from its left to its right edge.
+QLineSeries* stepLine(const std::vector<FairBand>& band, double FairBand::*value)
+{
+    auto* line = new QLineSeries;
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        const double x = static_cast<double>(i);
+        line->append(x - 0.5, band[i].*value);
+        line->append(x + 0.5, band[i].*value);
+    }
+    return line;
+}
 
 // More keys than this get a bottom axis with a label every few keys, so that the labels
 // stay readable.
@@ -23,7 +41,7 @@ constexpr int kLabelEveryKeyUpTo = 60;
 
 } // namespace
 
-AxisRange valueAxisRange(const Statistic& statistic)
+AxisRange valueAxisRange(const Statistic& statistic, const std::vector<FairBand>& band)
 {
     // Frequencies are compared with each other around a large common count: their axis starts
     // one round step below the smallest, so that the smallest bar stays visible. Every other
@@ -34,6 +52,10 @@ AxisRange valueAxisRange(const Statistic& statistic)
     for (const StatisticValue& v : statistic.values) {
         smallest = std::min(smallest, v.value);
         largest = std::max(largest, v.value);
+    }
+    for (const FairBand& b : band) {
+        smallest = std::min(smallest, static_cast<int>(std::floor(std::min(b.low, b.expected))));
+        largest = std::max(largest, static_cast<int>(std::ceil(std::max(b.high, b.expected))));
     }
     smallest = std::max(smallest, 0);
     largest = std::max(largest, smallest + 1);
@@ -97,12 +119,26 @@ qreal BarChart::labelPointSize() const
     return m_bottom ? m_bottom->labelsFont().pointSizeF() : 0;
 }
 
-void BarChart::showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle)
+void BarChart::showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle,
+                             const std::vector<FairBand>& band)
 {
     QChart* c = chart();
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes())
         c->removeAxis(axis), delete axis;
+    m_band = nullptr;
+    m_expected = nullptr;
+    const bool withBand = !band.empty() && band.size() == statistic.values.size();
+    // Series are drawn in the order they are added: the band behind the bars.
+    if (withBand) {
+        m_band = new QAreaSeries(stepLine(band, &FairBand::high), stepLine(band, &FairBand::low));
+        m_band->upperSeries()->setParent(m_band);
+        m_band->lowerSeries()->setParent(m_band);
+        m_band->setObjectName(QStringLiteral("FairBand"));
+        m_band->setColor(kBandColour);
+        m_band->setBorderColor(Qt::transparent);
+        c->addSeries(m_band);
+    }
 
     m_series = new QBarSeries;
     m_series->setObjectName(QStringLiteral("Series2"));
@@ -125,6 +161,15 @@ void BarChart::showStatistic(const Statistic& statistic, const QString& title, c
     m_series->append(m_set);
     m_series->setLabelsVisible(false);
     c->addSeries(m_series);
+    if (withBand) {
+        m_expected = stepLine(band, &FairBand::expected);
+        m_expected->setObjectName(QStringLiteral("FairExpected"));
+        QPen pen(kExpectedColour);
+        pen.setWidthF(1.5);
+        pen.setStyle(Qt::DashLine);
+        m_expected->setPen(pen);
+        c->addSeries(m_expected);
+    }
 
     // The bars stand at 0 .. count-1; the axis reaches half a bar further on each side so that
     // the first and the last label are not cut. Up to 60 keys every key is labelled (upright
@@ -145,10 +190,14 @@ void BarChart::showStatistic(const Statistic& statistic, const QString& title, c
     m_bottom->setTitleText(title.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
     c->addAxis(m_bottom, Qt::AlignBottom);
     m_series->attachAxis(m_bottom);
+    if (withBand) {
+        m_band->attachAxis(m_bottom);
+        m_expected->attachAxis(m_bottom);
+    }
 
     m_left = new QValueAxis;
     m_left->setLabelFormat(QStringLiteral("%d"));
-    const AxisRange range = valueAxisRange(statistic);
+    const AxisRange range = valueAxisRange(statistic, withBand ? band : std::vector<FairBand>{});
     m_left->setRange(range.low, range.high);
     m_left->setTickType(QValueAxis::TicksDynamic);
     m_left->setTickAnchor(range.low);
@@ -156,7 +205,26 @@ void BarChart::showStatistic(const Statistic& statistic, const QString& title, c
     m_left->setTitleText(valueTitle);
     c->addAxis(m_left, Qt::AlignLeft);
     m_series->attachAxis(m_left);
+    if (withBand) {
+        m_band->attachAxis(m_left);
+        m_expected->attachAxis(m_left);
+    }
     applyAxisFonts();
+}
+
+QList<QPointF> BarChart::bandUpper() const
+{
+    return m_band ? m_band->upperSeries()->points() : QList<QPointF>();
+}
+
+QList<QPointF> BarChart::bandLower() const
+{
+    return m_band && m_band->lowerSeries() ? m_band->lowerSeries()->points() : QList<QPointF>();
+}
+
+QList<QPointF> BarChart::expectedLine() const
+{
+    return m_expected ? m_expected->points() : QList<QPointF>();
 }
 
 QString BarChart::valueTitle() const

@@ -4,7 +4,11 @@
 
 #include <QChartView>
 
+#include <vector>
+
 class QAbstractAxis;
+class QAreaSeries;
+class QLineSeries;
 class QBarSeries;
 class QBarSet;
 class QValueAxis;
@@ -20,7 +24,19 @@ struct AxisRange {
     int step = 1;
     friend bool operator==(const AxisRange&, const AxisRange&) = default;
 };
-AxisRange valueAxisRange(const Statistic& statistic);
+
+// What a fair draw gives for one bar, in the units of the value axis: the expected value and
+// the central 95 % range.
+struct FairBand {
+    double expected = 0;
+    double low = 0;
+    double high = 0;
+    friend bool operator==(const FairBand&, const FairBand&) = default;
+};
+
+// The axis of the statistic, widened where the fair draw's band reaches beyond it (on screen
+// only: the statistic's own min and max stay as they are).
+AxisRange valueAxisRange(const Statistic& statistic, const std::vector<FairBand>& band = {});
 
 // `Chart1`: one bar per key of a statistic. Number diagrams colour the primes red and the
 // other numbers green; the others use the series colour.
@@ -30,8 +46,10 @@ public:
     explicit BarChart(QWidget* parent = nullptr);
 
     // Replaces the bars with the statistic's, sets the value axis (valueAxisRange) and the
-    // bottom-axis title.
-    void showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle = {});
+    // bottom-axis title. With a band (one per bar), the fair draw's 95 % range is drawn as a
+    // light band behind the bars and its expected value as a line over them.
+    void showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle = {},
+                       const std::vector<FairBand>& band = {});
 
     // What the chart shows now, for tests and for reading the diagram back.
     QStringList categories() const;
@@ -41,6 +59,10 @@ public:
     qreal valueMax() const;
     QString bottomTitle() const;
     QString valueTitle() const;
+    // The band and the expected line as drawn: per bar its left and right edge at the value.
+    QList<QPointF> bandUpper() const;
+    QList<QPointF> bandLower() const;
+    QList<QPointF> expectedLine() const;
     // Point size of the axis labels now.
     qreal labelPointSize() const;
 
@@ -55,6 +77,8 @@ private:
     QBarSet* m_set = nullptr;
     QAbstractAxis* m_bottom = nullptr;
     QValueAxis* m_left = nullptr;
+    QAreaSeries* m_band = nullptr;     // the fair draw's 95 % range
+    QLineSeries* m_expected = nullptr; // its expected value
     QList<bool> m_red;
     QStringList m_categories;
     QString m_title;

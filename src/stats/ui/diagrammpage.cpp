@@ -18,6 +18,12 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet5"));
     m_chart = new BarChart(this);
+    // The verdict's text and hint come from the message table, not from the label list.
+    m_verdict = new QLabel(this);
+    m_verdict->setObjectName(QStringLiteral("UrteilWert"));
+    m_verdict->setProperty(ui::kNotTranslated, true);
+    m_verdict->setWordWrap(true);
+    m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel4"));
@@ -77,6 +83,7 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_chart, 1);
+    layout->addWidget(m_verdict);
     layout->addWidget(panel);
 
     // The buttons on this page show their diagram here; all but the number frequency and the
@@ -95,9 +102,22 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
                 [this, kind = kind, front = bringToFront] { emit statisticRequested(kind, front); });
 }
 
-void DiagrammPage::showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle)
+void DiagrammPage::showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle,
+                                 const std::vector<FairBand>& band, const QString& verdict)
 {
-    m_chart->showStatistic(statistic, title, valueTitle);
+    m_chart->showStatistic(statistic, title, valueTitle, band);
+    m_verdict->setText(verdict);
+    m_verdict->setVisible(!verdict.isEmpty());
+}
+
+QString DiagrammPage::verdict() const
+{
+    return m_verdict->text();
+}
+
+void DiagrammPage::setVerdictHint(const QString& hint)
+{
+    ui::setHint(m_verdict, hint);
 }
 
 QDate DiagrammPage::statisticsStart() const

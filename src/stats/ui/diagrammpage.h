@@ -2,11 +2,13 @@
 
 #include "common/ui/longoperation.h"
 #include "stats/statistic.h"
+#include "stats/ui/barchart.h"
 
 #include <QDate>
 #include <QWidget>
 
 class QDateEdit;
+class QLabel;
 
 namespace primitiva {
 
@@ -18,7 +20,13 @@ class DiagrammPage : public QWidget {
 public:
     explicit DiagrammPage(QWidget* parent = nullptr);
 
-    void showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle = {});
+    // Shows a statistic; with a fair draw's band (one per bar) and the verdict sentence under
+    // the chart (empty: none).
+    void showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle = {},
+                       const std::vector<FairBand>& band = {}, const QString& verdict = {});
+    // The verdict under the chart, and its hint (what the line and the band show).
+    QString verdict() const;
+    void setVerdictHint(const QString& hint);
     // What the chart shows (Chart1), to read it back.
     const BarChart& chart() const { return *m_chart; }
     // The start date of the statistics (DateTimePicker2).
@@ -32,6 +40,7 @@ signals:
 
 private:
     BarChart* m_chart;        // Chart1
+    QLabel* m_verdict;        // UrteilWert
     QDateEdit* m_startPicker; // DateTimePicker2
 };
 

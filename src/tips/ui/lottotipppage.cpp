@@ -6,6 +6,7 @@
 #include "tips/ui/tipsheetwidget.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -71,6 +72,11 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
                                                      "Ihrer Zahlen berechnen"));
     for (QToolButton* button : {m_clearButton, m_saveButton, m_openButton, m_printButton})
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Its text comes from the message table, not from the label list.
+    m_oddsLabel = new QLabel(this);
+    m_oddsLabel->setObjectName(QStringLiteral("GewinnchanceWert"));
+    m_oddsLabel->setProperty(ui::kNotTranslated, true);
+    m_oddsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // Two rows: computing the m_sheet, then working with it.
     auto* rows = new QVBoxLayout(buttonsPanel);
@@ -99,6 +105,7 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_drawStrip);
     layout->addWidget(m_sheet, 1);
+    layout->addWidget(m_oddsLabel);
     layout->addWidget(buttonsPanel);
 
     connect(m_clearButton, &QToolButton::clicked, this, &LottotippPage::clearRequested);
@@ -133,6 +140,16 @@ QString LottotippPage::generateCaption() const
 void LottotippPage::setGenerateCaption(const QString& caption)
 {
     m_generateButton->setText(caption);
+}
+
+QString LottotippPage::oddsText() const
+{
+    return m_oddsLabel->text();
+}
+
+void LottotippPage::setOddsText(const QString& text)
+{
+    m_oddsLabel->setText(text);
 }
 
 void LottotippPage::setLongOperation(LongOperation running)

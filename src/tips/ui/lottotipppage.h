@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
@@ -33,6 +34,9 @@ public:
     // Disables the sheet and its commands while a long operation runs; the generator button
     // stays enabled while it stops the generator.
     void setLongOperation(LongOperation running);
+    // The line under the sheet with its chance of any win per draw (GewinnchanceWert).
+    QString oddsText() const;
+    void setOddsText(const QString& text);
 
 signals:
     void clearRequested();       // SpeedButton11
@@ -64,6 +68,7 @@ private:
     QToolButton* m_luckyNumberButton;  // SpeedButton13
     QPushButton* m_balanceButton;      // BilanzButton
     QPushButton* m_wheelButton;        // SystemButton
+    QLabel* m_oddsLabel;               // GewinnchanceWert
 };
 
 } // namespace primitiva

@@ -4,8 +4,10 @@
 // PRIMITIVA_SCREENSHOT_SIZE ("WIDTHxHEIGHT", default the designed size). tools/screenshots.sh
 // runs it on an Xvfb screen for several languages, sizes and scale factors.
 
+#include "app/oddscontroller.h"
 #include "app/programwindows.h"
 #include "i18n/languages.h"
+#include "stats/ui/diagrammpage.h"
 #include "uitestsupport.h"
 
 #include <QAction>
@@ -34,6 +36,12 @@ private slots:
         test::TestServices services(QDate(2026, 8, 22));
         // Started in the language, as a user who chose it before: the start's texts are in it too.
         services.settings.writeInt("Sprache", language->index);
+        // Two rows and a slip number, so that the sheet and "Bilanz" show their odds.
+        const int rows[2][6] = {{3, 11, 17, 24, 38, 45}, {5, 12, 19, 26, 33, 40}};
+        for (int field = 0; field < 12; ++field)
+            services.settings.writeString("Edit" + std::to_string(field + 1),
+                                          std::to_string(rows[field / 6][field % 6]));
+        services.settings.writeString("Losnummer", "1234567");
         ProgramWindows windows(services.services(), QStringList{});
         MainWindow& window = windows.mainWindow();
         window.show();
@@ -45,6 +53,8 @@ private slots:
         QTest::qWait(100);
         const QString sizeName = size.size() == 2 ? size.join(QLatin1Char('x')) : QStringLiteral("default");
         QTabWidget* pages = window.pages().PageControl1;
+        // The sheet's odds are counted in the background.
+        QTRY_VERIFY_WITH_TIMEOUT(!window.odds().counting() && window.odds().odds(), 30000);
         const auto save = [&](const QString& part) {
             QTest::qWait(50);
             const QString name = QStringLiteral("%1/%2-%3-%4.png").arg(dir, code, sizeName, part);
@@ -61,6 +71,12 @@ private slots:
                 }
                 inner->setCurrentIndex(0);
             }
+        }
+        // More diagrams with the fair draw's band and the verdict.
+        pages->setCurrentWidget(window.pages().diagrammPage);
+        for (const char* button : {"SpeedButton9", "SpeedButton1", "SpeedButton900", "SpeedButton33"}) {
+            test::control(window.pages().diagrammPage, button)->click();
+            save(window.pages().diagrammPage->objectName() + QLatin1Char('-') + QLatin1String(button));
         }
         // The balance window, opened from the menu.
         pages->setCurrentIndex(0);

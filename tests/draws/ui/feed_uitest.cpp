@@ -150,6 +150,10 @@ private slots:
         DrawFile(drawPath().toStdString())
             .rewrite({record(QDate(2026, 8, 13), {21, 27, 33, 41, 48, 49}, 11, 2),
                       record(QDate(2026, 8, 15), {8, 13, 17, 23, 33, 47}, 11, 9)});
+        // Both with their prize tables: the update asks from the day after the latest.
+        mergePrizeTables(prizePath().toStdString(),
+                         parsePrizeTables("date,category,winners,amount\n2026-08-13,R,10,100\n"
+                                          "2026-08-15,R,10,100\n"));
     }
 
     void cleanup() { stopProgram(); }
@@ -169,8 +173,9 @@ private slots:
         QCOMPARE(form().state().shownDraw()[1], 1);
         QVERIFY(form().state().shownDrawText().contains(QStringLiteral("20.08.26")));
         const PrizeTables tables = readPrizeTables(prizePath().toStdString());
-        QCOMPARE(tables.size(), std::size_t{2});
+        QCOMPARE(tables.size(), std::size_t{4});
         QCOMPARE(fileBytes(prizePath()).count("\n2026-08-20,2,2,7526346"), 1);
+        QCOMPARE(fileBytes(prizePath()).count("\n2026-08-17,"), 7);
     }
 
     void aFailureAtStartIsANoteAndABadAnswerFromTheButtonAMessage_data()
@@ -237,6 +242,57 @@ private slots:
         QCOMPARE(form().state().shownDrawDate(), platform::toDayNumber(QDate(2026, 8, 15)));
     }
 
+    // The service answers a range without draws with a JSON string: a current history, at
+    // start and from the button, and days that cannot hold a draw are not asked at all.
+    void aRangeWithoutDrawsIsACurrentHistory()
+    {
+        const QByteArray drawsBefore = fileBytes(drawPath()), prizesBefore = fileBytes(prizePath());
+        FeedServer feed;
+        feed.answers[QStringLiteral("20260816")].body =
+            "\"No se ha encontrado ning\xC3\xBAn registro para los par\xC3\xA1metros introducidos.\"";
+        start(QDate(2026, 8, 22), feed.address());
+        QCOMPARE(m_t->dialogs.errors, QStringList());
+        QCOMPARE(feed.requested, QStringList{QStringLiteral("20260816..20260822")});
+        QCOMPARE(status0(), form().message(Msg::HistoryCurrent));
+        QCOMPARE(form().pages().statusPanel1->text(), QString());
+        test::control(form().pages().datenbankPage, "BitBtn1")->click();
+        QCOMPARE(m_t->dialogs.errors, QStringList());
+        QCOMPARE(status0(), form().message(Msg::HistoryCurrent));
+        QCOMPARE(fileBytes(drawPath()), drawsBefore);
+        QCOMPARE(fileBytes(prizePath()), prizesBefore);
+
+        // The Sunday after the Saturday draw: nothing to ask.
+        stopProgram();
+        feed.requested.clear();
+        start(QDate(2026, 8, 16), feed.address());
+        QCOMPARE(feed.requested, QStringList());
+        QCOMPARE(status0(), form().message(Msg::HistoryCurrent));
+        QCOMPARE(m_t->dialogs.errors, QStringList());
+    }
+
+    // A feed that refuses the program: the player's results file stores the draws, and the
+    // status bar says which way they came.
+    void aRefusedFeedLeavesTheWayToTheResultsFile()
+    {
+        FeedServer feed;
+        feed.answers[QStringLiteral("20260816")] = {403, "text/html", "<html>no</html>", false};
+        feed.answers[QString()] = {200, "text/csv",
+                                   "2026-08-20,1,9,20,22,37,45,2,9\n2026-08-15,8,13,17,23,33,47,11,9\n", false};
+        start(QDate(2026, 8, 22), QString()); // no update at start
+        test::control<QLineEdit>(form().pages().internetPage, "ResultsFeed")->setText(feed.address());
+        test::control<QLineEdit>(form().pages().internetPage, "ResultsFile")
+            ->setText(QString(feed.address()).replace(QStringLiteral("servicios/buscadorSorteos"),
+                                                      QStringLiteral("history.csv")));
+        test::control(form().pages().datenbankPage, "BitBtn1")->click();
+        QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
+        QCOMPARE(feed.requested, (QStringList{"20260816..20260822", ".."}));
+        QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
+        QCOMPARE(status0(), form().message(Msg::DrawsFromResultsFile).arg(1));
+        QVERIFY2(form().pages().statusPanel1->text().contains(QStringLiteral("HTTP 403")),
+                 qPrintable(form().pages().statusPanel1->text()));
+        QVERIFY(form().state().shownDrawText().contains(QStringLiteral("20.08.26")));
+    }
+
     void aFailingChunkEndsTheUpdateAndEarlierChunksStay()
     {
         FeedServer feed;
@@ -298,7 +354,9 @@ private slots:
         QCOMPARE(feed.requested, QStringList{QStringLiteral("20260813..20260815")});
         QCOMPARE(fileBytes(drawPath()), drawsBefore);
         const PrizeTables tables = readPrizeTables(prizePath().toStdString());
-        QCOMPARE(tables.size(), std::size_t{1});
+        QCOMPARE(tables.size(), std::size_t{2});
+        QCOMPARE(tables.at(dayNumber(2026, 8, 15)).size(), std::size_t{7}); // the fetched table
+        QCOMPARE(tables.at(dayNumber(2026, 8, 13)).size(), std::size_t{1}); // the one stored before
         QCOMPARE(status0(), form().message(Msg::PrizeTablesStored) + QStringLiteral(" 1"));
         QVERIFY(form().pages().statusPanel1->text().startsWith(form().message(Msg::FeedDrawDiffers)));
         QVERIFY(form().pages().statusPanel1->text().contains(QStringLiteral("13.08.2026")));

@@ -20,10 +20,14 @@
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 #include <algorithm>
+#include <numeric>
+#include <random>
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -203,6 +207,104 @@ private slots:
                                                       .arg(range.step)));
             for (const auto& v : c.statistic.values)
                 QVERIFY(v.value == 0 || v.value > range.low);
+        }
+    }
+
+    // Every diagram that counts draws shows what a fair draw gives (a band and a line, one
+    // step per bar) and a verdict under the chart; four draws are too few for one.
+    void fairBandAndVerdictOfEveryCountingDiagram()
+    {
+        const struct {
+            const char* button;
+            int draws;
+        } cases[] = {{"SpeedButton200", 4}, {"SpeedButton9", 4}, {"SpeedButton33", 3}, {"SpeedButton34", 4},
+                     {"SpeedButton1", 4},   {"SpeedButton3", 4}, {"SpeedButton2", 4},  {"SpeedButton900", 4}};
+        for (const auto& c : cases) {
+            test::control(form().pages().diagrammPage, c.button)->click();
+            const int bars = static_cast<int>(chart().categories().size());
+            QCOMPARE(chart().bandUpper().size(), 2 * bars);
+            QCOMPARE(chart().bandLower().size(), 2 * bars);
+            QCOMPARE(chart().expectedLine().size(), 2 * bars);
+            QCOMPARE(form().pages().diagrammPage->verdict(),
+                     form().message(Msg::FairnessTooFewDraws).arg(c.draws).arg(30));
+        }
+        for (const char* button : {"Button9", "Button10", "Button11"}) {
+            test::control(form().pages().datenbankPage, button)->click();
+            QCOMPARE(chart().bandUpper().size(), 14);
+        }
+        // Number frequency: 4 draws x 7/49 expected, the range 0 to 2.
+        test::control(form().pages().diagrammPage, "SpeedButton200")->click();
+        QCOMPARE(chart().expectedLine()[0], QPointF(-0.5, 4.0 / 7));
+        QCOMPARE(chart().bandUpper()[97], QPointF(48.5, 2));
+        QCOMPARE(chart().bandLower()[0].y(), 0.0);
+        // The sheet's distribution is no draw: no band, no verdict.
+        test::control(form().pages().lottotippPage, "Button6")->click();
+        QVERIFY(chart().bandUpper().isEmpty() && chart().expectedLine().isEmpty());
+        QVERIFY(form().pages().diagrammPage->verdict().isEmpty());
+        QVERIFY(!test::control<QLabel>(form().pages().diagrammPage, "UrteilWert")->isVisible());
+    }
+
+    // The overdue band reaches 25 (a gap of 24 draws has a chance below 2.5 %): the axis
+    // widens on screen, while the statistic the generator and "stats" read keeps its range.
+    void axisWidensForTheBandOnScreenOnly()
+    {
+        const Statistic overdue = form().generator().showStatistic(StatisticKind::NumberOverdue, true);
+        QCOMPARE(overdue.max, 5);
+        QCOMPARE(chart().bandUpper()[0].y(), 25.0);
+        QVERIFY(chart().valueMax() >= 25.0);
+        QCOMPARE(chart().values()[0],
+                 static_cast<double>(overdue.values[0].value)); // the bars keep their values
+    }
+
+    // On a longer history the sentence gives the figures the command line prints.
+    void verdictAgreesWithTheCommandLine()
+    {
+        std::mt19937 random(26);
+        DrawSnapshot records;
+        QDate day(2024, 1, 4);
+        for (int i = 0; i < 200; ++i) {
+            std::array<int, 49> all{};
+            std::iota(all.begin(), all.end(), 1);
+            std::shuffle(all.begin(), all.end(), random);
+            std::array<std::uint8_t, 6> six{};
+            for (std::size_t k = 0; k < 6; ++k)
+                six[k] = static_cast<std::uint8_t>(all[k]);
+            records.push_back(record(day, six, all[6], static_cast<int>(random() % 10)));
+            day = day.addDays(day.dayOfWeek() == Qt::Thursday ? 2 : 5);
+        }
+        DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()).rewrite(records);
+        form().pages().diagrammPage->setStatisticsStart(QDate(2024, 1, 1));
+        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 25));
+
+        for (const auto& [button, kind] :
+             {std::pair{"SpeedButton200", "frequency"}, std::pair{"SpeedButton1", "pairs"},
+              std::pair{"SpeedButton9", "overdue"}}) {
+            QProcess cli;
+            cli.start(qEnvironmentVariable("PRIMITIVA_CLI"),
+                      {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"),
+                       QStringLiteral("--set"), QStringLiteral("DateTimePicker2=2024-01-01"),
+                       QStringLiteral("--set"), QStringLiteral("DateTimePicker1=2026-08-25"),
+                       QStringLiteral("fairness"), QLatin1String(kind)});
+            QVERIFY(cli.waitForFinished(60000));
+            QMap<QString, QString> figures;
+            for (const QString& line :
+                 QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n')))
+                if (line.contains(QLatin1Char(' ')) && !line.at(0).isDigit())
+                    figures[line.section(QLatin1Char(' '), 0, 0)] = line.section(QLatin1Char(' '), 1);
+            QVERIFY2(figures.value(QStringLiteral("verdict")) == QLatin1String("fair"), kind);
+
+            test::control(form().pages().diagrammPage, button)->click();
+            const QString p = QString::number(figures[QStringLiteral("p")].toDouble(), 'g', 2)
+                                  .replace(QLatin1Char('.'), QLatin1Char(','));
+            const QString expected =
+                figures[QStringLiteral("chi2")] == QLatin1String("-")
+                    ? form().message(Msg::OverdueFits).arg(p)
+                    : form()
+                          .message(Msg::FairnessFits)
+                          .arg(QLocale(QLocale::German)
+                                   .toString(figures[QStringLiteral("chi2")].toDouble(), 'f', 1),
+                               figures[QStringLiteral("df")], p);
+            QCOMPARE(form().pages().diagrammPage->verdict(), expected);
         }
     }
 
