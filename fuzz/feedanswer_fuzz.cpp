@@ -79,10 +79,8 @@ void checkAnswer(const std::vector<FeedEntry>& entries, const DayRange& range, i
             FUZZ_CHECK(prize.winners >= 0);
             checkAmount(prize.cents);
         }
-        // The table survives the prize file. A table of only categories this program does not
-        // know is empty and writes no line.
-        if (draw.prizes->empty())
-            continue;
+        // A table holds at least one known category, and it survives the prize file.
+        FUZZ_CHECK(!draw.prizes->empty());
         const PrizeTables tables{{day, *draw.prizes}};
         FUZZ_CHECK(parsePrizeTables(prizeTablesText(tables)) == tables);
     }

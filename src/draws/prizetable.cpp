@@ -20,6 +20,9 @@ namespace {
     throw FormatError(messageText(Msg::LineN, {std::to_string(line), what}));
 }
 
+// One more than the largest amount in cents the prize file holds (15 digits).
+constexpr std::int64_t kMaxCents = 1'000'000'000'000'000;
+
 bool allDigits(std::string_view text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -96,8 +99,12 @@ std::optional<std::int64_t> parsePublishedCents(std::string_view text)
     const auto euros = parseCount(*digits);
     if (!euros)
         return std::nullopt;
-    const std::int64_t cents = fraction.empty() ? 0 : *parseCount(fraction) * (fraction.size() == 1 ? 10 : 1);
-    return *euros * 100 + cents;
+    const std::int64_t cents = *euros * 100 + (fraction.empty() ? 0 : *parseCount(fraction) * (fraction.size() == 1 ? 10 : 1));
+    // The prize file keeps amounts in cents of at most 15 digits: a larger one could be stored
+    // but never read back.
+    if (cents >= kMaxCents)
+        return std::nullopt;
+    return cents;
 }
 
 std::optional<std::int64_t> parsePublishedCount(std::string_view text)

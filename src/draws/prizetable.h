@@ -64,7 +64,8 @@ std::optional<std::int64_t> parseCents(std::string_view text);
 // An amount as the operator publishes it, in cents: "51453,14", "199961.61", "1.957,21",
 // "1,957.21", "1.957" (1,957 euros), "8". The last "." or "," followed by one or two digits
 // at the end is the decimal mark; every other separator stands between groups of exactly
-// three digits. nullopt for anything else ("1.95.7", a sign, blanks, more than 15 digits).
+// three digits. nullopt for anything else ("1.95.7", a sign, blanks, more than 15 digits of
+// cents: the prize file could not read such an amount back).
 std::optional<std::int64_t> parsePublishedCents(std::string_view text);
 // A count of winners as the operator publishes it: "100529" or grouped "100.529", "100,529".
 std::optional<std::int64_t> parsePublishedCount(std::string_view text);

@@ -359,7 +359,10 @@ std::vector<FeedDraw> checkFeedAnswer(const std::vector<FeedEntry>& entries, con
                     throw FormatError(where + ": " +
                                       messageText(Msg::FeedCategoryTwice, {quoteInput(prize.type)}));
             }
-            draw.prizes = std::move(table);
+            // A table of only categories this program does not know is no table: stored, it
+            // would replace a known table of the day with nothing.
+            if (!table.empty())
+                draw.prizes = std::move(table);
         }
         draws.push_back(std::move(draw));
     }

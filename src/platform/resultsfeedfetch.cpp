@@ -24,41 +24,20 @@ bool looksLikeHtml(const QByteArray& body, const QString& contentType)
 
 } // namespace
 
-QUrl feedAddress(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        throw Error(messageText(Msg::AddressNotSet, {messageText(kResultsFeed.name), kResultsFeed.setting}));
-    const QUrl url(trimmed, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    const auto refuse = [&](std::size_t reason) {
-        return Error(messageText(Msg::AddressUnusable,
-                                 {quoteInput(trimmed.toStdString()), messageText(kResultsFeed.name),
-                                  kResultsFeed.setting, messageText(reason)}));
-    };
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-        url.host().isEmpty())
-        throw refuse(Msg::AddressNotHttp);
-    if (!url.userInfo().isEmpty())
-        throw refuse(Msg::AddressWithLogin);
-    if (url.hasQuery())
-        throw refuse(Msg::AddressWithQuery);
-    if (url.hasFragment())
-        throw refuse(Msg::AddressWithFragment);
-    return url;
-}
+namespace {
 
-QUrl resultsFileAddress(const QString& text)
+// An absolute http:// or https:// address with a host and no user name, password or fragment;
+// a query only where `queryAllowed`. Throws Error naming the address's setting otherwise.
+QUrl webAddress(const QString& text, const ServerSetting& server, bool queryAllowed)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        throw Error(messageText(Msg::AddressNotSet, {messageText(kResultsFile.name), kResultsFile.setting}));
+        throw Error(messageText(Msg::AddressNotSet, {messageText(server.name), server.setting}));
     const QUrl url(trimmed, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     const auto refuse = [&](std::size_t reason) {
-        return Error(messageText(Msg::AddressUnusable,
-                                 {quoteInput(trimmed.toStdString()), messageText(kResultsFile.name),
-                                  kResultsFile.setting, messageText(reason)}));
+        return Error(messageText(Msg::AddressUnusable, {quoteInput(trimmed.toStdString()), messageText(server.name),
+                                                        server.setting, messageText(reason)}));
     };
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         throw refuse(Msg::AddressNotHttp);
@@ -66,9 +45,23 @@ QUrl resultsFileAddress(const QString& text)
         throw refuse(Msg::AddressNoHost);
     if (!url.userInfo().isEmpty())
         throw refuse(Msg::AddressWithLogin);
+    if (url.hasQuery() && !queryAllowed)
+        throw refuse(Msg::AddressWithQuery);
     if (url.hasFragment())
         throw refuse(Msg::AddressWithFragment);
     return url;
+}
+
+} // namespace
+
+QUrl feedAddress(const QString& text)
+{
+    return webAddress(text, kResultsFeed, false);
+}
+
+QUrl resultsFileAddress(const QString& text)
+{
+    return webAddress(text, kResultsFile, true);
 }
 
 namespace {

@@ -137,6 +137,9 @@ TEST(ResultsFeed, PublishedAmountsInEveryForm)
         {"1.2345,00", std::nullopt}, {",50", std::nullopt}, {"5,", std::nullopt},
         {"", std::nullopt},     {"-8,00", std::nullopt},  {"8,00 €", std::nullopt}, {"ocho", std::nullopt},
         {"1 957,21", std::nullopt}, {"1234567890123456", std::nullopt},
+        // At most 15 digits of cents, as the prize file holds them.
+        {"9999999999999,99", 999999999999999}, {"10000000000000", std::nullopt},
+        {"10.957.210,501,001", std::nullopt},
     };
     for (const auto& a : amounts)
         EXPECT_EQ(parsePublishedCents(a.text), a.cents) << a.text;
@@ -499,4 +502,20 @@ TEST_F(FeedUpdate, TheResultsFileWhenTheFeedGivesNoUsableAnswer)
     feed.answers[day(2026, 8, 22)] = {entry("2026-08-29", "1 - 2 - 3 - 4 - 5 - 66 C(7) R(1)")};
     EXPECT_THROW(runFeedUpdate(file, prizes, 0, day(2026, 8, 30), feed.fetch(), {}, resultsFile), FormatError);
     EXPECT_EQ(downloads, 0);
+}
+
+// A table of only categories this program does not know is no table: it never replaces the
+// stored table of its day.
+TEST_F(FeedUpdate, ATableWithoutKnownCategoriesIsNoTable)
+{
+    const DayRange range{day(2026, 8, 1), day(2026, 8, 31)};
+    const auto unknown = entry("2026-08-20", "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)",
+                               {{"Bote", "1,00", "1"}, {"Joker", "5,00", "2"}});
+    EXPECT_FALSE(checkFeedAnswer({unknown}, range, day(2026, 8, 25))[0].prizes);
+
+    const auto stored = readBytes(prizes);
+    feed.answers[day(2026, 8, 20)] = {unknown};
+    const FeedResult result = fetchPrizeTables(file, prizes, day(2026, 8, 20), day(2026, 8, 25), feed.fetch());
+    EXPECT_EQ(result.prizeTables, 0);
+    EXPECT_EQ(readBytes(prizes), stored);
 }
