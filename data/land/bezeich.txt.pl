@@ -948,6 +948,10 @@ Wygrana minus stawki. Loterie wypłacają mniej, niż pobierają: na dłuższą 
 
 Przebieg wyniku (wygrana minus stawki, euro)
 
+Szansa na losowanie
+Dokładne prawdopodobieństwo, że co najmniej jeden zakład kuponu wygra kategorię w losowaniu
+Dowolna wygrana
+
 System
 
 Twoje liczby (od 7 do 30):
@@ -991,7 +995,4 @@ Udział przypadków, w których zakład ma tyle trafień, gdy wylosowanych zosta
 &Przejmij
 Wpisuje zakłady systemu od góry do niezablokowanych zakładów i opróżnia pozostałe niezablokowane
 &Zamknij
-Szansa na losowanie
-Dokładne prawdopodobieństwo, że co najmniej jeden zakład kuponu wygra kategorię w losowaniu
-Dowolna wygrana
 

@@ -948,6 +948,10 @@ Ganado menos lo apostado. Las loterías reparten menos de lo que recaudan: a la 
 
 Evolución del resultado (ganado menos apostado, euros)
 
+Probabilidad por sorteo
+Probabilidad exacta de que al menos una apuesta del boleto gane la categoría en un sorteo
+Cualquier premio
+
 Sistema
 
 Sus números (7 a 30):
@@ -991,7 +995,4 @@ Parte de los casos en que una apuesta tiene tantos aciertos cuando salen tantos 
 &Aplicar
 Escribe las apuestas del sistema en las apuestas no bloqueadas desde arriba y vacía las demás no bloqueadas
 &Cerrar
-Probabilidad por sorteo
-Probabilidad exacta de que al menos una apuesta del boleto gane la categoría en un sorteo
-Cualquier premio
 
