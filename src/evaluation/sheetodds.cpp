@@ -4,6 +4,8 @@
 #include "evaluation/balance.h"
 #include "tips/hitcheck.h"
 
+#include <boost/math/special_functions/binomial.hpp>
+
 #include <bit>
 #include <cmath>
 #include <stdexcept>
@@ -31,14 +33,12 @@ constexpr std::uint64_t byteLane(int bet)
 // no carry into the next byte).
 constexpr std::uint64_t kThreeOrMore = 0x7D7D7D7D7D7D7D7DULL;
 
+// C(n, k), 0 outside 0 <= k <= n.
 double binomialCoefficient(int n, int k)
 {
     if (k < 0 || k > n)
         return 0;
-    double c = 1;
-    for (int i = 1; i <= k; ++i)
-        c = c * (n - k + i) / i;
-    return std::round(c);
+    return boost::math::binomial_coefficient<double>(static_cast<unsigned>(n), static_cast<unsigned>(k));
 }
 
 struct Counts {

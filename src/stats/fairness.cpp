@@ -1,5 +1,6 @@
 #include "stats/fairness.h"
 
+#include <boost/math/special_functions/binomial.hpp>
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
 
@@ -27,14 +28,12 @@ using RoundUp = boost::math::policies::policy<
     boost::math::policies::discrete_quantile<boost::math::policies::integer_round_up>>;
 using Binomial = boost::math::binomial_distribution<double, RoundUp>;
 
+// C(n, k), 0 outside 0 <= k <= n.
 double binomialCoefficient(int n, int k)
 {
     if (k < 0 || k > n)
         return 0;
-    double c = 1;
-    for (int i = 1; i <= k; ++i)
-        c = c * (n - k + i) / i;
-    return std::round(c);
+    return boost::math::binomial_coefficient<double>(static_cast<unsigned>(n), static_cast<unsigned>(k));
 }
 
 // The chance that u given numbers are all among the six drawn: 6·5·…/(49·48·…), u factors.
