@@ -245,3 +245,5 @@ Szukanie zakończono przedwcześnie; pokazano najlepszy znaleziony system.
 wylosowano %1
 trafień: %1
 najmniejszy możliwy: osiągnięto dolną granicę
+Dla tego dnia jest już zapisane losowanie: %1. Zastąpić je wprowadzonym: %2?
+Losowanie zapisane: %1

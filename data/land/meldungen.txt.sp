@@ -245,3 +245,5 @@ La búsqueda se detuvo antes de tiempo; se muestra el mejor sistema encontrado.
 salen %1
 %1 aciertos
 lo más pequeño posible: se alcanza la cota inferior
+Ya hay un sorteo guardado para este día: %1. ¿Sustituirlo por el introducido: %2?
+Sorteo guardado: %1

@@ -398,11 +398,21 @@ void DrawHistoryController::enterDraw()
             m_pages.datenbankPage->setPickedDate(date);
         showDrawAtPickerDate();
     });
-    if (dialog.exec() == QDialog::Accepted) {
-        const auto lock = lockHistory();
-        saveManualEntry(file, picker, dialog.values(),
-                        static_cast<int>(platform::toDayNumber(m_services.clock.today())));
-    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
+    const DrawRecord entered = storableEntry(dialog.values(), today);
+    const WeekdayNames& names = m_services.localizer.weekdayNames();
+    const QString enteredText = qs(drawText(entered, false, names));
+    // A draw stored for the same day is only replaced when the player says so.
+    for (const DrawRecord& stored : file.read())
+        if (std::floor(stored.date) == entered.date && stored != entered &&
+            !m_services.dialogs.question(dialog.windowTitle(), message(Msg::ReplaceDrawQuestion)
+                                             .arg(qs(drawText(stored, false, names)), enteredText)))
+            return;
+    const auto lock = lockHistory();
+    saveManualEntry(file, picker, dialog.values(), today);
+    m_pages.statusPanel0->setText(message(Msg::DrawStored).arg(enteredText));
 }
 
 void DrawHistoryController::deleteShownDraw()

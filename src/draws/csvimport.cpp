@@ -102,12 +102,12 @@ std::vector<DrawRecord> parseResultsCsv(std::string_view content, int today)
         for (std::size_t k = 0; k < 6; ++k) {
             const int n = numberField(fields, k + 1, lineNo, Msg::WordNumber, 1, 49);
             if (!seen.insert(n).second)
-                lineError(lineNo, messageText(Msg::CsvNumberTwice, {std::to_string(n)}));
+                lineError(lineNo, messageText(Msg::NumberTwice, {std::to_string(n)}));
             record.numbers[k] = static_cast<std::uint8_t>(n);
         }
         const int c = numberField(fields, 7, lineNo, Msg::WordComplementario, 1, 49);
         if (seen.count(c))
-            lineError(lineNo, messageText(Msg::CsvComplementarioAmongSix, {std::to_string(c)}));
+            lineError(lineNo, messageText(Msg::ComplementarioAmongSix, {std::to_string(c)}));
         record.complementario = static_cast<std::uint8_t>(c);
         if (fields.size() > 8 && !fields[8].empty())
             record.reintegro =

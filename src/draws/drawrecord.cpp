@@ -114,6 +114,15 @@ std::string newDrawProblem(const DrawRecord& record, int today)
         return messageText(Msg::DrawComplementarioOutside, {std::to_string(record.complementario)});
     if (!inRange(record.reintegro, 0, 9))
         return messageText(Msg::DrawReintegroOutside, {std::to_string(record.reintegro)});
+    // Seven different numbers are drawn: the six and the complementario.
+    std::array<bool, 50> drawn{};
+    for (auto n : record.numbers) {
+        if (drawn[n])
+            return messageText(Msg::NumberTwice, {std::to_string(n)});
+        drawn[n] = true;
+    }
+    if (drawn[record.complementario])
+        return messageText(Msg::ComplementarioAmongSix, {std::to_string(record.complementario)});
     return {};
 }
 

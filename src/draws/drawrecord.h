@@ -53,7 +53,8 @@ bool isDamagedRecord(const DrawRecord& record);
 
 // Why a new draw (import, manual entry, update) cannot be stored, or an empty text when it
 // can: its date must lie from the first draw to `today`, its numbers and complementario
-// within 1..49, its reintegro within 0..9.
+// within 1..49 and seven different numbers (the repeated one is named), its reintegro within
+// 0..9.
 std::string newDrawProblem(const DrawRecord& record, int today);
 
 // The record a new draw file starts with when the update creates it:

@@ -106,11 +106,17 @@ ManualEntryChange planManualEntry(const DrawSnapshot& records, const ReferenceDr
     return {false, std::move(result)};
 }
 
-double saveManualEntry(const DrawFile& file, double pickerDate, const ManualEntryValues& values, int today)
+DrawRecord storableEntry(const ManualEntryValues& values, int today)
 {
     const DrawRecord entered = enteredRecord(values);
     if (const std::string problem = newDrawProblem(entered, today); !problem.empty())
         throw FormatError(messageText(Msg::DrawNotStorable, {problem}));
+    return entered;
+}
+
+double saveManualEntry(const DrawFile& file, double pickerDate, const ManualEntryValues& values, int today)
+{
+    const DrawRecord entered = storableEntry(values, today);
     const auto records = file.readContents().all();
     const auto reference = findReferenceDraw(records, pickerDate);
     const auto change = planManualEntry(records, reference, entered);

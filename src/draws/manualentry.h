@@ -56,6 +56,10 @@ struct ManualEntryChange {
 ManualEntryChange planManualEntry(const DrawSnapshot& records, const ReferenceDraw& reference,
                                   const DrawRecord& entered);
 
+// The record of the dialog's values when it can be stored as a new draw (newDrawProblem: a
+// date up to `today`, seven different numbers, ...). Throws FormatError saying why otherwise.
+DrawRecord storableEntry(const ManualEntryValues& values, int today);
+
 // Stores the dialog's values in the draw file: reads the file (damaged records included,
 // which keep their place), finds the reference draw again and appends or rewrites
 // (temporary file: the draw file's name + "~"; the draw file is replaced in one atomic

@@ -171,8 +171,8 @@ enum : std::size_t {
     TipFileKind = 159,               // kind of file in line 151 and line 152
     LineN = 160,                     // a file's line is malformed; %1 the line number, %2 the reason
     CsvExpectedFields = 161,         // results file: reason for line 160
-    CsvNumberTwice = 162,            // results file: reason for line 160; %1 the number
-    CsvComplementarioAmongSix = 163, // results file: reason for line 160; %1 the complementario
+    NumberTwice = 162,            // results file, new draw: reason for line 160 and line 142; %1 the number
+    ComplementarioAmongSix = 163, // results file, new draw: reason for line 160 and line 142; %1 the complementario
     CsvDateTwice = 164,              // results file: reason for line 160; %1 the date, %2 the earlier line
     InvalidDate = 165,               // a date is no calendar day; %1 the date
     PrizeLineForm = 166,             // prize file: reason for line 160; %1 the quoted line
@@ -259,6 +259,8 @@ enum : std::size_t {
     WheelTableRow = 244,         // coverage table row header; %1 m'
     WheelTableColumn = 245,      // coverage table column header; %1 t'
     WheelAtBound = 246,          // result: the system has as few rows as the lower bound
+    ReplaceDrawQuestion = 247, // manual entry: the date is stored already; %1 the stored draw, %2 the entered draw (each as the draw strip shows it)
+    DrawStored = 248, // manual entry: the draw was stored; %1 the draw as the draw strip shows it
 };
 } // namespace Msg
 

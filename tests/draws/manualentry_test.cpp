@@ -222,6 +222,23 @@ TEST_F(ManualEntryFile, FailuresLeaveTheFileAsItWas)
         EXPECT_EQ(readBytes(file.path()), before);
     }
 
+    // Seven different numbers: the repeated one is named.
+    const struct {
+        std::array<int, 6> numbers;
+        int complementario;
+        const char* says;
+    } repeated[] = {{{9, 9, 20, 22, 37, 45}, 2, "the number 9 occurs twice"},
+                    {{1, 9, 20, 22, 37, 45}, 45, "the complementario 45 is one of the six numbers"}};
+    for (const auto& r : repeated) {
+        try {
+            saveManualEntry(file, day(2026, 8, 15), values(2026, 8, 15, r.numbers, r.complementario), kToday);
+            ADD_FAILURE() << r.says;
+        } catch (const FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(r.says), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(readBytes(file.path()), before);
+    }
+
     // An empty draw file has no reference draw.
     const DrawFile empty(dir.file("empty.dat"));
     empty.createEmpty();

@@ -231,6 +231,59 @@ private slots:
             QStringLiteral("  8  13  17  23  33  47 C:11 R:9")));
     }
 
+    // A draw's six numbers and complementario are seven different numbers; a date already
+    // stored is replaced only after a question naming both draws; a stored entry is said.
+    void manualEntryChecksTheDrawAndAsksBeforeReplacing()
+    {
+        start(QDate(2026, 8, 27));
+        DrawEntryDialog& dialog = m_windows->drawEntry();
+        const auto enter = [&](QDate date, std::array<int, 8> values) {
+            QTimer::singleShot(0, &dialog, [&dialog, date, values] {
+                dialog.datePicker()->setDate(date);
+                for (int i = 0; i < 8; ++i)
+                    dialog.edits()[i]->setValue(values[static_cast<std::size_t>(i)]);
+                dialog.okButton()->click();
+            });
+            test::control(form().pages().datenbankPage, "BitBtn8")->click();
+        };
+        const auto before = file().read();
+        const struct {
+            const char* name;
+            std::array<int, 8> values;
+            const char* says;
+        } refused[] = {
+            {"a number twice", {9, 9, 20, 22, 37, 45, 2, 9}, "die Zahl 9 kommt zweimal vor"},
+            {"the complementario among the six", {1, 9, 20, 22, 37, 45, 37, 9},
+             "der Complementario 37 ist eine der sechs Zahlen"},
+        };
+        for (const auto& c : refused) {
+            m_t->dialogs.errors.clear();
+            enter(QDate(2026, 8, 20), c.values);
+            QCOMPARE(m_t->dialogs.errors.size(), 1);
+            QVERIFY2(m_t->dialogs.errors.first().contains(QString::fromUtf8(c.says)), c.name);
+            QCOMPARE(file().read(), before);
+        }
+
+        // The date of a stored draw: No keeps it, Yes replaces it; both draws are named.
+        m_t->dialogs.errors.clear();
+        m_t->dialogs.questions.clear();
+        m_t->dialogs.answers = {false};
+        enter(QDate(2026, 8, 15), {1, 2, 3, 4, 5, 6, 7, 8});
+        QCOMPARE(m_t->dialogs.questions.size(), 1);
+        QVERIFY2(m_t->dialogs.questions.first().contains(QStringLiteral("  8  13  17  23  33  47")),
+                 qPrintable(m_t->dialogs.questions.first()));
+        QVERIFY2(m_t->dialogs.questions.first().contains(QStringLiteral("5  6 C:7 R:8")),
+                 qPrintable(m_t->dialogs.questions.first()));
+        QCOMPARE(file().read(), before);
+        m_t->dialogs.answers = {true};
+        enter(QDate(2026, 8, 15), {1, 2, 3, 4, 5, 6, 7, 8});
+        QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
+        QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15"}));
+        QCOMPARE(file().read().back().numbers, (std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6}));
+        QVERIFY2(form().pages().statusPanel0->text().startsWith(form().message(Msg::DrawStored).arg(QString())),
+                 qPrintable(form().pages().statusPanel0->text()));
+    }
+
     void manualEntryAndDeletion()
     {
         start(QDate(2026, 8, 27));
