@@ -1,9 +1,9 @@
 #include "common/text.h"
+#include "i18n/messages.h"
+#include "stats/drawkinds.h"
 #include "stats/fairness.h"
 #include "stats/fairnesstext.h"
 #include "testsupport.h"
-
-#include "i18n/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -67,20 +67,6 @@ public:
 
 private:
     std::mt19937 m_random;
-};
-
-constexpr StatisticKind kDrawKinds[] = {
-    StatisticKind::NumberFrequency,
-    StatisticKind::NumberOverdue,
-    StatisticKind::ReintegroFrequency,
-    StatisticKind::ReintegroOverdue,
-    StatisticKind::Pairs,
-    StatisticKind::Triples,
-    StatisticKind::Quadruples,
-    StatisticKind::RowSum,
-    StatisticKind::Primes,
-    StatisticKind::Odd,
-    StatisticKind::Even,
 };
 
 // P(X <= k) of a binomial count, summed term by term in long double.

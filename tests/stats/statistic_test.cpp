@@ -1,6 +1,7 @@
 #include "draws/csvimport.h"
 #include "stats/statistic.h"
 #include "testsupport.h"
+#include "stats/drawkinds.h"
 
 #include <gtest/gtest.h>
 
@@ -58,20 +59,6 @@ std::vector<int> range(int first, int last)
     std::iota(r.begin(), r.end(), first);
     return r;
 }
-
-constexpr StatisticKind kDrawKinds[] = {
-    StatisticKind::NumberFrequency,
-    StatisticKind::NumberOverdue,
-    StatisticKind::ReintegroFrequency,
-    StatisticKind::ReintegroOverdue,
-    StatisticKind::Pairs,
-    StatisticKind::Triples,
-    StatisticKind::Quadruples,
-    StatisticKind::RowSum,
-    StatisticKind::Primes,
-    StatisticKind::Odd,
-    StatisticKind::Even,
-};
 
 // Whether a statistic took the only record of a one-draw history, read off its result the
 // way a user reads the diagram.
