@@ -1,7 +1,7 @@
 #include "draws/csvimport.h"
+#include "stats/drawkinds.h"
 #include "stats/statistic.h"
 #include "testsupport.h"
-#include "stats/drawkinds.h"
 
 #include <gtest/gtest.h>
 
