@@ -5,7 +5,7 @@
 
 #include "common/text.h"
 #include "draws/csvimport.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "evaluation/historysearch.h"
 #include "generator/historymasks.h"
 #include "generator/parameteranalysis.h"

@@ -9,11 +9,11 @@
 // - the largest budget, 30,000 thousand tries, under row-sum limits no row can meet.
 
 #include "draws/csvimport.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "generator/candidatetest.h"
 #include "generator/generatorrun.h"
 #include "generator/historymasks.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 
 #include "benchhistory.h"
 
@@ -125,16 +125,16 @@ void BM_NeverWonTest(benchmark::State& state)
         neverWonWindow(masks, {history().front().date, history().back().date}, bothOn);
     const GeneratorParams p;
     runHistoryTest(state, [&](const TipNumbers& row) {
-        return Secheroderfuenfer(row, p.neverWonHits, p.countComplementario, window);
+        return neverWonAlike(row, p.neverWonHits, p.countComplementario, window);
     });
 }
 BENCHMARK(BM_NeverWonTest);
 
-void BM_RecentTest(benchmark::State& state, int Ziehzahl, int Gewinner)
+void BM_RecentTest(benchmark::State& state, int drawCount, int winningHits)
 {
     const HistoryMasks masks(history());
-    const HistoryWindow window = recentDrawsWindow(masks, history().back().date, Ziehzahl, bothOn);
-    runHistoryTest(state, [&](const TipNumbers& row) { return dreierodervierer(row, 7, Gewinner, window); });
+    const HistoryWindow window = recentDrawsWindow(masks, history().back().date, drawCount, bothOn);
+    runHistoryTest(state, [&](const TipNumbers& row) { return wonRecently(row, 7, winningHits, window); });
 }
 // The first-start settings of the two tests: 3 hits in 10 draws, 4 hits in 100 draws.
 BENCHMARK_CAPTURE(BM_RecentTest, first_10_draws_3_hits, 10, 3);

@@ -6,17 +6,21 @@
 # data/land/meldungen.txt.en (texts written before a language is loaded, or from a line an
 # older table lacks, come from it).
 
-set(PRIMITIVA_CORE_DIRS common draws tips generator stats evaluation printing online i18n)
+set(PRIMITIVA_CORE_DIRS common i18n draws stats tips generator evaluation printing online)
 
+# Also sets PRIMITIVA_<DIR>_SOURCES per subsystem folder (PRIMITIVA_COMMON_SOURCES, ...).
 set(PRIMITIVA_CORE_SOURCES)
 foreach(dir ${PRIMITIVA_CORE_DIRS})
   file(GLOB dir_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
+  string(TOUPPER "${dir}" upper)
+  set(PRIMITIVA_${upper}_SOURCES ${dir_sources})
   list(APPEND PRIMITIVA_CORE_SOURCES ${dir_sources})
 endforeach()
 
 set(english_messages "${PROJECT_SOURCE_DIR}/data/land/meldungen.txt.en")
 file(READ "${english_messages}" PRIMITIVA_ENGLISH_MESSAGES)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${english_messages}")
-configure_file("${PROJECT_SOURCE_DIR}/src/i18n/builtinmessages.cpp.in"
+configure_file("${PROJECT_SOURCE_DIR}/src/common/builtinmessages.cpp.in"
                "${PROJECT_BINARY_DIR}/src/generated/builtinmessages.cpp" @ONLY)
 list(APPEND PRIMITIVA_CORE_SOURCES "${PROJECT_BINARY_DIR}/src/generated/builtinmessages.cpp")
+list(APPEND PRIMITIVA_COMMON_SOURCES "${PROJECT_BINARY_DIR}/src/generated/builtinmessages.cpp")

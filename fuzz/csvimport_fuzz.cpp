@@ -6,7 +6,7 @@
 
 #include "common/error.h"
 #include "draws/csvimport.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 
 #include <algorithm>
 #include <set>

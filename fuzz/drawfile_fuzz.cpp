@@ -7,7 +7,7 @@
 #include "fuzzsupport.h"
 
 #include "common/error.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
 #include "draws/drawview.h"

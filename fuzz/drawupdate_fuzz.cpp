@@ -4,7 +4,7 @@
 #include "fuzzsupport.h"
 
 #include "common/error.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawupdate.h"
 
 #include <set>

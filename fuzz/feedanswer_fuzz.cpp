@@ -8,7 +8,7 @@
 #include "fuzzsupport.h"
 
 #include "common/error.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawrecord.h"
 #include "draws/prizetable.h"
 #include "draws/resultsfeed.h"

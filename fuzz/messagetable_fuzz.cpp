@@ -5,7 +5,7 @@
 #include "fuzzsupport.h"
 
 #include "common/error.h"
-#include "i18n/messagetable.h"
+#include "common/messagetable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -110,7 +110,7 @@ void useValues(const SettingMap& values)
         const SlipRequest request = slipRequestFromSettings(values, days);
         const SlipLayout layout = layoutSlip(request, sheet, std::string());
         slipLines(layout);
-        currencyText(slipCost(playedRows(sheet), request.games, days, request.einPreis, request.zweiPreis));
+        currencyText(slipCost(playedRows(sheet), request.games, days, request.oneDayFee, request.bothDaysFee));
     } catch (const FormatError&) {
         // A preset, layout or positioning field the print job cannot use: it says so.
     }

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tipDistribution(sheetFields(sheet));
     for (const TipRow& row : sheet)
         rowSelection(row);
-    const SheetCheck check = checkSheet(sheet, firstDrawRecord().zahl(), "1234567", true);
+    const SheetCheck check = checkSheet(sheet, firstDrawRecord().values(), "1234567", true);
     checkReportLines(check);
     return 0;
 }

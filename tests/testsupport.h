@@ -3,7 +3,7 @@
 // Helpers shared by the core tests: a temporary folder removed at the end of the test, and
 // records built from a date and numbers.
 
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawrecord.h"
 
 #include <filesystem>

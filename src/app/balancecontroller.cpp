@@ -1,19 +1,19 @@
 #include "app/balancecontroller.h"
 
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/mainwindow.h"
 #include "app/oddscontroller.h"
 #include "app/programstate.h"
 #include "common/error.h"
 #include "common/text.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawfile.h"
 #include "draws/prizetable.h"
 #include "evaluation/balance.h"
 #include "evaluation/ui/balancewindow.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "platform/qtconvert.h"
-#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 
 #include <cmath>
@@ -24,7 +24,7 @@ using platform::ss;
 
 BalanceController::BalanceController(MainWindow& window) : Controller(window)
 {
-    connectGuarded(m_pages.lottotippPage, &LottotippPage::balanceRequested, [this] { showBalanceWindow(); });
+    connectGuarded(m_pages.tipSheetPage, &TipSheetPage::balanceRequested, [this] { showBalanceWindow(); });
     connect(&m_window.odds(), &OddsController::oddsComputed, this, &BalanceController::showOdds);
 }
 

@@ -2,15 +2,15 @@
 
 #include "app/mainwindow.h"
 #include "app/programstate.h"
-#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawstrip.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
-#include "stats/ui/diagrammpage.h"
+#include "stats/ui/chartpage.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -32,8 +32,8 @@ WeekdaySwitches Controller::weekdaySwitches() const
 
 DateWindow Controller::statisticsWindow() const
 {
-    const double start = platform::toDayNumber(m_pages.diagrammPage->statisticsStart());
-    const QDate end = m_pages.datenbankPage->pickedDate();
+    const double start = platform::toDayNumber(m_pages.chartPage->statisticsStart());
+    const QDate end = m_pages.drawHistoryPage->pickedDate();
     return {start, platform::toDayNumber(end.isValid() ? end : m_services.clock.today())};
 }
 

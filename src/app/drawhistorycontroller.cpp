@@ -2,7 +2,7 @@
 
 #include "app/drawhistorycontroller.h"
 #include "app/generatorcontroller.h"
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/links.h"
 #include "app/mainwindow.h"
 #include "app/printingcontroller.h"
@@ -15,23 +15,23 @@
 #include "common/textfile.h"
 #include "common/ui/controls.h"
 #include "draws/csvimport.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
 #include "draws/drawview.h"
 #include "draws/manualentry.h"
-#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawentrydialog.h"
 #include "draws/ui/drawstrip.h"
 #include "evaluation/historysearch.h"
 #include "generator/generatorrun.h"
 #include "generator/parameteranalysis.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "generator/repeatanalysis.h"
-#include "generator/ui/berechnungpage.h"
+#include "generator/ui/generatorpage.h"
 #include "generator/ui/numberpickerdialog.h"
 #include "i18n/languages.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "i18n/ui/localizer.h"
 #include "online/portalhandover.h"
 #include "platform/clock.h"
@@ -48,11 +48,11 @@
 #include "printing/ui/slippreviewwindow.h"
 #include "stats/statistictext.h"
 #include "stats/ui/barchart.h"
-#include "stats/ui/diagrammpage.h"
+#include "stats/ui/chartpage.h"
 #include "tips/tipfile.h"
 #include "tips/tipsheet.h"
 #include "tips/tiptext.h"
-#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 
 #include <QActionGroup>
@@ -87,7 +87,7 @@ using platform::ss;
 
 DrawHistoryController::DrawHistoryController(MainWindow& window) : Controller(window)
 {
-    DatenbankPage* history = m_pages.datenbankPage;
+    DrawHistoryPage* history = m_pages.drawHistoryPage;
     DrawStrip* strip = m_pages.drawStrip;
     // The shown draw's texts follow the model.
     connect(&m_state, &ProgramState::shownDrawChanged, this, [this, history, strip] {
@@ -95,17 +95,17 @@ DrawHistoryController::DrawHistoryController(MainWindow& window) : Controller(wi
         strip->setRowSumText(m_state.shownRowSumText());
         history->setShownDrawText(m_state.shownDrawText());
     });
-    connectGuarded(history, &DatenbankPage::showDrawRequested, [this] { showDrawAtPickerDate(); });
+    connectGuarded(history, &DrawHistoryPage::showDrawRequested, [this] { showDrawAtPickerDate(); });
     connectGuarded(strip, &DrawStrip::previousRequested, [this] { showPreviousDraw(); });
     connectGuarded(strip, &DrawStrip::nextRequested, [this] { showNextDraw(); });
     connectGuarded(strip, &DrawStrip::updateRequested, [this] { updateDraws(); });
-    connectGuarded(history, &DatenbankPage::updateRequested, [this] { updateDraws(); });
-    connect(history, &DatenbankPage::stopUpdateRequested, this, &DrawHistoryController::stopUpdate);
-    connectGuarded(history, &DatenbankPage::rebuildRequested, [this] { rebuildHistory(); });
-    connectGuarded(history, &DatenbankPage::enterDrawRequested, [this] { enterDraw(); });
-    connectGuarded(history, &DatenbankPage::deleteDrawRequested, [this] { deleteShownDraw(); });
-    connectGuarded(history, &DatenbankPage::importRequested, [this] { importDrawResults(); });
-    connectGuarded(history, &DatenbankPage::prizesRequested, [this] { fetchPrizes(); });
+    connectGuarded(history, &DrawHistoryPage::updateRequested, [this] { updateDraws(); });
+    connect(history, &DrawHistoryPage::stopUpdateRequested, this, &DrawHistoryController::stopUpdate);
+    connectGuarded(history, &DrawHistoryPage::rebuildRequested, [this] { rebuildHistory(); });
+    connectGuarded(history, &DrawHistoryPage::enterDrawRequested, [this] { enterDraw(); });
+    connectGuarded(history, &DrawHistoryPage::deleteDrawRequested, [this] { deleteShownDraw(); });
+    connectGuarded(history, &DrawHistoryPage::importRequested, [this] { importDrawResults(); });
+    connectGuarded(history, &DrawHistoryPage::prizesRequested, [this] { fetchPrizes(); });
 }
 
 DrawHistoryController::~DrawHistoryController() = default;
@@ -141,14 +141,14 @@ void DrawHistoryController::reportDamagedRecords()
         return;
     const auto damaged = file.readContents().damaged;
     if (!damaged.empty())
-        m_pages.statusPanel0->setText(QString::number(damaged.size()) + QLatin1Char(' ') +
+        m_pages.statusMessage->setText(QString::number(damaged.size()) + QLatin1Char(' ') +
                                       message(Msg::DamagedRecordsSkipped) + QLatin1Char(' ') +
                                       qs(positionListText(damaged)));
 }
 
 void DrawHistoryController::showSearchedDraw(const DrawRecord& record)
 {
-    m_state.setShownDraw(record.zahl(), record.date,
+    m_state.setShownDraw(record.values(), record.date,
                          qs(searchDrawText(record, m_services.localizer.weekdayNames(true))),
                          qs(rowSumText(record)));
 }
@@ -162,7 +162,7 @@ void DrawHistoryController::abort()
 
 void DrawHistoryController::showRecord(const DrawRecord& record, bool firstRecord)
 {
-    m_state.setShownDraw(record.zahl(), record.date,
+    m_state.setShownDraw(record.values(), record.date,
                          qs(drawText(record, firstRecord, m_services.localizer.weekdayNames())),
                          qs(rowSumText(record)));
 }
@@ -170,7 +170,7 @@ void DrawHistoryController::showRecord(const DrawRecord& record, bool firstRecor
 void DrawHistoryController::setPickerToShownDraw()
 {
     // The picker holds whole days; a date below its lowest one is ignored.
-    m_pages.datenbankPage->pickDateIfInRange(platform::toQDate(m_state.shownDrawDate()));
+    m_pages.drawHistoryPage->pickDateIfInRange(platform::toQDate(m_state.shownDrawDate()));
 }
 
 void DrawHistoryController::showDrawAtPickerDate()
@@ -182,7 +182,7 @@ void DrawHistoryController::showDrawAtPickerDate()
         return;
     }
     const DrawSnapshot records = file.read();
-    const double date = std::nearbyint(platform::toDayNumber(m_pages.datenbankPage->pickedDate()));
+    const double date = std::nearbyint(platform::toDayNumber(m_pages.drawHistoryPage->pickedDate()));
     const ViewResult result = showAtDate(records, date);
     m_state.setShownPosition(result.position);
     if (result.shown)
@@ -228,7 +228,7 @@ void DrawHistoryController::updateDraws(bool fromStart)
         }
         // Without an address there is nothing to ask; at start that is no error.
         if (fromStart) {
-            m_pages.statusPanel1->setText(message(Msg::NoUpdateSource));
+            m_pages.statusHint->setText(message(Msg::NoUpdateSource));
             return;
         }
         throw Error(message(Msg::NoUpdateSource).toStdString());
@@ -245,7 +245,7 @@ void DrawHistoryController::rebuildHistory()
 {
     if (m_window.longOperationRunning())
         return;
-    const QString date = m_pages.datenbankPage->pickedDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString date = m_pages.drawHistoryPage->pickedDate().toString(QStringLiteral("dd.MM.yyyy"));
     if (!m_services.dialogs.question(
             QString::fromUtf8("Ziehungsdaten löschen?"),
             QString::fromUtf8("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") + date +
@@ -284,7 +284,7 @@ std::unique_ptr<platform::HistoryLock> DrawHistoryController::lockForUpdate(bool
     } catch (const Error& e) {
         if (!fromStart)
             throw;
-        m_pages.statusPanel0->setText(QString::fromStdString(e.what()));
+        m_pages.statusMessage->setText(QString::fromStdString(e.what()));
         return nullptr;
     }
 }
@@ -307,7 +307,7 @@ void DrawHistoryController::startUpdateRun()
 void DrawHistoryController::showProgress(const QString& text)
 {
     m_progress = text;
-    m_pages.statusPanel0->setText(text);
+    m_pages.statusMessage->setText(text);
 }
 
 void DrawHistoryController::showReceivedDraw(const DrawRecord& record)
@@ -325,8 +325,8 @@ bool DrawHistoryController::updateStopRequested()
 void DrawHistoryController::endUpdateRun()
 {
     // A progress text does not outlive its update; a closing message stays.
-    if (!m_progress.isEmpty() && m_pages.statusPanel0->text() == m_progress)
-        m_pages.statusPanel0->clear();
+    if (!m_progress.isEmpty() && m_pages.statusMessage->text() == m_progress)
+        m_pages.statusMessage->clear();
     m_window.setLongOperation(LongOperation::None);
     m_window.closeIfRequested();
 }
@@ -344,18 +344,18 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
     UpdateCallbacks callbacks;
     callbacks.status = [this](const std::string& text) { showProgress(qs(text)); };
     callbacks.note = [this](const std::string& text) {
-        m_pages.statusPanel1->setText(QString::fromStdString(text));
+        m_pages.statusHint->setText(QString::fromStdString(text));
     };
     callbacks.drawReceived = [this](const DrawRecord& record) { showReceivedDraw(record); };
     callbacks.stopRequested = [this] { return updateStopRequested(); };
     callbacks.linesIgnored = [this](int date, int count) {
-        m_pages.statusPanel1->setText(QString::number(count) + QLatin1Char(' ') +
+        m_pages.statusHint->setText(QString::number(count) + QLatin1Char(' ') +
                                       message(Msg::AnswerLinesIgnored) + QLatin1Char(' ') +
                                       qs(displayDate(date)));
     };
 
     const DrawFile file(platform::ss(m_state.drawFilePath()));
-    const double picker = platform::toDayNumber(m_pages.datenbankPage->pickedDate());
+    const double picker = platform::toDayNumber(m_pages.drawHistoryPage->pickedDate());
     const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
     UpdateResult result;
     try {
@@ -369,7 +369,7 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
                 throw Error(std::string(e.what()) + "\n" + rebuildFilesText(files));
             }
             if (!result.backupPath.empty())
-                m_pages.statusPanel0->setText(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
+                m_pages.statusMessage->setText(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
                                               QFileInfo(qs(result.backupPath)).fileName());
         } else {
             result = runDrawUpdate(file, picker, today, fetch, callbacks);
@@ -379,7 +379,7 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
     }
     const QDate end = platform::toQDate(result.pickerDate);
     if (end.isValid())
-        m_pages.datenbankPage->setPickedDate(end);
+        m_pages.drawHistoryPage->setPickedDate(end);
     showDrawAtPickerDate();
 }
 
@@ -388,14 +388,14 @@ void DrawHistoryController::enterDraw()
     if (!m_window.dialogs().drawEntry)
         return;
     const DrawFile file(platform::ss(m_state.drawFilePath()));
-    const double picker = platform::toDayNumber(m_pages.datenbankPage->pickedDate());
+    const double picker = platform::toDayNumber(m_pages.drawHistoryPage->pickedDate());
     const ReferenceDraw reference = findReferenceDraw(file.read(), picker);
     DrawEntryDialog& dialog = *m_window.dialogs().drawEntry;
     dialog.setValues(entryValues(reference.record));
     const auto showReference = qScopeGuard([this, referenceDate = reference.record.date] {
         const QDate date = platform::toQDate(referenceDate);
         if (date.isValid())
-            m_pages.datenbankPage->setPickedDate(date);
+            m_pages.drawHistoryPage->setPickedDate(date);
         showDrawAtPickerDate();
     });
     if (dialog.exec() != QDialog::Accepted)
@@ -412,7 +412,7 @@ void DrawHistoryController::enterDraw()
             return;
     const auto lock = lockHistory();
     saveManualEntry(file, picker, dialog.values(), today);
-    m_pages.statusPanel0->setText(message(Msg::DrawStored).arg(enteredText));
+    m_pages.statusMessage->setText(message(Msg::DrawStored).arg(enteredText));
 }
 
 void DrawHistoryController::deleteShownDraw()

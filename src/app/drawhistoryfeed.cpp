@@ -1,18 +1,18 @@
 // The draw history's update, rebuild and prize tables from the operator's results feed.
 
 #include "app/drawhistorycontroller.h"
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/mainwindow.h"
 #include "app/programstate.h"
 #include "app/tipsheetcontroller.h"
 #include "common/error.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
 #include "draws/prizetable.h"
 #include "draws/resultsfeed.h"
-#include "draws/ui/datenbankpage.h"
-#include "i18n/messages.h"
+#include "draws/ui/drawhistorypage.h"
+#include "common/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/historylock.h"
@@ -46,7 +46,7 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
     const auto report = [this, fromStart](const std::string& text) {
         if (!fromStart)
             throw Error(text);
-        m_pages.statusPanel0->setText(qs(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        m_pages.statusMessage->setText(qs(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     };
     const QString feedAddress = m_pages.internetPage->resultsFeed().trimmed();
     const QString fileAddress = m_pages.internetPage->resultsFile().trimmed();
@@ -60,7 +60,7 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
     const platform::ProxySource proxy = [this] { return m_pages.internetPage->proxy(); };
     const DrawFile file(ss(m_state.drawFilePath()));
     const std::string prizeFile = ss(m_state.dataFolder()) + std::string(kPrizeFileName);
-    const double picker = platform::toDayNumber(m_pages.datenbankPage->pickedDate());
+    const double picker = platform::toDayNumber(m_pages.drawHistoryPage->pickedDate());
     const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
 
     FeedCallbacks callbacks;
@@ -77,7 +77,7 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
     QStringList notes;
     callbacks.note = [this, &notes](const std::string& text) {
         notes << qs(text);
-        m_pages.statusPanel1->setText(notes.join(QStringLiteral("; ")));
+        m_pages.statusHint->setText(notes.join(QStringLiteral("; ")));
     };
 
     FeedResult result;
@@ -94,23 +94,23 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
             result = runFeedUpdate(file, prizeFile, picker, today, fetch, callbacks, resultsFile);
             // Which route stored the draws, or that there was nothing new.
             if (result.fromResultsFile)
-                m_pages.statusPanel0->setText(message(Msg::DrawsFromResultsFile).arg(*result.fromResultsFile));
+                m_pages.statusMessage->setText(message(Msg::DrawsFromResultsFile).arg(*result.fromResultsFile));
             else if (result.appended > 0)
-                m_pages.statusPanel0->setText(message(Msg::DrawsFromFeed).arg(result.appended));
+                m_pages.statusMessage->setText(message(Msg::DrawsFromFeed).arg(result.appended));
             else if (!result.stopped)
-                m_pages.statusPanel0->setText(message(Msg::HistoryCurrent));
+                m_pages.statusMessage->setText(message(Msg::HistoryCurrent));
             break;
         }
         case FeedOperation::Rebuild:
             result = rebuildFromFeed(file, prizeFile, picker, today, fetch, ss(plannedBackupPath()), callbacks,
                                      &rebuildFiles);
             if (!result.backupPath.empty())
-                m_pages.statusPanel0->setText(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
+                m_pages.statusMessage->setText(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
                                               QFileInfo(qs(result.backupPath)).fileName());
             break;
         case FeedOperation::Prizes:
             result = fetchPrizeTables(file, prizeFile, static_cast<int>(picker), today, fetch, callbacks);
-            m_pages.statusPanel0->setText(message(Msg::PrizeTablesStored) + QLatin1Char(' ') +
+            m_pages.statusMessage->setText(message(Msg::PrizeTablesStored) + QLatin1Char(' ') +
                                           QString::number(result.prizeTables));
             break;
         }
@@ -125,7 +125,7 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
         *failure += "\n" + rebuildFilesText(rebuildFiles);
 
     if (!differing.isEmpty())
-        m_pages.statusPanel1->setText(message(Msg::FeedDrawDiffers) + QLatin1Char(' ') +
+        m_pages.statusHint->setText(message(Msg::FeedDrawDiffers) + QLatin1Char(' ') +
                                       differing.join(QStringLiteral(", ")));
     if (operation == FeedOperation::Prizes) {
         m_window.tipSheet().checkSheet(); // the rows' prizes at the shown draw
@@ -136,7 +136,7 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
                               ? (operation == FeedOperation::Update ? m_services.clock.today() : QDate())
                               : platform::toQDate(result.pickerDate);
         if (end.isValid())
-            m_pages.datenbankPage->setPickedDate(end);
+            m_pages.drawHistoryPage->setPickedDate(end);
         showDrawAtPickerDate();
     }
     if (failure)

@@ -2,7 +2,7 @@
 
 #include "app/drawhistorycontroller.h"
 #include "app/generatorcontroller.h"
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/links.h"
 #include "app/mainwindow.h"
 #include "app/printingcontroller.h"
@@ -15,23 +15,23 @@
 #include "common/textfile.h"
 #include "common/ui/controls.h"
 #include "draws/csvimport.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
 #include "draws/drawview.h"
 #include "draws/manualentry.h"
-#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawentrydialog.h"
 #include "draws/ui/drawstrip.h"
 #include "evaluation/historysearch.h"
 #include "generator/generatorrun.h"
 #include "generator/parameteranalysis.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "generator/repeatanalysis.h"
-#include "generator/ui/berechnungpage.h"
+#include "generator/ui/generatorpage.h"
 #include "generator/ui/numberpickerdialog.h"
 #include "i18n/languages.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "i18n/ui/localizer.h"
 #include "online/portalhandover.h"
 #include "platform/clock.h"
@@ -50,11 +50,11 @@
 #include "stats/fairnesstext.h"
 #include "stats/statistictext.h"
 #include "stats/ui/barchart.h"
-#include "stats/ui/diagrammpage.h"
+#include "stats/ui/chartpage.h"
 #include "tips/tipfile.h"
 #include "tips/tipsheet.h"
 #include "tips/tiptext.h"
-#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 
 #include <QActionGroup>
@@ -89,31 +89,31 @@ using platform::ss;
 
 GeneratorController::GeneratorController(MainWindow& window) : Controller(window)
 {
-    LottotippPage* tips = m_pages.lottotippPage;
-    DatenbankPage* history = m_pages.datenbankPage;
-    connectGuarded(tips, &LottotippPage::searchRequested, [this] { searchTipsInHistory(); });
-    connect(tips, &LottotippPage::generateRequested, this, &GeneratorController::toggleGeneration);
-    connectGuarded(tips, &LottotippPage::luckyNumberRequested, [this] { askLuckyNumber(); });
-    connectGuarded(history, &DatenbankPage::parameterAnalysisRequested, [this] { runParameterAnalysis(); });
-    connectGuarded(history, &DatenbankPage::repeatAnalysisRequested, [this] { runRepeatAnalysis(); });
-    connect(history, &DatenbankPage::stopAnalysisRequested, this, &GeneratorController::stopAnalysis);
+    TipSheetPage* tips = m_pages.tipSheetPage;
+    DrawHistoryPage* history = m_pages.drawHistoryPage;
+    connectGuarded(tips, &TipSheetPage::searchRequested, [this] { searchTipsInHistory(); });
+    connect(tips, &TipSheetPage::generateRequested, this, &GeneratorController::toggleGeneration);
+    connectGuarded(tips, &TipSheetPage::luckyNumberRequested, [this] { askLuckyNumber(); });
+    connectGuarded(history, &DrawHistoryPage::parameterAnalysisRequested, [this] { runParameterAnalysis(); });
+    connectGuarded(history, &DrawHistoryPage::repeatAnalysisRequested, [this] { runRepeatAnalysis(); });
+    connect(history, &DrawHistoryPage::stopAnalysisRequested, this, &GeneratorController::stopAnalysis);
 
     // Diagram buttons and labels on every page: which statistic, and whether the "Diagramm"
     // page comes to the front.
     const auto show = [this](StatisticKind kind, bool bringToFront) {
         guarded([&] { showStatistic(kind, bringToFront); });
     };
-    connect(m_pages.diagrammPage, &DiagrammPage::statisticRequested, this, show);
-    connect(history, &DatenbankPage::statisticRequested, this, show);
-    connect(tips, &LottotippPage::statisticRequested, this, show);
-    connect(m_pages.berechnungPage, &BerechnungPage::statisticRequested, this, show);
+    connect(m_pages.chartPage, &ChartPage::statisticRequested, this, show);
+    connect(history, &DrawHistoryPage::statisticRequested, this, show);
+    connect(tips, &TipSheetPage::statisticRequested, this, show);
+    connect(m_pages.generatorPage, &GeneratorPage::statisticRequested, this, show);
 }
 
 void GeneratorController::abort()
 {
     m_stopRequested = true;
     m_analysisStop = true;
-    m_pages.lottotippPage->setGenerateCaption(QString());
+    m_pages.tipSheetPage->setGenerateCaption(QString());
 }
 
 void GeneratorController::refreshStatistic()
@@ -145,8 +145,8 @@ void GeneratorController::showOnDiagram(const Statistic& statistic, const DrawSn
         verdict = QString::fromStdString(verdictSentence(fairness, lookup));
     }
     const QString title = QString::fromStdString(axisTitle(statistic, lookup));
-    m_pages.diagrammPage->setVerdictHint(message(Msg::FairnessBandLegend));
-    m_pages.diagrammPage->showStatistic(statistic, title, valueAxisTitle(statistic.kind), band, verdict);
+    m_pages.chartPage->setVerdictHint(message(Msg::FairnessBandLegend));
+    m_pages.chartPage->showStatistic(statistic, title, valueAxisTitle(statistic.kind), band, verdict);
 }
 
 Statistic GeneratorController::showStatistic(StatisticKind kind, bool bringToFront)
@@ -166,20 +166,20 @@ Statistic GeneratorController::showStatistic(StatisticKind kind, bool bringToFro
         showOnDiagram(statistic, records, window, switches);
     }
     if (bringToFront)
-        m_pages.PageControl1->setCurrentWidget(m_pages.diagrammPage);
+        m_pages.PageControl1->setCurrentWidget(m_pages.chartPage);
     return statistic;
 }
 
 GeneratorParams GeneratorController::generatorParams() const
 {
-    GeneratorParams params = m_pages.berechnungPage->params(GeneratorParams{});
-    params.tipCount = m_pages.lottotippPage->tipCount();
+    GeneratorParams params = m_pages.generatorPage->params(GeneratorParams{});
+    params.tipCount = m_pages.tipSheetPage->tipCount();
     return params;
 }
 
 void GeneratorController::toggleGeneration()
 {
-    LottotippPage& page = *m_pages.lottotippPage;
+    TipSheetPage& page = *m_pages.tipSheetPage;
     if (m_window.longOperationRunning()) {
         // The command while a run is going on asks it to stop.
         if (page.generateCaption() == message(Msg::StopCaption)) {
@@ -199,8 +199,8 @@ void GeneratorController::toggleGeneration()
     const auto showSheetPage = [&] {
         if (!pageShown) {
             pageShown = true;
-            m_pages.statusPanel1->setText(message(Msg::TipsBeingComputed));
-            m_pages.PageControl1->setCurrentWidget(m_pages.lottotippPage);
+            m_pages.statusHint->setText(message(Msg::TipsBeingComputed));
+            m_pages.PageControl1->setCurrentWidget(m_pages.tipSheetPage);
         }
     };
     const auto finish = qScopeGuard([&] {
@@ -232,7 +232,7 @@ void GeneratorController::toggleGeneration()
         };
         callbacks.candidateDrawn = [&](const CandidateReport& report) {
             showSheetPage();
-            m_pages.statusPanel1->setText(QString::fromStdString(candidateHintText(
+            m_pages.statusHint->setText(QString::fromStdString(candidateHintText(
                 report.row, report.numbers, report.rowSum, message(Msg::Tip).toStdString())));
         };
         callbacks.rowHandled = [&](int row, const GeneratedRow& result) {
@@ -247,8 +247,8 @@ void GeneratorController::toggleGeneration()
             m_pages.sheet->repaint();
         };
         callbacks.parametersChanged = [&](const GeneratorParams& changed) {
-            m_pages.berechnungPage->showParams(changed);
-            m_pages.lottotippPage->setTipCount(changed.tipCount);
+            m_pages.generatorPage->showParams(changed);
+            m_pages.tipSheetPage->setTipCount(changed.tipCount);
         };
         callbacks.poolStep = [&](const PoolStepReport& report) {
             static const std::map<PoolStep, std::size_t> statisticMessage = {
@@ -257,24 +257,24 @@ void GeneratorController::toggleGeneration()
                 {PoolStep::Quadruples, Msg::PoolQuadruples}, {PoolStep::RareQuadruples, Msg::PoolQuadruples},
                 {PoolStep::Frequent, Msg::FrequencyTitle},   {PoolStep::Rare, Msg::FrequencyTitle},
                 {PoolStep::Overdue, Msg::PoolOverdue},       {PoolStep::Neighbours, Msg::PoolNeighbours}};
-            m_pages.statusPanel1->setText(message(Msg::NumberPool) + QLatin1Char(' ') +
+            m_pages.statusHint->setText(message(Msg::NumberPool) + QLatin1Char(' ') +
                                           message(statisticMessage.at(report.step)));
             if (report.statistic && report.statisticRun) {
                 showOnDiagram(*report.statistic, records, runWindow, weekdaySwitches());
                 if (report.statistic->kind != StatisticKind::Quadruples)
-                    m_pages.PageControl1->setCurrentWidget(m_pages.diagrammPage);
-                m_pages.diagrammPage->repaint();
+                    m_pages.PageControl1->setCurrentWidget(m_pages.chartPage);
+                m_pages.chartPage->repaint();
             }
             const std::string limits = poolStepHintText(report);
             if (!limits.empty())
-                m_pages.statusPanel1->setText(QString::fromStdString(limits));
+                m_pages.statusHint->setText(QString::fromStdString(limits));
         };
         callbacks.listWindow = [&](const NumberPool& pool) {
             ListWindowAnswer answer;
             if (!m_window.dialogs().numberPicker)
                 return answer;
             // The list concerns the sheet being computed: it opens over the "Lottotipp" page.
-            m_pages.PageControl1->setCurrentWidget(m_pages.lottotippPage);
+            m_pages.PageControl1->setCurrentWidget(m_pages.tipSheetPage);
             m_window.dialogs().numberPicker->setWeights(poolWeights(pool));
             m_window.dialogs().numberPicker->computeButton()->show();
             m_window.dialogs().numberPicker->randomButton()->hide();
@@ -296,10 +296,10 @@ void GeneratorController::toggleGeneration()
         } catch (const PoolTooSmall&) {
             throw Error(message(Msg::PoolTooSmall).toStdString());
         }
-        m_pages.berechnungPage->showParams(result.params);
+        m_pages.generatorPage->showParams(result.params);
         if (result.cancelled)
             return;
-        m_pages.statusPanel1->setText(
+        m_pages.statusHint->setText(
             message(result.budgetExhausted ? Msg::NotAllTipsComputed : Msg::ComputationDone));
         m_state.setCheckEnabled(true);
         m_window.drawHistory()
@@ -316,7 +316,7 @@ void GeneratorController::askLuckyNumber()
     const auto number = answer ? parseInt(answer->trimmed().toStdString()) : std::nullopt;
     if (number) {
         programRandom().setSeed(*number);
-        m_pages.statusPanel1->setText(message(Msg::LuckyNumberSet) + QLatin1Char(' ') +
+        m_pages.statusHint->setText(message(Msg::LuckyNumberSet) + QLatin1Char(' ') +
                                       QString::number(*number));
     } else {
         programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
@@ -353,7 +353,7 @@ void GeneratorController::searchTipsInHistory()
                    });
     showSearchState(draws, result.state);
     if (result.questions == 0)
-        m_pages.statusPanel0->setText(message(Msg::SearchFoundNothing) + QLatin1Char(' ') +
+        m_pages.statusMessage->setText(message(Msg::SearchFoundNothing) + QLatin1Char(' ') +
                                       QString::number(minimum));
 }
 
@@ -376,7 +376,7 @@ void GeneratorController::runParameterAnalysis()
     if (m_window.longOperationRunning())
         return;
     m_window.drawHistory().showDrawAtPickerDate();
-    const double start = platform::toDayNumber(m_pages.datenbankPage->pickedDate());
+    const double start = platform::toDayNumber(m_pages.drawHistoryPage->pickedDate());
     const auto answer = m_services.dialogs.inputText(
         message(Msg::LuckyNumber) + QStringLiteral(" (1-99999999)?"), message(Msg::LuckyNumberQuestion),
         qs(luckyNumberPreset(programRandom().seed())));
@@ -386,16 +386,16 @@ void GeneratorController::runParameterAnalysis()
         return;
     }
     programRandom().setSeed(static_cast<std::int64_t>(*lucky));
-    m_pages.statusPanel1->setText(
+    m_pages.statusHint->setText(
         qs(luckyNumberHint(message(Msg::LuckyNumberQuestion).toStdString(), *lucky)));
 
     const DrawSnapshot draws = DrawFile(platform::ss(m_state.drawFilePath())).read();
     ParameterAnalysisSetup setup;
     setup.params = generatorParams();
     setup.params.showList = false; // no list window during the analysis
-    setup.recomputeAfterWinOnly = m_pages.datenbankPage->recomputeOnlyAfterWin();
+    setup.recomputeAfterWinOnly = m_pages.drawHistoryPage->recomputeOnlyAfterWin();
     setup.startDate = start;
-    setup.windowStart = platform::toDayNumber(m_pages.diagrammPage->statisticsStart());
+    setup.windowStart = platform::toDayNumber(m_pages.chartPage->statisticsStart());
     setup.switches = weekdaySwitches();
     setup.sheet = sheetInput(m_pages.sheet->texts(), m_pages.sheet->locks());
     setup.luckyNumber = *lucky;
@@ -404,7 +404,7 @@ void GeneratorController::runParameterAnalysis()
     const double latest = draws.empty() ? start : draws.back().date;
     ParameterAnalysisCallbacks callbacks;
     callbacks.step = [&](const ParameterAnalysisStep& step, const ParameterAnalysis&) {
-        m_pages.statusPanel0->setText(QString::fromStdString(displayDate(step.date)));
+        m_pages.statusMessage->setText(QString::fromStdString(displayDate(step.date)));
         if (latest > start)
             m_pages.progress->setValue(
                 static_cast<int>(100 * std::clamp((step.date - start) / (latest - start), 0.0, 1.0)));
@@ -426,11 +426,11 @@ void GeneratorController::runParameterAnalysis()
     m_pages.sheet->setTexts(result.sheet);
     const QDate picker = platform::toQDate(result.picker);
     if (picker.isValid())
-        m_pages.datenbankPage->setPickedDate(picker);
+        m_pages.drawHistoryPage->setPickedDate(picker);
     m_window.drawHistory().showDrawAtPickerDate();
     if (result.stopped) {
         // No report of a walk that did not end; the sheet and the date are where it stopped.
-        m_pages.statusPanel0->setText(message(Msg::AnalysisStopped) + QLatin1Char(' ') +
+        m_pages.statusMessage->setText(message(Msg::AnalysisStopped) + QLatin1Char(' ') +
                                       QString::number(result.steps));
         return;
     }
@@ -446,7 +446,7 @@ void GeneratorController::runRepeatAnalysis()
     if (m_window.longOperationRunning())
         return;
     m_window.drawHistory().showDrawAtPickerDate();
-    m_pages.PageControl1->setCurrentWidget(m_pages.lottotippPage);
+    m_pages.PageControl1->setCurrentWidget(m_pages.tipSheetPage);
     const auto answer =
         m_services.dialogs.inputText(message(Msg::SearchTitle), message(Msg::RepeatThresholdQuestion),
                                      QString::number(kDefaultRepeatThreshold));
@@ -454,8 +454,8 @@ void GeneratorController::runRepeatAnalysis()
 
     const DrawSnapshot draws = DrawFile(platform::ss(m_state.drawFilePath())).read();
     RepeatAnalysisSetup setup;
-    setup.startDate = platform::toDayNumber(m_pages.datenbankPage->pickedDate());
-    setup.windowStart = platform::toDayNumber(m_pages.diagrammPage->statisticsStart());
+    setup.startDate = platform::toDayNumber(m_pages.drawHistoryPage->pickedDate());
+    setup.windowStart = platform::toDayNumber(m_pages.chartPage->statisticsStart());
     setup.switches = weekdaySwitches();
     setup.threshold = threshold;
     setup.sheet = m_pages.sheet->texts();
@@ -480,8 +480,8 @@ void GeneratorController::runRepeatAnalysis()
                                   message(Msg::SearchOnQuestion).toStdString())));
     };
     callbacks.round = [&](const RepeatRound& round) {
-        m_pages.statusPanel0->setText(QString::fromStdString(displayDate(round.latestDate)));
-        m_pages.statusPanel1->setText(QString::fromStdString(displayDate(round.shownDate)));
+        m_pages.statusMessage->setText(QString::fromStdString(displayDate(round.latestDate)));
+        m_pages.statusHint->setText(QString::fromStdString(displayDate(round.shownDate)));
         if (latest > setup.startDate)
             m_pages.progress->setValue(static_cast<int>(
                 100 *
@@ -496,10 +496,10 @@ void GeneratorController::runRepeatAnalysis()
     m_pages.sheet->setTexts(result.sheet);
     const QDate picker = platform::toQDate(result.picker);
     if (picker.isValid())
-        m_pages.datenbankPage->setPickedDate(picker);
+        m_pages.drawHistoryPage->setPickedDate(picker);
     m_window.drawHistory().showDrawAtPickerDate();
     if (result.stopped)
-        m_pages.statusPanel0->setText(message(Msg::AnalysisStopped) + QLatin1Char(' ') +
+        m_pages.statusMessage->setText(message(Msg::AnalysisStopped) + QLatin1Char(' ') +
                                       QString::number(result.rounds));
     if (result.aborted || result.stopped)
         return;

@@ -3,7 +3,7 @@
 #include "app/balancecontroller.h"
 #include "app/drawhistorycontroller.h"
 #include "app/generatorcontroller.h"
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/links.h"
 #include "app/oddscontroller.h"
 #include "app/printingcontroller.h"
@@ -16,12 +16,12 @@
 #include "common/ui/controls.h"
 #include "common/ui/statuslabel.h"
 #include "draws/drawfile.h"
-#include "draws/ui/datenbankpage.h"
-#include "generator/randomsource.h"
-#include "generator/ui/berechnungpage.h"
+#include "draws/ui/drawhistorypage.h"
+#include "common/randomsource.h"
+#include "generator/ui/generatorpage.h"
 #include "i18n/languages.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -30,8 +30,8 @@
 #include "platform/userdialogs.h"
 #include "printing/ui/printsettingsdialog.h"
 #include "printing/ui/slippositioningdialog.h"
-#include "stats/ui/diagrammpage.h"
-#include "tips/ui/lottotipppage.h"
+#include "stats/ui/chartpage.h"
+#include "tips/ui/tipsheetpage.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -70,19 +70,19 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
 
     m_pages.PageControl1 = new QTabWidget(this);
     m_pages.PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    m_pages.lottotippPage = new LottotippPage(m_pages.PageControl1);
-    m_pages.berechnungPage = new BerechnungPage(m_pages.PageControl1);
-    m_pages.diagrammPage = new DiagrammPage(m_pages.PageControl1);
-    m_pages.datenbankPage = new DatenbankPage(m_pages.PageControl1);
+    m_pages.tipSheetPage = new TipSheetPage(m_pages.PageControl1);
+    m_pages.generatorPage = new GeneratorPage(m_pages.PageControl1);
+    m_pages.chartPage = new ChartPage(m_pages.PageControl1);
+    m_pages.drawHistoryPage = new DrawHistoryPage(m_pages.PageControl1);
     m_pages.internetPage = new InternetPage(m_pages.PageControl1);
-    m_pages.PageControl1->addTab(m_pages.lottotippPage, QStringLiteral("Lottotipp"));
-    m_pages.PageControl1->addTab(m_pages.berechnungPage, QStringLiteral("Berechnung"));
-    m_pages.PageControl1->addTab(m_pages.diagrammPage, QStringLiteral("Diagramm"));
-    m_pages.PageControl1->addTab(m_pages.datenbankPage, QStringLiteral("Datenbank"));
+    m_pages.PageControl1->addTab(m_pages.tipSheetPage, QStringLiteral("Lottotipp"));
+    m_pages.PageControl1->addTab(m_pages.generatorPage, QStringLiteral("Berechnung"));
+    m_pages.PageControl1->addTab(m_pages.chartPage, QStringLiteral("Diagramm"));
+    m_pages.PageControl1->addTab(m_pages.drawHistoryPage, QStringLiteral("Datenbank"));
     m_pages.PageControl1->addTab(m_pages.internetPage, QStringLiteral("Internet-Optionen"));
     setCentralWidget(m_pages.PageControl1);
-    m_pages.drawStrip = m_pages.lottotippPage->drawStrip();
-    m_pages.sheet = m_pages.lottotippPage->sheet();
+    m_pages.drawStrip = m_pages.tipSheetPage->drawStrip();
+    m_pages.sheet = m_pages.tipSheetPage->sheet();
 
     buildMenu();
     buildStatusBar();
@@ -97,8 +97,8 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
 
     // Controls start at the settings' first-start defaults.
     const auto defaults = defaultSettings();
-    m_pages.diagrammPage->setStatisticsStart(platform::toQDate(settingDate(defaults, "DateTimePicker2")));
-    m_pages.datenbankPage->setPickedDate(m_services.clock.today());
+    m_pages.chartPage->setStatisticsStart(platform::toQDate(settingDate(defaults, "DateTimePicker2")));
+    m_pages.drawHistoryPage->setPickedDate(m_services.clock.today());
 
     resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
     // The window shrinks back to about its designed size whatever the pages' content asks for
@@ -163,17 +163,17 @@ void MainWindow::buildMenu()
 
 void MainWindow::buildStatusBar()
 {
-    m_pages.statusPanel0 = new ui::StatusLabel(this);
-    m_pages.statusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-    m_pages.statusPanel0->setMinimumWidth(150);
-    m_pages.statusPanel1 = new ui::StatusLabel(this);
-    m_pages.statusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    m_pages.statusPanel1->setMinimumWidth(50);
-    ui::markAsData(m_pages.statusPanel0);
-    ui::markAsData(m_pages.statusPanel1);
+    m_pages.statusMessage = new ui::StatusLabel(this);
+    m_pages.statusMessage->setObjectName(QStringLiteral("StatusPanel0"));
+    m_pages.statusMessage->setMinimumWidth(150);
+    m_pages.statusHint = new ui::StatusLabel(this);
+    m_pages.statusHint->setObjectName(QStringLiteral("StatusPanel1"));
+    m_pages.statusHint->setMinimumWidth(50);
+    ui::markAsData(m_pages.statusMessage);
+    ui::markAsData(m_pages.statusHint);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar()->addWidget(m_pages.statusPanel0);
-    statusBar()->addWidget(m_pages.statusPanel1, 1);
+    statusBar()->addWidget(m_pages.statusMessage);
+    statusBar()->addWidget(m_pages.statusHint, 1);
     m_pages.progress = new QProgressBar(this);
     m_pages.progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_pages.progress->setMaximumWidth(160);
@@ -277,7 +277,7 @@ void MainWindow::runStartSequence()
             m_state->setDrawFileName(QStringLiteral("primitiva.dat"));
             programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
         },
-        [this] { m_pages.datenbankPage->setPickedDate(m_services.clock.today()); },
+        [this] { m_pages.drawHistoryPage->setPickedDate(m_services.clock.today()); },
         [this] {
             m_drawHistory->importShippedHistory();
             m_drawHistory->showDrawAtPickerDate();
@@ -308,10 +308,10 @@ void MainWindow::runStartSequence()
 void MainWindow::setLongOperation(LongOperation running)
 {
     m_longOperation = running != LongOperation::None;
-    m_pages.lottotippPage->setLongOperation(running);
-    m_pages.berechnungPage->setLongOperation(running);
-    m_pages.diagrammPage->setLongOperation(running);
-    m_pages.datenbankPage->setLongOperation(running);
+    m_pages.tipSheetPage->setLongOperation(running);
+    m_pages.generatorPage->setLongOperation(running);
+    m_pages.chartPage->setLongOperation(running);
+    m_pages.drawHistoryPage->setLongOperation(running);
     m_pages.internetPage->setLongOperation(running);
     m_update->setEnabled(!m_longOperation);
     m_generate->setEnabled(!m_longOperation || running == LongOperation::Generation);
@@ -361,7 +361,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         // A hint goes to the status bar; the status texts' own tooltips stay where they are.
         if (widget && widget->window() == this && !widget->toolTip().isEmpty() &&
             !qobject_cast<ui::StatusLabel*>(widget))
-            m_pages.statusPanel1->setText(widget->toolTip());
+            m_pages.statusHint->setText(widget->toolTip());
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -431,9 +431,9 @@ void MainWindow::applySettings(const SettingMap& values)
 {
     m_settingValues = values;
     // Stored values come in any order; the parameter ranges are held in order afterwards.
-    m_pages.berechnungPage->setRangesCoupled(false);
+    m_pages.generatorPage->setRangesCoupled(false);
     ui::applyBoundSettings(m_pages.PageControl1, values);
-    m_pages.berechnungPage->setRangesCoupled(true);
+    m_pages.generatorPage->setRangesCoupled(true);
     m_state->setLanguageIndex(settingInt(values, "Sprache"));
     m_state->setSlipNumber(QString::fromStdString(settingString(values, "Losnummer")));
     if (m_dialogs.slipPositioning)

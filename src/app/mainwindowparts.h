@@ -19,14 +19,14 @@ class UserDialogs;
 } // namespace platform
 
 class BalanceWindow;
-class BerechnungPage;
-class DatenbankPage;
-class DiagrammPage;
+class GeneratorPage;
+class DrawHistoryPage;
+class ChartPage;
 class DrawEntryDialog;
 class DrawStrip;
 class InternetPage;
 class Localizer;
-class LottotippPage;
+class TipSheetPage;
 class NumberPickerDialog;
 class PrintSettingsDialog;
 class SettingsStore;
@@ -65,15 +65,15 @@ void connectGuarded(platform::UserDialogs& dialogs, Sender* sender, Signal signa
 // controllers.
 struct MainWindowPages {
     QTabWidget* PageControl1 = nullptr;
-    LottotippPage* lottotippPage = nullptr;
-    BerechnungPage* berechnungPage = nullptr;
-    DiagrammPage* diagrammPage = nullptr;
-    DatenbankPage* datenbankPage = nullptr;
+    TipSheetPage* tipSheetPage = nullptr;
+    GeneratorPage* generatorPage = nullptr;
+    ChartPage* chartPage = nullptr;
+    DrawHistoryPage* drawHistoryPage = nullptr;
     InternetPage* internetPage = nullptr;
     DrawStrip* drawStrip = nullptr;  // on the "Lottotipp" page
     TipSheetWidget* sheet = nullptr; // on the "Lottotipp" page
-    QLabel* statusPanel0 = nullptr;
-    QLabel* statusPanel1 = nullptr;
+    QLabel* statusMessage = nullptr;
+    QLabel* statusHint = nullptr;
     QProgressBar* progress = nullptr; // the progress of an analysis, in the status bar
 };
 

@@ -3,8 +3,8 @@
 #include "app/mainwindow.h"
 #include "app/programstate.h"
 #include "app/tipsheetcontroller.h"
-#include "i18n/messages.h"
-#include "tips/ui/lottotipppage.h"
+#include "common/messages.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -65,9 +65,9 @@ void OddsController::updateTexts()
     if (!m_odds)
         return;
     if (m_odds->bets == 0 || !m_odds->any)
-        m_pages.lottotippPage->setOddsText(message(Msg::SheetHasNoBets));
+        m_pages.tipSheetPage->setOddsText(message(Msg::SheetHasNoBets));
     else
-        m_pages.lottotippPage->setOddsText(
+        m_pages.tipSheetPage->setOddsText(
             message(Msg::SheetOdds).arg(QString::fromStdString(oneInFigure(*m_odds->any))));
 }
 

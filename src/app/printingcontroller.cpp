@@ -2,7 +2,7 @@
 
 #include "app/drawhistorycontroller.h"
 #include "app/generatorcontroller.h"
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/links.h"
 #include "app/mainwindow.h"
 #include "app/printingcontroller.h"
@@ -15,23 +15,23 @@
 #include "common/textfile.h"
 #include "common/ui/controls.h"
 #include "draws/csvimport.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
 #include "draws/drawview.h"
 #include "draws/manualentry.h"
-#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawentrydialog.h"
 #include "draws/ui/drawstrip.h"
 #include "evaluation/historysearch.h"
 #include "generator/generatorrun.h"
 #include "generator/parameteranalysis.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "generator/repeatanalysis.h"
-#include "generator/ui/berechnungpage.h"
+#include "generator/ui/generatorpage.h"
 #include "generator/ui/numberpickerdialog.h"
 #include "i18n/languages.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "i18n/ui/localizer.h"
 #include "online/portalhandover.h"
 #include "platform/clock.h"
@@ -48,11 +48,11 @@
 #include "printing/ui/slippreviewwindow.h"
 #include "stats/statistictext.h"
 #include "stats/ui/barchart.h"
-#include "stats/ui/diagrammpage.h"
+#include "stats/ui/chartpage.h"
 #include "tips/tipfile.h"
 #include "tips/tipsheet.h"
 #include "tips/tiptext.h"
-#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 
 #include <QActionGroup>
@@ -87,7 +87,7 @@ using platform::ss;
 
 PrintingController::PrintingController(MainWindow& window) : Controller(window)
 {
-    connectGuarded(m_pages.lottotippPage, &LottotippPage::printRequested, [this] { printSlip(); });
+    connectGuarded(m_pages.tipSheetPage, &TipSheetPage::printRequested, [this] { printSlip(); });
 }
 
 PrintingController::~PrintingController() = default;
@@ -116,7 +116,7 @@ bool PrintingController::printSlip()
     m_window.keepSettings(result.settings);
     m_state.setSlipNumber(QString::fromStdString(settingString(result.settings, "Losnummer")));
     m_window.tipSheet().updateSlipNumberCaption();
-    m_pages.PageControl1->setCurrentWidget(m_pages.lottotippPage);
+    m_pages.PageControl1->setCurrentWidget(m_pages.tipSheetPage);
     if (result.end == PrintJobEnd::HandOver)
         guarded([this] { handOverToPortal(); });
     return result.end != PrintJobEnd::Failed;
@@ -131,7 +131,7 @@ void PrintingController::handOverToPortal()
         m_http = std::make_unique<platform::HttpClient>();
     m_http->setProxy(m_pages.internetPage->proxy().host, m_pages.internetPage->proxy().port);
     const platform::HttpReply reply =
-        m_http->get(platform::requestAddress(base, gatewayRequestPath(m_pages.lottotippPage->tipCount())));
+        m_http->get(platform::requestAddress(base, gatewayRequestPath(m_pages.tipSheetPage->tipCount())));
     const HandOver step =
         handOver({reply.statusCode, reply.reasonPhrase.toStdString(), reply.body.toStdString()},
                  m_pages.sheet->texts(), settingBool(m_window.collectSettings(), "Browser"));
@@ -155,7 +155,7 @@ void PrintingController::handOverToPortal()
         break;
     case HandOver::Step::OpenPortal:
         openForUser(m_services, QUrl(qs(step.address), QUrl::StrictMode));
-        m_pages.statusPanel1->setText(
+        m_pages.statusHint->setText(
             QString::fromUtf8(kLinkPageHint.data(), static_cast<int>(kLinkPageHint.size())));
         break;
     }

@@ -2,7 +2,7 @@
 
 #include "draws/ui/drawentrydialog.h"
 #include "evaluation/ui/balancewindow.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "generator/ui/numberpickerdialog.h"
 #include "generator/ui/wheeldialog.h"
 #include "i18n/ui/localizer.h"

@@ -2,7 +2,7 @@
 
 #include "app/drawhistorycontroller.h"
 #include "app/generatorcontroller.h"
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/links.h"
 #include "app/mainwindow.h"
 #include "app/printingcontroller.h"
@@ -15,24 +15,24 @@
 #include "common/textfile.h"
 #include "common/ui/controls.h"
 #include "draws/csvimport.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
 #include "draws/drawview.h"
 #include "draws/manualentry.h"
-#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawentrydialog.h"
 #include "draws/ui/drawstrip.h"
 #include "evaluation/balance.h"
 #include "evaluation/historysearch.h"
 #include "generator/generatorrun.h"
 #include "generator/parameteranalysis.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "generator/repeatanalysis.h"
-#include "generator/ui/berechnungpage.h"
+#include "generator/ui/generatorpage.h"
 #include "generator/ui/numberpickerdialog.h"
 #include "i18n/languages.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "i18n/ui/localizer.h"
 #include "online/portalhandover.h"
 #include "platform/clock.h"
@@ -49,11 +49,11 @@
 #include "printing/ui/slippreviewwindow.h"
 #include "stats/statistictext.h"
 #include "stats/ui/barchart.h"
-#include "stats/ui/diagrammpage.h"
+#include "stats/ui/chartpage.h"
 #include "tips/tipfile.h"
 #include "tips/tipsheet.h"
 #include "tips/tiptext.h"
-#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 
 #include <QActionGroup>
@@ -95,7 +95,7 @@ constexpr char kHitSound[] = "yippee.wav";
 
 TipSheetController::TipSheetController(MainWindow& window) : Controller(window)
 {
-    LottotippPage* page = m_pages.lottotippPage;
+    TipSheetPage* page = m_pages.tipSheetPage;
     connect(m_pages.drawStrip, &DrawStrip::slipNumberRequested, this, &TipSheetController::askSlipNumber);
     connectGuarded(m_pages.sheet, &TipSheetWidget::fieldLeft, [this] {
         if (m_state.checkEnabled())
@@ -103,10 +103,10 @@ TipSheetController::TipSheetController(MainWindow& window) : Controller(window)
     });
     connect(m_pages.sheet, &TipSheetWidget::editRow, this,
             [this](int row) { guarded([this, row] { editTipRow(row); }); });
-    connectGuarded(page, &LottotippPage::clearRequested, [this] { askAndClearSheet(); });
-    connectGuarded(page, &LottotippPage::saveRequested, [this] { saveSheet(); });
-    connectGuarded(page, &LottotippPage::openRequested, [this] { openSheet(); });
-    connectGuarded(page, &LottotippPage::tipTextRequested, [this] { showTipText(); });
+    connectGuarded(page, &TipSheetPage::clearRequested, [this] { askAndClearSheet(); });
+    connectGuarded(page, &TipSheetPage::saveRequested, [this] { saveSheet(); });
+    connectGuarded(page, &TipSheetPage::openRequested, [this] { openSheet(); });
+    connectGuarded(page, &TipSheetPage::tipTextRequested, [this] { showTipText(); });
 }
 
 int TipSheetController::checkSheet()
@@ -236,7 +236,7 @@ void TipSheetController::editTipRow(int row)
 void TipSheetController::saveSheet()
 {
     const QString proposal =
-        QString::fromStdString(proposedTipFileName(platform::toDayNumber(m_pages.datenbankPage->pickedDate()),
+        QString::fromStdString(proposedTipFileName(platform::toDayNumber(m_pages.drawHistoryPage->pickedDate()),
                                                    platform::toDayNumber(m_services.clock.today())));
     const auto path = m_services.dialogs.saveFileName(
         m_state.dataFolder() + proposal, QStringLiteral("Tippdatei (*.kzt)"), QStringLiteral("kzt"));

@@ -3,13 +3,13 @@
 #include "app/mainwindow.h"
 #include "app/tipsheetcontroller.h"
 #include "common/error.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "generator/ui/wheeldialog.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
-#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 
 #include <QLocale>
@@ -41,7 +41,7 @@ WheelController::WheelController(MainWindow& window)
     : Controller(window), m_watcher(new QFutureWatcher<WheelOutcome>(this))
 {
     connect(m_watcher, &QFutureWatcher<WheelOutcome>::finished, this, &WheelController::searchFinished);
-    connectGuarded(m_pages.lottotippPage, &LottotippPage::wheelRequested, [this] { showWheelDialog(); });
+    connectGuarded(m_pages.tipSheetPage, &TipSheetPage::wheelRequested, [this] { showWheelDialog(); });
 }
 
 WheelController::~WheelController()

@@ -1,10 +1,10 @@
 // Pieces the commands share.
 
 #include "cli/context.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawfile.h"
 #include "i18n/languages.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "platform/historylock.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"

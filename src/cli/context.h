@@ -5,7 +5,7 @@
 #include "draws/drawfile.h"
 #include "draws/drawrecord.h"
 #include "draws/drawview.h"
-#include "i18n/messagetable.h"
+#include "common/messagetable.h"
 #include "platform/historylock.h"
 #include "tips/tipsheet.h"
 

@@ -3,7 +3,7 @@
 #include "cli/context.h"
 #include "common/text.h"
 #include "draws/csvimport.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
 #include "i18n/languages.h"

@@ -3,11 +3,11 @@
 
 #include "cli/context.h"
 #include "common/text.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/prizetable.h"
 #include "evaluation/balance.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -3,7 +3,7 @@
 #include "cli/context.h"
 #include "common/settingdefs.h"
 #include "common/text.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
 #include "platform/qtconvert.h"
@@ -26,7 +26,7 @@ int cmdCheck(Context& context, const Arguments& args)
     TipSheet sheet = loadSheet(context, sheetFile);
     const ShownDraw shown = showDrawAtEndDate(context);
     // With nothing shown the check runs against an empty draw, as the window's does at start.
-    const DrawValues drawn = shown.view.shown ? shown.record().zahl() : DrawValues{};
+    const DrawValues drawn = shown.view.shown ? shown.record().values() : DrawValues{};
     const SheetCheck check = checkSheet(sheet, drawn, settingString(context.settings, "Losnummer"), true);
 
     if (!context.json) {

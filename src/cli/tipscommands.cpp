@@ -6,9 +6,9 @@
 #include "draws/drawfile.h"
 #include "generator/generatorparams.h"
 #include "generator/generatorrun.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "generator/weightlist.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "tips/hitcheck.h"
 #include "tips/tipfile.h"
 

@@ -3,8 +3,8 @@
 #include "cli/context.h"
 #include "common/text.h"
 #include "generator/wheel.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 #include "tips/tipfile.h"
 
 #include <charconv>

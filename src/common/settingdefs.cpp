@@ -2,7 +2,7 @@
 
 #include "common/error.h"
 #include "common/text.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 
 #include <algorithm>
 

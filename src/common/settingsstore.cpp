@@ -1,7 +1,7 @@
 #include "common/settingsstore.h"
 
 #include "common/text.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 
 #include <algorithm>
 #include <bit>

@@ -2,8 +2,8 @@
 
 #include "common/error.h"
 #include "common/fileio.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 #include <cerrno>
 #include <cstring>

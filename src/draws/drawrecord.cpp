@@ -1,8 +1,8 @@
 #include "draws/drawrecord.h"
 
-#include "draws/dates.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/dates.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,7 +14,7 @@ namespace primitiva {
 
 static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
 
-std::array<int, 9> DrawRecord::zahl() const
+std::array<int, 9> DrawRecord::values() const
 {
     std::array<int, 9> z{};
     for (int i = 0; i < 6; ++i)

@@ -25,7 +25,7 @@ struct DrawRecord {
 
     // The shown-draw copy: elements 1..6 numbers, 7 complementario, 8 reintegro
     // (index 0 unused, so that indexes match the program's element numbers).
-    std::array<int, 9> zahl() const;
+    std::array<int, 9> values() const;
     int rowSum() const;
 
     // A draw stored without a published reintegro keeps 0 as its digit and this mark in the

@@ -1,6 +1,6 @@
 #include "draws/drawview.h"
 
-#include "draws/dates.h"
+#include "common/dates.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/weekdaynames.h"
 #include "draws/drawrecord.h"
 
 #include <array>
@@ -46,9 +47,6 @@ ViewResult stepPrevious(const DrawSnapshot& records, int position, WeekdaySwitch
 // draw is excluded; an excluded latest draw turns the repetition back by two records.
 // Ends like stepPrevious when it would never end.
 ViewResult stepNext(const DrawSnapshot& records, int position, WeekdaySwitches switches);
-
-// Weekday names Sunday first, as the draw text writes them.
-using WeekdayNames = std::array<std::string, 7>;
 
 // The draw text: "DDD dd.mm.yy", a separator of blanks (three for the first record shown
 // by showAtDate, two otherwise), "  n" for each of the six numbers in record order,

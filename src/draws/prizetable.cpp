@@ -3,9 +3,9 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "common/textfile.h"
-#include "draws/dates.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/dates.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -4,9 +4,9 @@
 #include "common/fileio.h"
 #include "common/text.h"
 #include "draws/csvimport.h"
-#include "draws/dates.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/dates.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 #include <algorithm>
 #include <cctype>

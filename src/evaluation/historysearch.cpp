@@ -2,9 +2,9 @@
 
 #include "common/error.h"
 #include "common/text.h"
-#include "draws/dates.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/dates.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 namespace primitiva {
 
@@ -40,7 +40,7 @@ SearchResult searchTips(const DrawSnapshot& draws, const TipSheet& sheet, std::s
             continue;
         ++result.drawsExamined;
         state.shown = static_cast<int>(i);
-        const DrawValues drawn = record.zahl();
+        const DrawValues drawn = record.values();
         for (int row = 1; row <= kTipRows; ++row) {
             const RowCheck check = checkRow(sheet[row - 1], drawn, slipNumber);
             state.labels[row - 1] = searchRowLabel(row, check);

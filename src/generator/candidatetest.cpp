@@ -50,7 +50,7 @@ HistoryTests historyTests(const HistoryMasks& history, DateWindow window, Weekda
             recentDrawsWindow(history, window.end, params.recentTest2Draws, switches)};
 }
 
-int primzahlen(const TipNumbers& numbers)
+int primeCount(const TipNumbers& numbers)
 {
     // Bit n set for each prime n up to 49: a test per number instead of a search.
     static const std::uint64_t primes = [] {
@@ -139,7 +139,7 @@ CandidateStep testCandidate(const TipNumbers& candidate, int rowSum, const Gener
     if (params.neverWonOn && history.neverWon.reaches(mask, params.neverWonHits, params.countComplementario))
         return CandidateStep::NeverWon;
 
-    if (params.minPrimesOn && primzahlen(candidate) < params.minPrimes)
+    if (params.minPrimesOn && primeCount(candidate) < params.minPrimes)
         return CandidateStep::Primes;
     return CandidateStep::Accepted;
 }

@@ -49,7 +49,7 @@ enum class CandidateStep {
 };
 
 // How many of the six are among the fifteen primes up to 49 (`primzahlen`). Throws nothing.
-int primzahlen(const TipNumbers& numbers);
+int primeCount(const TipNumbers& numbers);
 
 // The sheet-wide conditions for a candidate against the rows handled so far (computed,
 // left empty or locked; 0 stands for an empty field): its overlap with each row within

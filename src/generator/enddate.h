@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draws/dates.h"
+#include "common/dates.h"
 
 #include <cmath>
 

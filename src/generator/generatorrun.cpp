@@ -1,7 +1,7 @@
 #include "generator/generatorrun.h"
 
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 #include "common/text.h"
 #include "generator/enddate.h"
 
@@ -18,7 +18,7 @@ DrawValues valuesAt(const DrawSnapshot& draws, const ViewResult& view)
 {
     if (!view.shown)
         return {};
-    return draws[static_cast<std::size_t>(*view.shown)].zahl();
+    return draws[static_cast<std::size_t>(*view.shown)].values();
 }
 
 int sumOf(const TipNumbers& numbers)

@@ -9,7 +9,7 @@
 #include "generator/generatorparams.h"
 #include "generator/historymasks.h"
 #include "generator/numberpool.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "stats/statistic.h"
 
 #include <array>

@@ -245,21 +245,21 @@ HistoryWindow neverWonWindow(const HistoryMasks& history, DateWindow window, Wee
     return HistoryWindow(history, window.start, window.end, switches);
 }
 
-HistoryWindow recentDrawsWindow(const HistoryMasks& history, double end, int Ziehzahl,
+HistoryWindow recentDrawsWindow(const HistoryMasks& history, double end, int drawCount,
                                 WeekdaySwitches switches)
 {
-    return HistoryWindow(history, end - Ziehzahl * 3.5, end, switches);
+    return HistoryWindow(history, end - drawCount * 3.5, end, switches);
 }
 
-bool Secheroderfuenfer(const TipNumbers& Tipp, int neverWonHits, bool countComplementario,
+bool neverWonAlike(const TipNumbers& row, int neverWonHits, bool countComplementario,
                        const HistoryWindow& window)
 {
-    return !window.reaches(numberMask(Tipp), neverWonHits, countComplementario);
+    return !window.reaches(numberMask(row), neverWonHits, countComplementario);
 }
 
-bool dreierodervierer(const TipNumbers& Tipp, int MitZusatz, int Gewinner, const HistoryWindow& window)
+bool wonRecently(const TipNumbers& row, int withComplementario, int winningHits, const HistoryWindow& window)
 {
-    return !window.reaches(numberMask(Tipp), Gewinner, MitZusatz == 7);
+    return !window.reaches(numberMask(row), winningHits, withComplementario == 7);
 }
 
 } // namespace primitiva

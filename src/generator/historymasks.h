@@ -102,18 +102,18 @@ HistoryWindow neverWonWindow(const HistoryMasks& history, DateWindow window, Wee
 // The window of a recent-draws test over `Ziehzahl` draws: from E - (Ziehzahl / 2) * 7 days
 // (the half taken exactly) to E, weekday rule A. It is a span of days, not a count of
 // records. Throws nothing but std::bad_alloc.
-HistoryWindow recentDrawsWindow(const HistoryMasks& history, double end, int Ziehzahl,
+HistoryWindow recentDrawsWindow(const HistoryMasks& history, double end, int drawCount,
                                 WeekdaySwitches switches);
 
 // The never-won test (`Secheroderfuenfer`): true when the row (six distinct numbers) never
 // reached neverWonHits hits in a draw of the window. Allocates only when the window builds a
 // table; throws nothing.
-bool Secheroderfuenfer(const TipNumbers& Tipp, int neverWonHits, bool countComplementario,
+bool neverWonAlike(const TipNumbers& row, int neverWonHits, bool countComplementario,
                        const HistoryWindow& window);
 
 // The recent-draws test (`dreierodervierer`): true when the row (six distinct numbers)
 // never reached `Gewinner` hits in a draw of the window; the complementario counts when
 // `MitZusatz` is 7. Allocates only when the window builds a table; throws nothing.
-bool dreierodervierer(const TipNumbers& Tipp, int MitZusatz, int Gewinner, const HistoryWindow& window);
+bool wonRecently(const TipNumbers& row, int withComplementario, int winningHits, const HistoryWindow& window);
 
 } // namespace primitiva

@@ -1,7 +1,7 @@
 #include "generator/parameteranalysis.h"
 
 #include "common/text.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "generator/enddate.h"
 
 #include <set>
@@ -97,7 +97,7 @@ ParameterAnalysis analyseParameters(const ParameterAnalysisSetup& setup, const D
             break; // only a latest record dated 0 or earlier shows nothing
         result.shown = *view.shown;
         const DrawRecord& rated = draws[*view.shown];
-        const SheetCheck check = checkSheet(result.sheet, rated.zahl(), "", true);
+        const SheetCheck check = checkSheet(result.sheet, rated.values(), "", true);
 
         ++result.steps;
         won = 0;

@@ -5,7 +5,7 @@
 #include "generator/generatorparams.h"
 #include "generator/generatorrun.h"
 #include "generator/historymasks.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "tips/hitcheck.h"
 #include "tips/tipsheet.h"
 

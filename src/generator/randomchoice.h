@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 
 #include <array>
 

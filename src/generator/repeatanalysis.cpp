@@ -2,11 +2,11 @@
 
 #include "common/error.h"
 #include "common/text.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "generator/enddate.h"
 #include "generator/historymasks.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 #include "tips/hitcheck.h"
 
 #include <bit>
@@ -51,7 +51,7 @@ public:
     {
         if (m_plain)
             return drawHits(m_mask, m_masks.draws()[index], false);
-        return checkRow(m_row, m_draws[index].zahl(), "").hits;
+        return checkRow(m_row, m_draws[index].values(), "").hits;
     }
 
 private:
@@ -212,7 +212,7 @@ RepeatAnalysis analyseRepeats(const RepeatAnalysisSetup& setup, const DrawSnapsh
             break;
     }
     // The last step's sheet check sorted the rows.
-    checkSheet(result.sheet, draws[position].zahl(), "", true);
+    checkSheet(result.sheet, draws[position].values(), "", true);
     return result;
 }
 

@@ -3,8 +3,8 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "common/textfile.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 #include <algorithm>
 #include <vector>
@@ -111,10 +111,10 @@ std::string percentEncode(std::string_view text, std::string_view keep)
     return out;
 }
 
-std::string gatewayRequestPath(int tipps)
+std::string gatewayRequestPath(int rowCount)
 {
     return "lotto/lotto.asp?Spiel=" + percentEncode("Primitiva") + "&Wo=" + percentEncode("Lottoland") +
-           "&Tipps=" + percentEncode(std::to_string(tipps));
+           "&Tipps=" + percentEncode(std::to_string(rowCount));
 }
 
 int proxyPortNumber(std::string_view text)

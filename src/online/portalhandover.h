@@ -29,7 +29,7 @@ std::string percentEncode(std::string_view text, std::string_view keep = {});
 // "lotto/lotto.asp?Spiel=Primitiva&Wo=Lottoland&Tipps=N" relative to the gateway's base
 // address; N is the generator's tip count (`UpDown8`), not the number of filled rows.
 // Never throws.
-std::string gatewayRequestPath(int tipps);
+std::string gatewayRequestPath(int rowCount);
 
 // The proxy port typed in `ProxyPortEdit`, blanks around it ignored. Throws FormatError
 // unless it is an integer from 1 to 65535.

@@ -1,8 +1,8 @@
 #include "platform/historylock.h"
 
 #include "common/error.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "platform/httpclient.h"
 
 #include "common/text.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 #include "online/portalhandover.h"
 
 #include <QEventLoop>

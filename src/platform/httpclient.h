@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i18n/messages.h"
+#include "common/messages.h"
 
 #include "common/error.h"
 #include "draws/drawupdate.h"

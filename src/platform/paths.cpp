@@ -1,6 +1,6 @@
 #include "platform/paths.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "platform/qtconvert.h"
 
-#include "draws/dates.h"
+#include "common/dates.h"
 
 #include <QLocale>
 

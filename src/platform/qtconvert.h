@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draws/drawview.h"
+#include "common/weekdaynames.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "platform/qtsettingsstore.h"
 
 #include "common/fileio.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 #include "common/text.h"
 

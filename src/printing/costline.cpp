@@ -78,18 +78,18 @@ int playedRows(const TipSheet& sheet)
         std::count_if(sheet.begin(), sheet.end(), [](const TipRow& row) { return !row[0].empty(); }));
 }
 
-double slipCost(int tipp, const ExtraGames& games, const DrawDays& days, double einPreis, double zweiPreis)
+double slipCost(int rows, const ExtraGames& games, const DrawDays& days, double oneDayFee, double bothDaysFee)
 {
-    if (!days.samstag && !days.mittwoch)
+    if (!days.saturday && !days.wednesday)
         return 0.0;
-    double c = tipp * 0.75;
+    double c = rows * 0.75;
     if (games.spiel77 == ExtraGame::Checked)
         c += 2.5;
     if (games.super6 == ExtraGame::Checked)
         c += 1.25;
-    if (games.glueck == ExtraGame::Checked)
+    if (games.gluecksspirale == ExtraGame::Checked)
         c += 5.4;
-    return days.both() ? c * 2 + zweiPreis : c + einPreis;
+    return days.both() ? c * 2 + bothDaysFee : c + oneDayFee;
 }
 
 std::string currencyText(double amount, std::string_view symbol)

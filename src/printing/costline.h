@@ -11,9 +11,9 @@ namespace primitiva {
 
 // The draw days ticked in the dialog: "Samstag" (`CheckBox1`) and "Mittwoch" (`CheckBox2`).
 struct DrawDays {
-    bool samstag = false;
-    bool mittwoch = false;
-    bool both() const { return samstag && mittwoch; }
+    bool saturday = false;
+    bool wednesday = false;
+    bool both() const { return saturday && wednesday; }
     friend bool operator==(const DrawDays&, const DrawDays&) = default;
 };
 
@@ -24,7 +24,7 @@ enum class ExtraGame { Unchecked, Checked, Grayed };
 struct ExtraGames {
     ExtraGame spiel77 = ExtraGame::Unchecked;
     ExtraGame super6 = ExtraGame::Unchecked;
-    ExtraGame glueck = ExtraGame::Unchecked;
+    ExtraGame gluecksspirale = ExtraGame::Unchecked;
     friend bool operator==(const ExtraGames&, const ExtraGames&) = default;
 };
 
@@ -44,7 +44,7 @@ int playedRows(const TipSheet& sheet);
 // The amount of the cost line: 0.75 per row, 2.5 for Spiel 77, 1.25 for Super 6, 5.4 for
 // Glücksspirale (checked boxes only); twice that plus `zweiPreis` for both days, plus
 // `einPreis` for one day; 0 when no day is ticked. Never throws.
-double slipCost(int tipp, const ExtraGames& games, const DrawDays& days, double einPreis, double zweiPreis);
+double slipCost(int rows, const ExtraGames& games, const DrawDays& days, double oneDayFee, double bothDaysFee);
 
 // An amount as the program writes currency: rounded to five significant digits and two
 // decimals, "." between thousands, "," before the decimals, a blank and the currency

@@ -2,9 +2,9 @@
 
 #include "common/error.h"
 #include "common/text.h"
-#include "draws/dates.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/dates.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -85,12 +85,12 @@ SlipRequest slipRequestFromSettings(const SettingMap& settings, const DrawDays& 
     request.days = days;
     request.games.spiel77 = extraGameFromSetting(settingInt(settings, "Spiel77Ja"));
     request.games.super6 = extraGameFromSetting(settingInt(settings, "Super6Ja"));
-    request.games.glueck = extraGameFromSetting(settingInt(settings, "GlueckJa"));
+    request.games.gluecksspirale = extraGameFromSetting(settingInt(settings, "GlueckJa"));
     request.paper = settingInt(settings, "DruckPapier");
     // The store keeps the one-day field under "ZWEIPREIS" and the two-day field under
     // "EINPREIS"; the names are the store's, the meaning follows the fields.
-    request.einPreis = feeFromText(settingString(settings, "ZWEIPREIS"), kDefaultOneDayFee);
-    request.zweiPreis = feeFromText(settingString(settings, "EINPREIS"), kDefaultBothDaysFee);
+    request.oneDayFee = feeFromText(settingString(settings, "ZWEIPREIS"), kDefaultOneDayFee);
+    request.bothDaysFee = feeFromText(settingString(settings, "EINPREIS"), kDefaultBothDaysFee);
     return request;
 }
 
@@ -167,23 +167,23 @@ std::vector<SlipCross> optionCrosses(const SlipGeometry& geometry, const DrawDay
     };
 
     const bool shared = days.both() && o.bothDays.has_value();
-    if (days.samstag)
-        add("Samstag", shared ? *o.bothDays : o.samstag);
-    if (days.mittwoch)
-        add("Mittwoch", shared ? *o.bothDays : o.mittwoch);
+    if (days.saturday)
+        add("Samstag", shared ? *o.bothDays : o.saturday);
+    if (days.wednesday)
+        add("Mittwoch", shared ? *o.bothDays : o.wednesday);
 
     if (games.spiel77 == ExtraGame::Checked)
-        add("Spiel77Ja", o.spiel77Ja);
+        add("Spiel77Ja", o.spiel77Yes);
     if (games.spiel77 == ExtraGame::Unchecked)
-        add("Spiel77Nein", o.spiel77Nein);
+        add("Spiel77Nein", o.spiel77No);
     if (games.super6 == ExtraGame::Checked)
-        add("Super6", o.super6Ja);
+        add("Super6", o.super6Yes);
     if (games.super6 == ExtraGame::Unchecked)
-        add("Super6nein", o.super6Nein);
-    if (games.glueck == ExtraGame::Checked && o.glueckJa)
-        add("Glueck", *o.glueckJa);
-    if (games.glueck == ExtraGame::Unchecked && o.glueckNein)
-        add("GlueckNein", *o.glueckNein);
+        add("Super6nein", o.super6No);
+    if (games.gluecksspirale == ExtraGame::Checked && o.gluecksspiraleYes)
+        add("Glueck", *o.gluecksspiraleYes);
+    if (games.gluecksspirale == ExtraGame::Unchecked && o.gluecksspiraleNo)
+        add("GlueckNein", *o.gluecksspiraleNo);
     return crosses;
 }
 
@@ -266,9 +266,9 @@ SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet,
         }
         layout.picturePath = findSlipPicture(folders, name);
     }
-    layout.tipp = playedRows(sheet);
+    layout.rows = playedRows(sheet);
     layout.costLine =
-        currencyText(slipCost(layout.tipp, request.games, request.days, request.einPreis, request.zweiPreis));
+        currencyText(slipCost(layout.rows, request.games, request.days, request.oneDayFee, request.bothDaysFee));
     return layout;
 }
 

@@ -29,8 +29,8 @@ struct SlipRequest {
     ExtraGames games;
     int paper = 0;            // item index of `ComboBox1`; none is -1
     bool showPicture = false; // "Schein zum Test mit anzeigen"
-    double einPreis = kDefaultOneDayFee;
-    double zweiPreis = kDefaultBothDaysFee;
+    double oneDayFee = kDefaultOneDayFee;
+    double bothDaysFee = kDefaultBothDaysFee;
 };
 
 // The draw days ticked when the dialog opens: only "Samstag" when the Saturday-only switch
@@ -118,7 +118,7 @@ struct SlipLayout {
     std::vector<SlipCross> crosses; // number crosses, then option crosses
     PaperSetup paper;
     std::string picturePath; // the slip picture to show; empty when off or not found
-    int tipp = 0;            // rows to be played
+    int rows = 0;            // rows to be played
     std::string costLine;    // `Label4`
     int layout = kBlockLayout;
     SlipPositioning positioning; // `SlipPositioningDialog` after the job (a built-in preset written back)

@@ -1,6 +1,6 @@
 #include "printing/slipnumber.h"
 
-#include "draws/dates.h"
+#include "common/dates.h"
 
 namespace primitiva {
 

@@ -2,7 +2,7 @@
 
 #include "draws/drawfile.h"
 #include "draws/drawrecord.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 
 #include <array>
 #include <cstddef>

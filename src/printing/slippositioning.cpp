@@ -2,8 +2,8 @@
 
 #include "common/error.h"
 #include "common/text.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 #include <cstdlib>
 
@@ -18,14 +18,14 @@ struct PlaceFields {
     const char* caption;
 };
 
-constexpr PlaceFields kSpiel77Ja{5, 6, "Spiel 77 Ja"};
-constexpr PlaceFields kSpiel77Nein{7, 8, "Spiel 77 Nein"};
-constexpr PlaceFields kSuper6Ja{9, 10, "Super 6 Ja"};
-constexpr PlaceFields kSuper6Nein{12, 11, "Super 6 Nein"};
-constexpr PlaceFields kGlueckJa{16, 18, "Glücksspirale Ja"};
-constexpr PlaceFields kGlueckNein{22, 20, "Glücksspirale Nein"};
-constexpr PlaceFields kMittwoch{13, 15, "Mittwoch"};
-constexpr PlaceFields kSamstag{17, 19, "Samstag"};
+constexpr PlaceFields kSpiel77Yes{5, 6, "Spiel 77 Ja"};
+constexpr PlaceFields kSpiel77No{7, 8, "Spiel 77 Nein"};
+constexpr PlaceFields kSuper6Yes{9, 10, "Super 6 Ja"};
+constexpr PlaceFields kSuper6No{12, 11, "Super 6 Nein"};
+constexpr PlaceFields kGluecksspiraleYes{16, 18, "Glücksspirale Ja"};
+constexpr PlaceFields kGluecksspiraleNo{22, 20, "Glücksspirale Nein"};
+constexpr PlaceFields kWednesday{13, 15, "Mittwoch"};
+constexpr PlaceFields kSaturday{17, 19, "Samstag"};
 constexpr PlaceFields kBothDays{21, 23, "Sa/Mi"};
 
 std::string fieldName(int n)
@@ -95,14 +95,14 @@ SlipGeometry freeGeometry(const SlipPositioning& fields, bool bothDaysTicked)
     // is how the user says that the slip has separate day boxes only.
     if (bothDaysTicked && !trim(fields.edit(kBothDays.links)).empty())
         o.bothDays = readPlace(fields, kBothDays);
-    o.samstag = readPlace(fields, kSamstag);
-    o.mittwoch = readPlace(fields, kMittwoch);
-    o.spiel77Ja = readPlace(fields, kSpiel77Ja);
-    o.spiel77Nein = readPlace(fields, kSpiel77Nein);
-    o.super6Ja = readPlace(fields, kSuper6Ja);
-    o.super6Nein = readPlace(fields, kSuper6Nein);
-    o.glueckJa = readPlace(fields, kGlueckJa);
-    o.glueckNein = readPlace(fields, kGlueckNein);
+    o.saturday = readPlace(fields, kSaturday);
+    o.wednesday = readPlace(fields, kWednesday);
+    o.spiel77Yes = readPlace(fields, kSpiel77Yes);
+    o.spiel77No = readPlace(fields, kSpiel77No);
+    o.super6Yes = readPlace(fields, kSuper6Yes);
+    o.super6No = readPlace(fields, kSuper6No);
+    o.gluecksspiraleYes = readPlace(fields, kGluecksspiraleYes);
+    o.gluecksspiraleNo = readPlace(fields, kGluecksspiraleNo);
     return g;
 }
 
@@ -115,22 +115,22 @@ void writeBackPreset(SlipPositioning& fields, int preset, bool bothDaysTicked)
     fields.edit(4) = std::to_string(g.K);
 
     const OptionPlaces& o = g.options;
-    writePlace(fields, kSpiel77Ja, o.spiel77Ja);
-    writePlace(fields, kSpiel77Nein, o.spiel77Nein);
-    writePlace(fields, kSuper6Ja, o.super6Ja);
-    writePlace(fields, kSuper6Nein, o.super6Nein);
-    if (o.glueckJa)
-        writePlace(fields, kGlueckJa, *o.glueckJa);
-    if (o.glueckNein)
-        writePlace(fields, kGlueckNein, *o.glueckNein);
+    writePlace(fields, kSpiel77Yes, o.spiel77Yes);
+    writePlace(fields, kSpiel77No, o.spiel77No);
+    writePlace(fields, kSuper6Yes, o.super6Yes);
+    writePlace(fields, kSuper6No, o.super6No);
+    if (o.gluecksspiraleYes)
+        writePlace(fields, kGluecksspiraleYes, *o.gluecksspiraleYes);
+    if (o.gluecksspiraleNo)
+        writePlace(fields, kGluecksspiraleNo, *o.gluecksspiraleNo);
 
     // The Saturday cross stands where the job put it: on the shared place when the slip has
     // one, else on its own place.
     if (bothDaysTicked) {
-        writePlace(fields, kBothDays, o.bothDays.value_or(o.samstag));
+        writePlace(fields, kBothDays, o.bothDays.value_or(o.saturday));
     } else {
-        writePlace(fields, kMittwoch, o.mittwoch);
-        writePlace(fields, kSamstag, o.samstag);
+        writePlace(fields, kWednesday, o.wednesday);
+        writePlace(fields, kSaturday, o.saturday);
     }
 }
 

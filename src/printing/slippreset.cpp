@@ -69,7 +69,7 @@ PresetChoice presetRule(int preset, int top, int left, int layout)
     checkSlipPreset(preset);
     PresetChoice choice{top, left, layout, false};
     if (preset == kFreePreset) {
-        choice.anpassen = true;
+        choice.adjustable = true;
         return choice;
     }
     choice.top = kPresets[preset].top;

@@ -29,15 +29,15 @@ struct OptionPlaces {
     // The one place both day crosses take when Saturday and Wednesday are both played;
     // none when the slip always uses the separate places.
     std::optional<SlipPlace> bothDays;
-    SlipPlace samstag;
-    SlipPlace mittwoch;
-    SlipPlace spiel77Ja;
-    SlipPlace spiel77Nein;
-    SlipPlace super6Ja;
-    SlipPlace super6Nein;
+    SlipPlace saturday;
+    SlipPlace wednesday;
+    SlipPlace spiel77Yes;
+    SlipPlace spiel77No;
+    SlipPlace super6Yes;
+    SlipPlace super6No;
     // None on slips without Glücksspirale boxes: neither of its crosses prints.
-    std::optional<SlipPlace> glueckJa;
-    std::optional<SlipPlace> glueckNein;
+    std::optional<SlipPlace> gluecksspiraleYes;
+    std::optional<SlipPlace> gluecksspiraleNo;
     friend bool operator==(const OptionPlaces&, const OptionPlaces&) = default;
 };
 
@@ -77,7 +77,7 @@ struct PresetChoice {
     int top = 0;           // "Oben"
     int left = 0;          // "Links"
     int layout = 0;        // `RadioGroup1` of `SlipPositioningDialog`
-    bool anpassen = false; // the "anpassen" button is enabled
+    bool adjustable = false; // the "anpassen" button is enabled
     friend bool operator==(const PresetChoice&, const PresetChoice&) = default;
 };
 

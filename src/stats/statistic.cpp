@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/text.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 #include "stats/statistictext.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "common/error.h"
 #include "common/settingdefs.h"
 #include "common/text.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "common/settingsstore.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 
 #include <gtest/gtest.h>
 

@@ -394,8 +394,8 @@ TEST(CandidateTest, StopsAtTheFirstFailingStepInOrder)
 
 TEST(CandidateTest, PrimzahlenCountsTheFifteenPrimes)
 {
-    EXPECT_EQ(primzahlen({2, 3, 5, 7, 11, 13}), 6);
-    EXPECT_EQ(primzahlen({1, 4, 9, 25, 49, 0}), 0);
-    EXPECT_EQ(primzahlen({17, 19, 23, 29, 31, 37}), 6);
-    EXPECT_EQ(primzahlen({41, 43, 47, 39, 51, 53}), 3);
+    EXPECT_EQ(primeCount({2, 3, 5, 7, 11, 13}), 6);
+    EXPECT_EQ(primeCount({1, 4, 9, 25, 49, 0}), 0);
+    EXPECT_EQ(primeCount({17, 19, 23, 29, 31, 37}), 6);
+    EXPECT_EQ(primeCount({41, 43, 47, 39, 51, 53}), 3);
 }

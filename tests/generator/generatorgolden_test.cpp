@@ -3,9 +3,9 @@
 // exactly as the run gave them when the table was recorded. A faster candidate test, pool
 // or history lookup has to give the same rows, bit for bit.
 
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "generator/generatorrun.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "generatortestsupport.h"
 
 #include <gtest/gtest.h>

@@ -160,7 +160,7 @@ TEST(GeneratorRun, DefaultsOnTheRealHistoryMeetEveryCondition)
     // No limit was relaxed, so the first-start conditions hold for every row.
     EXPECT_LT(result.runCounter, 30000);
     EXPECT_EQ(result.params, GeneratorParams{});
-    EXPECT_EQ(result.reference[0], draws.back().zahl());
+    EXPECT_EQ(result.reference[0], draws.back().values());
     // The end date after the latest draw moved to it.
     EXPECT_EQ(result.endDate, draws.back().date);
     expectDefaultConditions(result, draws, realWindow);
@@ -521,7 +521,7 @@ TEST(GeneratorRun, EndDateMovesToTheDrawShownForIt)
         EXPECT_EQ(drawsTaken, (std::vector<int>{c.drawsTaken, c.drawsTaken}));
         EXPECT_EQ(result.rows[0].outcome, c.computed ? RowOutcome::Computed : RowOutcome::Empty);
         EXPECT_EQ(result.budgetExhausted, !c.computed);
-        EXPECT_EQ(result.reference[0], smallHistory()[c.computed ? 1 : 2].zahl());
+        EXPECT_EQ(result.reference[0], smallHistory()[c.computed ? 1 : 2].values());
     }
 
     // Without a draw to show, the end date stays as given.

@@ -5,10 +5,10 @@
 // row hit check written out plainly for comparisons.
 
 #include "draws/csvimport.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawview.h"
 #include "generator/generatorparams.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "testsupport.h"
 
 #include <algorithm>

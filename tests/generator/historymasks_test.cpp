@@ -1,5 +1,5 @@
 #include "generator/historymasks.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "generatortestsupport.h"
 
 #include <gtest/gtest.h>
@@ -96,14 +96,14 @@ TEST(HistoryMasks, AnswersEqualALiteralScanOfTheRealHistory)
         const bool cc = random.next(2) == 1;
         const int neverWonHits = random.between(4, 6);
         const bool neverWon =
-            Secheroderfuenfer(row, neverWonHits, cc, neverWonWindow(masks, {w[0], w[1]}, sw));
+            neverWonAlike(row, neverWonHits, cc, neverWonWindow(masks, {w[0], w[1]}, sw));
         ASSERT_EQ(neverWon, literalNeverReached(draws, row, neverWonHits, cc, w[0], w[1], sw)) << "row " << i;
 
-        const int Ziehzahl = drawCounts[random.next(6)];
-        const int Gewinner = random.between(2, 6);
+        const int drawCount = drawCounts[random.next(6)];
+        const int winningHits = random.between(2, 6);
         const bool recent =
-            dreierodervierer(row, cc ? 7 : 6, Gewinner, recentDrawsWindow(masks, w[1], Ziehzahl, sw));
-        ASSERT_EQ(recent, literalNeverReached(draws, row, Gewinner, cc, w[1] - Ziehzahl / 2.0 * 7, w[1], sw))
+            wonRecently(row, cc ? 7 : 6, winningHits, recentDrawsWindow(masks, w[1], drawCount, sw));
+        ASSERT_EQ(recent, literalNeverReached(draws, row, winningHits, cc, w[1] - drawCount / 2.0 * 7, w[1], sw))
             << "row " << i;
         (neverWon ? notReached : reached)++;
         (recent ? notReached : reached)++;

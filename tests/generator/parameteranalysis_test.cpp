@@ -261,7 +261,7 @@ TEST(ParameterAnalysis, EachSheetIsComputedUpToTheShownDrawWithTheLuckyNumber)
             for (int f = 0; f < kRowFields; ++f)
                 sheet[k][f] = run.rows[k].numbers[f] ? std::to_string(run.rows[k].numbers[f]) : "";
         const int next = *showAtDate(draws, draws[shown].date + 3).shown;
-        const SheetCheck check = checkSheet(sheet, draws[next].zahl(), "", true);
+        const SheetCheck check = checkSheet(sheet, draws[next].values(), "", true);
         EXPECT_EQ(steps[s].drawIndex, next) << "step " << s + 1;
         EXPECT_EQ(steps[s].hitCounts, check.hitCounts) << "step " << s + 1;
         EXPECT_EQ(sheets[s], sheet) << "step " << s + 1;

@@ -3,9 +3,9 @@
 
 #include "common/text.h"
 #include "i18n/languages.h"
-#include "i18n/messages.h"
-#include "i18n/messagetable.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetable.h"
+#include "common/messagetext.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@ TEST(CostLine, AmountPerRowsGamesAndDays)
     using G = ExtraGame;
     struct Case {
         const char* what;
-        int tipp;
+        int rows;
         ExtraGames games;
         DrawDays days;
         const char* expected;
@@ -34,7 +34,7 @@ TEST(CostLine, AmountPerRowsGamesAndDays)
         {"no rows, one day: the fee alone", 0, {}, {true, false}, "0,50"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(currencyText(slipCost(c.tipp, c.games, c.days, 0.5, 1.0)), c.expected + kEuro) << c.what;
+        EXPECT_EQ(currencyText(slipCost(c.rows, c.games, c.days, 0.5, 1.0)), c.expected + kEuro) << c.what;
 }
 
 TEST(CostLine, FeeTextsFallBackWhenNotNumbers)

@@ -1,6 +1,6 @@
 #include "common/error.h"
 #include "common/settingdefs.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "printing/sliplayout.h"
 #include "slipprinters.h"
 #include "testsupport.h"
@@ -237,7 +237,7 @@ TEST(SlipLayout, PresetsWithoutGluecksspiraleNeverPrintItsCrosses)
         const bool without = preset == 1 || preset == 3 || preset == 6 || preset == 9;
         for (const ExtraGame game : {ExtraGame::Checked, ExtraGame::Unchecked}) {
             SlipRequest r = request(preset);
-            r.games.glueck = game;
+            r.games.gluecksspirale = game;
             const SlipLayout layout = layoutSlip(r, TipSheet{}, "");
             const bool printed = find(layout, "Glueck") || find(layout, "GlueckNein");
             EXPECT_EQ(printed, !without) << "preset " << preset;
@@ -356,7 +356,7 @@ TEST(SlipLayout, WritesABuiltInPresetBackIntoThePositioningWindow)
     // What was written back lays out the same slip through the free preset.
     TipSheet sheet = fullSheet();
     r = request(8, {true, false});
-    r.games.glueck = ExtraGame::Checked;
+    r.games.gluecksspirale = ExtraGame::Checked;
     const SlipLayout built = layoutSlip(r, sheet, "");
     SlipRequest again = r;
     again.preset = kFreePreset;
@@ -421,20 +421,20 @@ TEST(SlipLayout, RequestFromTheSettingsRunsThePresetRuleOnceAndKeepsTheStoredOff
     settings["ZWEIPREIS"] = std::string("0,70");
     settings["EINPREIS"] = std::string("kein Preis");
     const SlipRequest fees = slipRequestFromSettings(settings, {});
-    EXPECT_DOUBLE_EQ(fees.einPreis, 0.7);
-    EXPECT_DOUBLE_EQ(fees.zweiPreis, 1.0);
+    EXPECT_DOUBLE_EQ(fees.oneDayFee, 0.7);
+    EXPECT_DOUBLE_EQ(fees.bothDaysFee, 1.0);
 }
 
 TEST(SlipLayout, DrawDaysFollowTheWeekdayUnlessSaturdayOnly)
 {
     // 2026-08-16 is a Sunday.
-    const DrawDays mittwoch{false, true}, samstag{true, false};
-    const DrawDays expected[7] = {mittwoch, mittwoch, mittwoch, mittwoch, mittwoch, samstag, samstag};
+    const DrawDays wednesday{false, true}, saturday{true, false};
+    const DrawDays expected[7] = {wednesday, wednesday, wednesday, wednesday, wednesday, saturday, saturday};
     for (int d = 0; d < 7; ++d) {
         const double today = dayNumber(2026, 8, 16) + d;
         ASSERT_EQ(weekday(today), d);
         EXPECT_EQ(printJobDrawDays(false, today), expected[d]) << "weekday " << d;
-        EXPECT_EQ(printJobDrawDays(true, today), samstag) << "weekday " << d;
+        EXPECT_EQ(printJobDrawDays(true, today), saturday) << "weekday " << d;
     }
 }
 
@@ -487,6 +487,6 @@ TEST(SlipLayout, CarriesTheCostLine)
     SlipRequest r = request(0, {true, true});
     r.games.super6 = ExtraGame::Checked;
     const SlipLayout layout = layoutSlip(r, sheet, "");
-    EXPECT_EQ(layout.tipp, 11);
+    EXPECT_EQ(layout.rows, 11);
     EXPECT_EQ(layout.costLine, "20,00 \u20ac"); // (8.25 + 1.25) × 2 + 1.00
 }

@@ -49,10 +49,10 @@ TEST(SlipPositioning, DefaultsAndSettingsRoundTrip)
     const SlipGeometry g = freeGeometry(defaults, true);
     EXPECT_EQ((std::array{g.H, g.W, g.L, g.K}), (std::array{14, 14, 3, 0}));
     EXPECT_FALSE(g.options.bothDays.has_value()); // "Sa/Mi" is empty by default
-    EXPECT_EQ(g.options.spiel77Ja, (SlipPlace{162, 258}));
-    EXPECT_EQ(g.options.super6Nein, (SlipPlace{325, 258}));
-    EXPECT_EQ(g.options.glueckJa, (SlipPlace{285, 258}));
-    EXPECT_EQ(g.options.mittwoch, (SlipPlace{545, 216}));
+    EXPECT_EQ(g.options.spiel77Yes, (SlipPlace{162, 258}));
+    EXPECT_EQ(g.options.super6No, (SlipPlace{325, 258}));
+    EXPECT_EQ(g.options.gluecksspiraleYes, (SlipPlace{285, 258}));
+    EXPECT_EQ(g.options.wednesday, (SlipPlace{545, 216}));
 
     SlipPositioning changed = defaults;
     changed.layout = kLineLayout;

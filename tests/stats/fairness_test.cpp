@@ -1,5 +1,5 @@
 #include "common/text.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "stats/drawkinds.h"
 #include "stats/fairness.h"
 #include "stats/fairnesstext.h"

@@ -1,5 +1,5 @@
 #include "common/error.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "testsupport.h"
 #include "tips/tiptext.h"
 

@@ -171,9 +171,9 @@ struct Geometry {
     SlipGeometry slip;
     std::vector<std::vector<QRect>> fields; // twelve fields of 49 boxes, number 1 first
     std::optional<QRect> bothDays;
-    QRect samstag, mittwoch;
-    QRect spiel77Ja, spiel77Nein, super6Ja, super6Nein;
-    std::optional<QRect> glueckJa, glueckNein;
+    QRect saturday, wednesday;
+    QRect spiel77Yes, spiel77No, super6Yes, super6No;
+    std::optional<QRect> gluecksspiraleYes, gluecksspiraleNo;
 };
 
 Geometry slipGeometry(const BoxPlacer& placer)
@@ -206,8 +206,8 @@ Geometry slipGeometry(const BoxPlacer& placer)
     const auto days = optionCrosses(g.slip, DrawDays{true, false}, {}, g.top, g.left);
     const auto wed = optionCrosses(g.slip, DrawDays{false, true}, {}, g.top, g.left);
     const auto both = optionCrosses(g.slip, DrawDays{true, true}, {}, g.top, g.left);
-    g.samstag = placer.box(*find(days, "Samstag"));
-    g.mittwoch = placer.box(*find(wed, "Mittwoch"));
+    g.saturday = placer.box(*find(days, "Samstag"));
+    g.wednesday = placer.box(*find(wed, "Mittwoch"));
     if (g.slip.options.bothDays)
         g.bothDays = placer.box(*find(both, "Samstag"));
 
@@ -215,14 +215,14 @@ Geometry slipGeometry(const BoxPlacer& placer)
     const ExtraGames no{ExtraGame::Unchecked, ExtraGame::Unchecked, ExtraGame::Unchecked};
     const auto yesCrosses = optionCrosses(g.slip, {}, yes, g.top, g.left);
     const auto noCrosses = optionCrosses(g.slip, {}, no, g.top, g.left);
-    g.spiel77Ja = placer.box(*find(yesCrosses, "Spiel77Ja"));
-    g.spiel77Nein = placer.box(*find(noCrosses, "Spiel77Nein"));
-    g.super6Ja = placer.box(*find(yesCrosses, "Super6"));
-    g.super6Nein = placer.box(*find(noCrosses, "Super6nein"));
+    g.spiel77Yes = placer.box(*find(yesCrosses, "Spiel77Ja"));
+    g.spiel77No = placer.box(*find(noCrosses, "Spiel77Nein"));
+    g.super6Yes = placer.box(*find(yesCrosses, "Super6"));
+    g.super6No = placer.box(*find(noCrosses, "Super6nein"));
     if (const auto c = find(yesCrosses, "Glueck"))
-        g.glueckJa = placer.box(*c);
+        g.gluecksspiraleYes = placer.box(*c);
     if (const auto c = find(noCrosses, "GlueckNein"))
-        g.glueckNein = placer.box(*c);
+        g.gluecksspiraleNo = placer.box(*c);
     return g;
 }
 
@@ -279,8 +279,8 @@ void drawReaderMarks(QPainter& p, const Geometry& g)
         for (int line = 0; line < 7; ++line)
             lines.push_back(
                 g.fields[static_cast<std::size_t>(R)][static_cast<std::size_t>(line * 7)].center().y());
-    lines.push_back(g.samstag.center().y());
-    lines.push_back(g.spiel77Ja.center().y());
+    lines.push_back(g.saturday.center().y());
+    lines.push_back(g.spiel77Yes.center().y());
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int y : lines)
@@ -299,7 +299,7 @@ void drawOptions(QPainter& p, const Geometry& g)
 
     // Draw days.
     {
-        std::vector<QRect> boxes{g.samstag, g.mittwoch};
+        std::vector<QRect> boxes{g.saturday, g.wednesday};
         if (g.bothDays)
             boxes.push_back(*g.bothDays);
         const QRect area = boundingBox(boxes);
@@ -313,10 +313,10 @@ void drawOptions(QPainter& p, const Geometry& g)
         drawPanel(p, panel, kPanel, kInk);
         drawText(p, QRectF(panel.left() + 7, panel.top(), titleWidth + 2, panel.height()),
                  Qt::AlignLeft | Qt::AlignVCenter, title, heading, kInk);
-        drawBox(p, g.samstag);
-        labelRightOf(p, g.samstag, QStringLiteral("Samstag"), label);
-        drawBox(p, g.mittwoch);
-        labelRightOf(p, g.mittwoch, QStringLiteral("Mittwoch"), label);
+        drawBox(p, g.saturday);
+        labelRightOf(p, g.saturday, QStringLiteral("Samstag"), label);
+        drawBox(p, g.wednesday);
+        labelRightOf(p, g.wednesday, QStringLiteral("Mittwoch"), label);
         if (g.bothDays) {
             drawBox(p, *g.bothDays);
             labelRightOf(p, *g.bothDays, QStringLiteral("Sa + Mi"), label);
@@ -328,10 +328,10 @@ void drawOptions(QPainter& p, const Geometry& g)
         QString name;
         QRect yes, no;
     };
-    std::vector<Game> games{{QStringLiteral("Spiel 77"), g.spiel77Ja, g.spiel77Nein},
-                            {QStringLiteral("Super 6"), g.super6Ja, g.super6Nein}};
-    if (g.glueckJa && g.glueckNein)
-        games.push_back({QString::fromUtf8("Gl\u00fccksSpirale"), *g.glueckJa, *g.glueckNein});
+    std::vector<Game> games{{QStringLiteral("Spiel 77"), g.spiel77Yes, g.spiel77No},
+                            {QStringLiteral("Super 6"), g.super6Yes, g.super6No}};
+    if (g.gluecksspiraleYes && g.gluecksspiraleNo)
+        games.push_back({QString::fromUtf8("Gl\u00fccksSpirale"), *g.gluecksspiraleYes, *g.gluecksspiraleNo});
 
     const auto nameRect = [&](const Game& game) {
         const QRectF nein = labelRect(game.no, QStringLiteral("nein"), small);

@@ -39,7 +39,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, con
     return label;
 }
 
-QToolButton* makeSpeedButton(QWidget* parent, const char* name, const QString& caption, const QString& hint)
+QToolButton* makeFlatButton(QWidget* parent, const char* name, const QString& caption, const QString& hint)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));

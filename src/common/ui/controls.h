@@ -38,7 +38,7 @@ inline constexpr const char* kNotTranslated = "primitivaNotTranslated";
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
 // A flat tool button (a "speed button").
-QToolButton* makeSpeedButton(QWidget* parent, const char* name, const QString& caption,
+QToolButton* makeFlatButton(QWidget* parent, const char* name, const QString& caption,
                              const QString& hint = {});
 // A push button (a "bitmap button" or plain button).
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});

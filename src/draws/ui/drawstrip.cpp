@@ -17,10 +17,10 @@ DrawStrip::DrawStrip(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("Panel1"));
     setFrameShape(QFrame::StyledPanel);
 
-    m_previous = ui::makeSpeedButton(this, "SpeedButton6", QString(),
+    m_previous = ui::makeFlatButton(this, "SpeedButton6", QString(),
                                      QStringLiteral("vorhergehende Ziehung anzeigen"));
     m_previous->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-    m_next = ui::makeSpeedButton(this, "SpeedButton7", QString(), QStringLiteral("nächste Ziehung anzeigen"));
+    m_next = ui::makeFlatButton(this, "SpeedButton7", QString(), QStringLiteral("nächste Ziehung anzeigen"));
     m_next->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
 
     m_drawText = ui::makeLabel(this, "Label35", QString());
@@ -52,7 +52,7 @@ DrawStrip::DrawStrip(QWidget* parent) : QFrame(parent)
     m_slipNumber->setFont(linkFont);
     m_slipNumber->installEventFilter(this);
 
-    m_update = ui::makeSpeedButton(this, "SpeedButton10", QString());
+    m_update = ui::makeFlatButton(this, "SpeedButton10", QString());
     m_update->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
 
     auto* grid = new QGridLayout(this);

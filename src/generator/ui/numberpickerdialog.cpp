@@ -1,7 +1,7 @@
 #include "generator/ui/numberpickerdialog.h"
 
 #include "common/ui/controls.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
@@ -56,10 +56,10 @@ NumberPickerDialog::NumberPickerDialog(platform::UserDialogs& dialogs, platform:
     m_randomButton = ui::makeButton(this, "BitBtn4", QStringLiteral("&Zufall"));
     m_randomButton->hide();
     m_saveListButton =
-        ui::makeSpeedButton(this, "SpeedButton1", QString(), QStringLiteral("Speichern der Liste"));
+        ui::makeFlatButton(this, "SpeedButton1", QString(), QStringLiteral("Speichern der Liste"));
     m_saveListButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_loadListButton =
-        ui::makeSpeedButton(this, "SpeedButton2", QString(), QStringLiteral("Laden der Liste"));
+        ui::makeFlatButton(this, "SpeedButton2", QString(), QStringLiteral("Laden der Liste"));
     m_loadListButton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     m_statusLabel = ui::makeLabel(this, "StatusBar1", QString());
     ui::markAsData(m_statusLabel);

@@ -7,7 +7,7 @@
 #include "common/ui/controls.h"
 #include "i18n/captionlookup.h"
 #include "i18n/labellist.h"
-#include "i18n/messagetext.h"
+#include "common/messagetext.h"
 #include "platform/qtconvert.h"
 #include "platform/textfile.h"
 

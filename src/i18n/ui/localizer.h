@@ -1,8 +1,8 @@
 #pragma once
 
 #include "i18n/languages.h"
-#include "i18n/messagetable.h"
-#include "draws/drawview.h"
+#include "common/messagetable.h"
+#include "common/weekdaynames.h"
 
 #include <QList>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "printing/render/slipreportpainter.h"
 
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 #include <QFile>
 #include <QFontMetricsF>

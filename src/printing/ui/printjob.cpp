@@ -4,7 +4,7 @@
 
 #include "common/error.h"
 #include "common/settingsstore.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "platform/userdialogs.h"
 #include "printing/costline.h"
 #include "printing/sliplayout.h"
@@ -42,9 +42,9 @@ void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& inpu
     result.bothDaysFee = feeFromText(settingString(s, "EINPREIS"), kDefaultBothDaysFee);
     printSettings.setFees(result.oneDayFee, result.bothDaysFee);
 
-    const int neuerSchein = settingInt(s, "NeuerSchein");
-    if (printSettings.preset() != neuerSchein) {
-        printSettings.setPreset(neuerSchein);
+    const int storedPreset = settingInt(s, "NeuerSchein");
+    if (printSettings.preset() != storedPreset) {
+        printSettings.setPreset(storedPreset);
         printSettings.applyPreset();
     }
     // The stored offsets win over the preset's own.
@@ -90,7 +90,7 @@ PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInp
     const ExtraGames games = printSettings.games();
     result.settings["Spiel77Ja"] = extraGameSetting(games.spiel77);
     result.settings["Super6Ja"] = extraGameSetting(games.super6);
-    result.settings["GlueckJa"] = extraGameSetting(games.glueck);
+    result.settings["GlueckJa"] = extraGameSetting(games.gluecksspirale);
     if (answer == PrintSettingsDialog::Cancel) {
         result.end = PrintJobEnd::HandOver;
         return result;

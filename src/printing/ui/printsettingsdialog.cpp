@@ -93,7 +93,7 @@ PrintSettingsDialog::PrintSettingsDialog(platform::UserDialogs& dialogs, RandomS
     m_paperBox->addItems({QStringLiteral("A4"), QStringLiteral("A4 Quer"), QStringLiteral("A5 Quer"),
                           QStringLiteral("18x10,6")});
     m_paperBox->setCurrentIndex(0);
-    m_fontButton = ui::makeSpeedButton(this, "SpeedButton1", QStringLiteral("Schriftart"));
+    m_fontButton = ui::makeFlatButton(this, "SpeedButton1", QStringLiteral("Schriftart"));
     m_fontButton->setAutoRaise(false);
     m_fontButton->setMinimumWidth(100);
 
@@ -112,10 +112,10 @@ PrintSettingsDialog::PrintSettingsDialog(platform::UserDialogs& dialogs, RandomS
         m_digits[static_cast<std::size_t>(i)] =
             makeSpinner(this, ("Edit" + std::to_string(i + 3)).c_str(), 0, 9, 0);
     m_newSlipNumberButton =
-        ui::makeSpeedButton(this, "SpeedButton2", QString(),
+        ui::makeFlatButton(this, "SpeedButton2", QString(),
                             QStringLiteral("Neu Losnummer welche noch nie gezogen wurde erzeugen"));
     m_newSlipNumberButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    m_searchSlipNumberButton = ui::makeSpeedButton(
+    m_searchSlipNumberButton = ui::makeFlatButton(
         this, "SpeedButton3", QString(), QStringLiteral("Suchen ob diese Losnr schon gezogen wurde"));
     m_searchSlipNumberButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     for (QToolButton* button : {m_newSlipNumberButton, m_searchSlipNumberButton})
@@ -234,8 +234,8 @@ DrawDays PrintSettingsDialog::days() const
 
 void PrintSettingsDialog::setDays(const DrawDays& days)
 {
-    m_saturdayBox->setChecked(days.samstag);
-    m_wednesdayBox->setChecked(days.mittwoch);
+    m_saturdayBox->setChecked(days.saturday);
+    m_wednesdayBox->setChecked(days.wednesday);
 }
 
 ExtraGames PrintSettingsDialog::games() const
@@ -247,7 +247,7 @@ void PrintSettingsDialog::setGames(const ExtraGames& games)
 {
     setGame(m_spiel77Box, games.spiel77);
     setGame(m_super6Box, games.super6);
-    setGame(m_gluecksspiraleBox, games.glueck);
+    setGame(m_gluecksspiraleBox, games.gluecksspirale);
 }
 
 SlipDigits PrintSettingsDialog::slipDigits() const
@@ -293,8 +293,8 @@ SlipRequest PrintSettingsDialog::request() const
     request.games = games();
     request.paper = m_paperBox->currentIndex();
     request.showPicture = m_testPictureBox->isChecked();
-    request.einPreis = m_oneDayFee;
-    request.zweiPreis = m_bothDaysFee;
+    request.oneDayFee = m_oneDayFee;
+    request.bothDaysFee = m_bothDaysFee;
     return request;
 }
 
@@ -349,7 +349,7 @@ void PrintSettingsDialog::applyPreset()
     const PresetChoice choice = presetRule(chosen, m_topOffset->value(), m_leftOffset->value(), layout);
     m_topOffset->setValue(choice.top);
     m_leftOffset->setValue(choice.left);
-    m_adjustButton->setEnabled(choice.anpassen);
+    m_adjustButton->setEnabled(choice.adjustable);
     if (m_slipPositioning)
         m_slipPositioning->setSlipLayout(choice.layout);
 }

@@ -1,7 +1,7 @@
 #include "printing/ui/slippreviewwindow.h"
 
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 #include "platform/paths.h"
 #include "platform/userdialogs.h"
 

@@ -102,7 +102,7 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
         m_hitLabels[row] = hits;
         grid->addWidget(hits, row, 8);
 
-        auto* edit = ui::makeSpeedButton(
+        auto* edit = ui::makeFlatButton(
             this, name("Tipp", row + 1).append("Edit").constData(), QString(),
             QStringLiteral(
                 "Klicken Sie hier um Tipp %1 mit dem Tippformular zu ändern oder per Zufallsgenerator "

@@ -1,14 +1,14 @@
 // The main window offscreen: start sequence, draw view, steps, links, hints, scaling.
 
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/links.h"
 #include "app/mainwindow.h"
 #include "common/settingsstore.h"
 #include "draws/drawfile.h"
-#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawstrip.h"
 #include "i18n/languages.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -16,7 +16,7 @@
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
 #include "stats/ui/barchart.h"
-#include "stats/ui/diagrammpage.h"
+#include "stats/ui/chartpage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 
@@ -74,7 +74,7 @@ private:
     void writeDraws(const DrawSnapshot& draws) { DrawFile(drawFile().toStdString()).rewrite(draws); }
     static QString shownDate(MainWindow& w)
     {
-        return w.pages().datenbankPage->pickedDate().toString(Qt::ISODate);
+        return w.pages().drawHistoryPage->pickedDate().toString(Qt::ISODate);
     }
 
 private slots:
@@ -96,7 +96,7 @@ private slots:
         auto w = startWindow();
         QCOMPARE(w->state().dataFolder(), m_home.path() + QLatin1Char('/'));
         QCOMPARE(w->state().shownPosition(), 5);
-        const QString text = w->pages().datenbankPage->shownDrawText();
+        const QString text = w->pages().drawHistoryPage->shownDrawText();
         QVERIFY2(text.endsWith(QStringLiteral(" 21.07.22    5  12  19  33  41  47 C:22 R:6")),
                  qPrintable(text));
         QCOMPARE(w->pages().drawStrip->drawText(), text);
@@ -136,9 +136,9 @@ private slots:
             w->switchLanguage(languageForCode(c.code)->index);
             const QString text = w->pages().drawStrip->drawText();
             QVERIFY2(text.startsWith(c.thursday, Qt::CaseInsensitive), qPrintable(text));
-            QCOMPARE(w->pages().datenbankPage->shownDrawText(), text);
+            QCOMPARE(w->pages().drawHistoryPage->shownDrawText(), text);
             // The diagram shown at start is drawn again with the language's titles.
-            const BarChart& chart = w->pages().diagrammPage->chart();
+            const BarChart& chart = w->pages().chartPage->chart();
             QVERIFY2(chart.bottomTitle().startsWith(w->message(Msg::FrequencyTitle)),
                      qPrintable(chart.bottomTitle()));
             QCOMPARE(chart.valueTitle(), w->message(Msg::CountAxisTitle));
@@ -174,7 +174,7 @@ private slots:
             strip->setWeekdaySwitches(step.saturday, step.thursday);
             step.button->click();
             QCOMPARE(shownDate(*w), QString::fromLatin1(step.expected));
-            QCOMPARE(w->pages().drawStrip->drawText(), w->pages().datenbankPage->shownDrawText());
+            QCOMPARE(w->pages().drawStrip->drawText(), w->pages().drawHistoryPage->shownDrawText());
         }
         QVERIFY(m_dialogs.errors.isEmpty());
     }
@@ -182,16 +182,16 @@ private slots:
     void showAtPickerDate()
     {
         auto w = startWindow();
-        w->pages().datenbankPage->setPickedDate(QDate(2022, 7, 12));
-        test::control(w->pages().datenbankPage, "SpeedButton5")->click();
+        w->pages().drawHistoryPage->setPickedDate(QDate(2022, 7, 12));
+        test::control(w->pages().drawHistoryPage, "SpeedButton5")->click();
         QCOMPARE(shownDate(*w), QStringLiteral("2022-07-14"));
         QCOMPARE(w->state().shownPosition(), 3);
 
         // Before the first draw: the first record, with three blanks after its date.
-        w->pages().datenbankPage->setPickedDate(QDate(1990, 1, 1));
-        test::control(w->pages().datenbankPage, "SpeedButton5")->click();
+        w->pages().drawHistoryPage->setPickedDate(QDate(1990, 1, 1));
+        test::control(w->pages().drawHistoryPage, "SpeedButton5")->click();
         QCOMPARE(w->state().shownPosition(), 0);
-        QVERIFY(w->pages().datenbankPage->shownDrawText().contains(QStringLiteral("07.07.22     1  2")));
+        QVERIFY(w->pages().drawHistoryPage->shownDrawText().contains(QStringLiteral("07.07.22     1  2")));
     }
 
     void missingAndBrokenDrawFile()
@@ -213,7 +213,7 @@ private slots:
         {
             auto w = startWindow();
             QFile::remove(drawFile());
-            test::control(w->pages().datenbankPage, "SpeedButton5")->click();
+            test::control(w->pages().drawHistoryPage, "SpeedButton5")->click();
             QCOMPARE(m_dialogs.messages,
                      QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
             QVERIFY(QFileInfo(drawFile()).isFile());
@@ -296,7 +296,7 @@ private slots:
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(w->pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton6")),
                                 &enter);
-        QCOMPARE(w->pages().statusPanel1->text(), QStringLiteral("vorhergehende Ziehung anzeigen"));
+        QCOMPARE(w->pages().statusHint->text(), QStringLiteral("vorhergehende Ziehung anzeigen"));
 
         const int height = w->height();
         const double scale = w->pageScale();
@@ -308,7 +308,7 @@ private slots:
         QVERIFY(chart->labelPointSize() > 0);
         const std::pair<const char*, std::function<double()>> sizes[] = {
             {"menu bar", [&] { return w->menuBar()->font().pointSizeF(); }},
-            {"status text", [&] { return w->pages().statusPanel0->font().pointSizeF(); }},
+            {"status text", [&] { return w->pages().statusMessage->font().pointSizeF(); }},
             {"chart labels", [&] { return chart->labelPointSize(); }}};
         QList<double> designed;
         for (const auto& [what, size] : sizes)
@@ -335,7 +335,7 @@ private slots:
         auto w = startWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QLabel* panel = w->pages().statusPanel1;
+        QLabel* panel = w->pages().statusHint;
         const QString shortText = QStringLiteral("kurz");
         const QString longText = QStringLiteral("Weder ein Ziehungsdaten-Server noch ein Ergebnisdienst ist "
                                                 "eingetragen (Seite \"Internet-Optionen\"). ")

@@ -7,7 +7,7 @@
 #include "app/oddscontroller.h"
 #include "app/programwindows.h"
 #include "i18n/languages.h"
-#include "stats/ui/diagrammpage.h"
+#include "stats/ui/chartpage.h"
 #include "uitestsupport.h"
 
 #include <QAction>
@@ -73,10 +73,10 @@ private slots:
             }
         }
         // More diagrams with the fair draw's band and the verdict.
-        pages->setCurrentWidget(window.pages().diagrammPage);
+        pages->setCurrentWidget(window.pages().chartPage);
         for (const char* button : {"SpeedButton9", "SpeedButton1", "SpeedButton900", "SpeedButton33"}) {
-            test::control(window.pages().diagrammPage, button)->click();
-            save(window.pages().diagrammPage->objectName() + QLatin1Char('-') + QLatin1String(button));
+            test::control(window.pages().chartPage, button)->click();
+            save(window.pages().chartPage->objectName() + QLatin1Char('-') + QLatin1String(button));
         }
         // The balance window, opened from the menu.
         pages->setCurrentIndex(0);

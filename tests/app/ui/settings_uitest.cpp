@@ -1,15 +1,15 @@
 // The settings load at start and the save on close, with the window's controls.
 
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/programwindows.h"
 #include "draws/drawfile.h"
 #include "draws/ui/drawstrip.h"
-#include "generator/ui/berechnungpage.h"
-#include "i18n/messages.h"
+#include "generator/ui/generatorpage.h"
+#include "common/messages.h"
 #include "platform/qtconvert.h"
 #include "platform/qtsettingsstore.h"
-#include "stats/ui/diagrammpage.h"
-#include "tips/ui/lottotipppage.h"
+#include "stats/ui/chartpage.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Slip number")); // the English table
         QCOMPARE(form.pages().drawStrip->slipNumberCaption(),
                  form.message(Msg::SlipNumber) + QStringLiteral(": 1234566"));
-        QCOMPARE(form.pages().diagrammPage->statisticsStart(), QDate(2001, 2, 3));
+        QCOMPARE(form.pages().chartPage->statisticsStart(), QDate(2001, 2, 3));
         QCOMPARE(settingInt(form.collectSettings(), "TippTop"), 50);
         QCOMPARE(form.pages().PageControl1->tabText(0), QStringLiteral("Lottery tips"));
         // A stored height other than the designed one scales the pages to it.
@@ -204,10 +204,10 @@ private slots:
         for (int k = 0; k < 6; ++k)
             form.pages().sheet->fields()[11][k]->setText(row[k]);
         form.pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(false);
-        form.pages().berechnungPage->checkBox("CheckBox8")->setChecked(true);
-        form.pages().berechnungPage->spinner("Edit37")->setValue(111);
-        form.pages().lottotippPage->setTipCount(4);
-        form.pages().diagrammPage->setStatisticsStart(QDate(2010, 5, 6));
+        form.pages().generatorPage->checkBox("CheckBox8")->setChecked(true);
+        form.pages().generatorPage->spinner("Edit37")->setValue(111);
+        form.pages().tipSheetPage->setTipCount(4);
+        form.pages().chartPage->setStatisticsStart(QDate(2010, 5, 6));
         test::control<QLineEdit>(form.pages().internetPage, "ProxyHostEdit")
             ->setText(QStringLiteral("proxy.example"));
         test::control<QLineEdit>(form.pages().internetPage, "DrawServer")
@@ -229,10 +229,10 @@ private slots:
         QVERIFY(form.languageActions()[2]->isChecked());
         QCOMPARE(form.pages().sheet->fields()[11][5]->text(), QStringLiteral("49"));
         QVERIFY(!form.pages().drawStrip->saturdayDraws());
-        QVERIFY(form.pages().berechnungPage->checkBox("CheckBox8")->isChecked());
-        QCOMPARE(form.pages().berechnungPage->spinner("Edit37")->value(), 111);
-        QCOMPARE(form.pages().lottotippPage->tipCount(), 4);
-        QCOMPARE(form.pages().diagrammPage->statisticsStart(), QDate(2010, 5, 6));
+        QVERIFY(form.pages().generatorPage->checkBox("CheckBox8")->isChecked());
+        QCOMPARE(form.pages().generatorPage->spinner("Edit37")->value(), 111);
+        QCOMPARE(form.pages().tipSheetPage->tipCount(), 4);
+        QCOMPARE(form.pages().chartPage->statisticsStart(), QDate(2010, 5, 6));
         QCOMPARE(test::control<QLineEdit>(form.pages().internetPage, "ProxyHostEdit")->text(),
                  QStringLiteral("proxy.example"));
         QCOMPARE(test::control<QLineEdit>(form.pages().internetPage, "DrawServer")->text(),
@@ -259,7 +259,7 @@ private slots:
             for (int k = 0; k < 6; ++k)
                 form.pages().sheet->fields()[2][k]->setText(row[k]);
             form.state().setSlipNumber(QStringLiteral("0000006"));
-            form.pages().diagrammPage->setStatisticsStart(QDate(2026, 8, 20));
+            form.pages().chartPage->setStatisticsStart(QDate(2026, 8, 20));
             form.close();
             QVERIFY(t.dialogs.errors.isEmpty());
         }

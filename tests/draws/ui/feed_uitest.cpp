@@ -2,13 +2,13 @@
 // and from the button, the rebuild, "Gewinnquoten holen", bad answers, and the way through a
 // proxy. The feed is a server on loopback; tinyproxy is started where a test needs a proxy.
 
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/programwindows.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawfile.h"
 #include "draws/prizetable.h"
-#include "draws/ui/datenbankpage.h"
-#include "i18n/messages.h"
+#include "draws/ui/drawhistorypage.h"
+#include "common/messages.h"
 #include "uitestsupport.h"
 
 #include <QDir>
@@ -136,7 +136,7 @@ private:
             settings.writeString("ProxyPortEdit", proxyPort.toStdString());
         });
     }
-    QString status0() { return form().pages().statusPanel0->text(); }
+    QString status0() { return form().pages().statusMessage->text(); }
 
 private slots:
     void initTestCase() { useHome(); }
@@ -232,7 +232,7 @@ private slots:
         if (!said.isEmpty())
             QVERIFY2(status0().contains(said), qPrintable(status0()));
         // From the button: a message box; nothing of the answer is stored either way.
-        test::control(form().pages().datenbankPage, "BitBtn1")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         if (!said.isEmpty())
             QVERIFY2(m_t->dialogs.errors.first().contains(said), qPrintable(m_t->dialogs.errors.first()));
@@ -254,8 +254,8 @@ private slots:
         QCOMPARE(m_t->dialogs.errors, QStringList());
         QCOMPARE(feed.requested, QStringList{QStringLiteral("20260816..20260822")});
         QCOMPARE(status0(), form().message(Msg::HistoryCurrent));
-        QCOMPARE(form().pages().statusPanel1->text(), QString());
-        test::control(form().pages().datenbankPage, "BitBtn1")->click();
+        QCOMPARE(form().pages().statusHint->text(), QString());
+        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
         QCOMPARE(m_t->dialogs.errors, QStringList());
         QCOMPARE(status0(), form().message(Msg::HistoryCurrent));
         QCOMPARE(fileBytes(drawPath()), drawsBefore);
@@ -283,13 +283,13 @@ private slots:
         test::control<QLineEdit>(form().pages().internetPage, "ResultsFile")
             ->setText(QString(feed.address()).replace(QStringLiteral("servicios/buscadorSorteos"),
                                                       QStringLiteral("history.csv")));
-        test::control(form().pages().datenbankPage, "BitBtn1")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(feed.requested, (QStringList{"20260816..20260822", ".."}));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         QCOMPARE(status0(), form().message(Msg::DrawsFromResultsFile).arg(1));
-        QVERIFY2(form().pages().statusPanel1->text().contains(QStringLiteral("HTTP 403")),
-                 qPrintable(form().pages().statusPanel1->text()));
+        QVERIFY2(form().pages().statusHint->text().contains(QStringLiteral("HTTP 403")),
+                 qPrintable(form().pages().statusHint->text()));
         QVERIFY(form().state().shownDrawText().contains(QStringLiteral("20.08.26")));
     }
 
@@ -303,7 +303,7 @@ private slots:
         start(QDate(2026, 8, 15), QString()); // no update at start
         m_t->clock.setToday(QDate(2026, 12, 1));
         test::control<QLineEdit>(form().pages().internetPage, "ResultsFeed")->setText(feed.address());
-        test::control(form().pages().datenbankPage, "BitBtn1")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
         QCOMPARE(feed.requested, (QStringList{"20260816..20261113", "20261114..20261201"}));
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
@@ -318,9 +318,9 @@ private slots:
                    feedDraw("2026-08-15", "08 - 13 - 17 - 23 - 33 - 47 C(11) R(9)")});
         start(QDate(2026, 8, 22), QString());
         test::control<QLineEdit>(form().pages().internetPage, "ResultsFeed")->setText(feed.address());
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 13));
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
         m_t->dialogs.answers = {true};
-        test::control(form().pages().datenbankPage, "BitBtn2")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn2")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(feed.requested, QStringList{QStringLiteral("20260814..20260822")});
         QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15", "2026-08-20"}));
@@ -331,8 +331,8 @@ private slots:
         const QByteArray before = fileBytes(drawPath());
         feed.answers[QStringLiteral("20260814")] = {403, "text/html", "<html>no</html>", false};
         m_t->dialogs.answers = {true};
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 13));
-        test::control(form().pages().datenbankPage, "BitBtn2")->click();
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
+        test::control(form().pages().drawHistoryPage, "BitBtn2")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QVERIFY(m_t->dialogs.errors.first().contains(form().message(Msg::HistoryUnchanged)));
         QCOMPARE(fileBytes(drawPath()), before);
@@ -348,8 +348,8 @@ private slots:
         start(QDate(2026, 8, 15), QString());
         test::control<QLineEdit>(form().pages().internetPage, "ResultsFeed")->setText(feed.address());
         const QByteArray drawsBefore = fileBytes(drawPath());
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 13));
-        test::control(form().pages().datenbankPage, "BitBtn21")->click();
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
+        test::control(form().pages().drawHistoryPage, "BitBtn21")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(feed.requested, QStringList{QStringLiteral("20260813..20260815")});
         QCOMPARE(fileBytes(drawPath()), drawsBefore);
@@ -358,8 +358,8 @@ private slots:
         QCOMPARE(tables.at(dayNumber(2026, 8, 15)).size(), std::size_t{7}); // the fetched table
         QCOMPARE(tables.at(dayNumber(2026, 8, 13)).size(), std::size_t{1}); // the one stored before
         QCOMPARE(status0(), form().message(Msg::PrizeTablesStored) + QStringLiteral(" 1"));
-        QVERIFY(form().pages().statusPanel1->text().startsWith(form().message(Msg::FeedDrawDiffers)));
-        QVERIFY(form().pages().statusPanel1->text().contains(QStringLiteral("13.08.2026")));
+        QVERIFY(form().pages().statusHint->text().startsWith(form().message(Msg::FeedDrawDiffers)));
+        QVERIFY(form().pages().statusHint->text().contains(QStringLiteral("13.08.2026")));
     }
 
     void theFeedIsAskedThroughTheProxy()

@@ -1,14 +1,14 @@
 // Keeping the history up to date from the window: the update against a draw-data server on
 // loopback, its stop, the rebuild, manual entry, deletion and the import.
 
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/programwindows.h"
-#include "draws/dates.h"
+#include "common/dates.h"
 #include "draws/drawfile.h"
-#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawentrydialog.h"
 #include "draws/ui/drawstrip.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "platform/qtconvert.h"
 #include "uitestsupport.h"
 
@@ -118,12 +118,12 @@ private slots:
         // One record per date: the second line of 27 August is not stored, and that is said.
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20", "2026-08-27"}));
         // The progress ("Received 46 bytes") ends with the update.
-        QCOMPARE(form().pages().statusPanel0->text(), QString());
-        QCOMPARE(form().pages().statusPanel1->text(),
+        QCOMPARE(form().pages().statusMessage->text(), QString());
+        QCOMPARE(form().pages().statusHint->text(),
                  QString::fromUtf8("1 weitere Zeilen der Antwort wurden nicht gespeichert: 27.08.2026"));
-        QVERIFY(test::control(form().pages().datenbankPage, "SpeedButton8")->isHidden());
+        QVERIFY(test::control(form().pages().drawHistoryPage, "SpeedButton8")->isHidden());
         QVERIFY(
-            test::control(form().pages().datenbankPage, "BitBtn1")->isEnabled() &&
+            test::control(form().pages().drawHistoryPage, "BitBtn1")->isEnabled() &&
             form().pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->isEnabled());
         QCOMPARE(form().state().shownPosition(), 3);
         QVERIFY(form().pages().drawStrip->drawText().endsWith(
@@ -131,7 +131,7 @@ private slots:
 
         // Up to date (the latest draw is today's): nothing more is asked.
         server.requested.clear();
-        test::control(form().pages().datenbankPage, "BitBtn1")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
         QCOMPARE(server.requested, QStringList());
         QCOMPARE(form().state().shownPosition(), 3);
     }
@@ -145,14 +145,14 @@ private slots:
         start(QDate(2026, 8, 27), base);
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15"}));
-        QVERIFY(test::control(form().pages().datenbankPage, "BitBtn1")->isEnabled());
-        QVERIFY(test::control(form().pages().datenbankPage, "SpeedButton8")->isHidden());
+        QVERIFY(test::control(form().pages().drawHistoryPage, "BitBtn1")->isEnabled());
+        QVERIFY(test::control(form().pages().drawHistoryPage, "SpeedButton8")->isHidden());
 
         // No server address: at start only a note, on demand an error.
         start(QDate(2026, 8, 27));
         QVERIFY(m_t->dialogs.errors.isEmpty());
-        QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::NoUpdateSource));
-        test::control(form().pages().datenbankPage, "BitBtn1")->click();
+        QCOMPARE(form().pages().statusHint->text(), form().message(Msg::NoUpdateSource));
+        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::NoUpdateSource)});
     }
 
@@ -164,17 +164,17 @@ private slots:
         // The stop is handled before the next request.
         m_t->clock.setToday(QDate(2027, 12, 31));
         QTimer::singleShot(0, this,
-                           [this] { test::control(form().pages().datenbankPage, "SpeedButton8")->click(); });
-        test::control(form().pages().datenbankPage, "BitBtn1")->click();
+                           [this] { test::control(form().pages().drawHistoryPage, "SpeedButton8")->click(); });
+        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
         QVERIFY(server.requested.size() <= 1);
         QVERIFY(!form().longOperationRunning());
 
         // Rebuild: No keeps everything; Yes starts the file anew after the chosen date.
         server.requested.clear();
         m_t->clock.setToday(QDate(2026, 8, 22));
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 13));
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
         m_t->dialogs.answers = {false};
-        test::control(form().pages().datenbankPage, "BitBtn2")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn2")->click();
         QCOMPARE(server.requested, QStringList());
         QVERIFY(m_t->dialogs.questions.last().contains(QStringLiteral("ab dem 13.08.2026 aus dem Internet")));
         // The question names the backup the former history will be kept as.
@@ -182,8 +182,8 @@ private slots:
             "Die bisherigen Ziehungsdaten werden als primitiva-\\d{8}-\\d{6}\\.dat\\.bak aufbewahrt\\.$"))));
         server.answers[QStringLiteral("20260815")] = {200, "x,8,13,17,23,33,47,11,9;"};
         m_t->dialogs.answers = {true};
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 13));
-        test::control(form().pages().datenbankPage, "BitBtn2")->click();
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
+        test::control(form().pages().drawHistoryPage, "BitBtn2")->click();
         QCOMPARE(server.requested, (QStringList{"20260815", "20260817", "20260820", "20260822"}));
         QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15"}));
         // The former history is kept beside it, under the name the status bar gives.
@@ -191,7 +191,7 @@ private slots:
             QDir(m_home.path()).entryList({QStringLiteral("primitiva-*.dat.bak")}, QDir::Files);
         QCOMPARE(backups.size(), 1);
         QCOMPARE(QFileInfo(m_home.filePath(backups.first())).size(), 2 * 32);
-        QVERIFY(form().pages().statusPanel0->text().endsWith(backups.first()));
+        QVERIFY(form().pages().statusMessage->text().endsWith(backups.first()));
         for (const QString& name : backups)
             QFile::remove(m_home.filePath(name));
     }
@@ -204,15 +204,15 @@ private slots:
         QLockFile other(m_home.filePath(QStringLiteral("primitiva.lock")));
         QVERIFY(other.tryLock(0));
         const auto before = file().read();
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 15));
-        test::control(form().pages().datenbankPage, "SpeedButton5")->click();
-        test::control(form().pages().datenbankPage, "BitBtn6")->click();
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 15));
+        test::control(form().pages().drawHistoryPage, "SpeedButton5")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
         QCOMPARE(file().read(), before);
         QVERIFY(!m_t->dialogs.errors.isEmpty());
         QVERIFY(m_t->dialogs.errors.last().startsWith(form().message(Msg::HistoryBusy)));
         QVERIFY(!form().longOperationRunning());
         other.unlock();
-        test::control(form().pages().datenbankPage, "BitBtn6")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
         QCOMPARE(dates(), (QStringList{"2026-08-13"}));
     }
 
@@ -224,7 +224,7 @@ private slots:
         file().rewrite({record(QDate(2026, 8, 13), {21, 27, 33, 41, 48, 49}, 11, 2), damaged,
                         record(QDate(2026, 8, 15), {8, 13, 17, 23, 33, 47}, 11, 9)});
         start(QDate(2026, 8, 15));
-        QCOMPARE(form().pages().statusPanel0->text(),
+        QCOMPARE(form().pages().statusMessage->text(),
                  QStringLiteral("1 ") + form().message(Msg::DamagedRecordsSkipped) + QStringLiteral(" 1"));
         QCOMPARE(form().state().shownPosition(), 1); // the Saturday draw, second usable record
         QVERIFY(form().pages().drawStrip->drawText().endsWith(
@@ -244,7 +244,7 @@ private slots:
                     dialog.edits()[i]->setValue(values[static_cast<std::size_t>(i)]);
                 dialog.okButton()->click();
             });
-            test::control(form().pages().datenbankPage, "BitBtn8")->click();
+            test::control(form().pages().drawHistoryPage, "BitBtn8")->click();
         };
         const auto before = file().read();
         const struct {
@@ -280,8 +280,8 @@ private slots:
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15"}));
         QCOMPARE(file().read().back().numbers, (std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6}));
-        QVERIFY2(form().pages().statusPanel0->text().startsWith(form().message(Msg::DrawStored).arg(QString())),
-                 qPrintable(form().pages().statusPanel0->text()));
+        QVERIFY2(form().pages().statusMessage->text().startsWith(form().message(Msg::DrawStored).arg(QString())),
+                 qPrintable(form().pages().statusMessage->text()));
     }
 
     void manualEntryAndDeletion()
@@ -289,7 +289,7 @@ private slots:
         start(QDate(2026, 8, 27));
         DrawEntryDialog& dialog = m_windows->drawEntry();
         // Picker on a day without a draw: the dialog shows the latest draw; a later date is added.
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 16));
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 16));
         QTimer::singleShot(0, &dialog, [&] {
             QCOMPARE(dialog.edits()[0]->value(), 8);
             dialog.datePicker()->setDate(QDate(2026, 8, 20));
@@ -298,7 +298,7 @@ private slots:
                 dialog.edits()[i]->setValue(numbers[i]);
             dialog.okButton()->click();
         });
-        test::control(form().pages().datenbankPage, "BitBtn8")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn8")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         QCOMPARE(file().read().back().numbers, (std::array<std::uint8_t, 6>{1, 9, 20, 22, 37, 45}));
@@ -306,26 +306,26 @@ private slots:
         // Cancel changes nothing.
         const auto before = file().read();
         QTimer::singleShot(0, &dialog, [&] { dialog.cancelButton()->click(); });
-        test::control(form().pages().datenbankPage, "BitBtn8")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn8")->click();
         QCOMPARE(file().read(), before);
 
         // Delete the shown draw: the question names it; No keeps it, Yes deletes it and the
         // next later draw is shown.
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 15));
-        test::control(form().pages().datenbankPage, "SpeedButton5")->click();
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 15));
+        test::control(form().pages().drawHistoryPage, "SpeedButton5")->click();
         const QString shown = form().state().shownDrawText();
         QVERIFY(shown.contains(QStringLiteral("15.08.26")));
         m_t->dialogs.questions.clear();
         m_t->dialogs.answers = {false};
-        test::control(form().pages().datenbankPage, "BitBtn6")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
         QCOMPARE(m_t->dialogs.questions,
                  QStringList{form().message(Msg::DeleteDrawQuestion) + QLatin1Char('|') +
                              form().message(Msg::DeleteDrawQuestion) + QLatin1Char('\n') + shown});
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         m_t->dialogs.answers = {true};
-        test::control(form().pages().datenbankPage, "BitBtn6")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-20"}));
-        QCOMPARE(form().pages().datenbankPage->pickedDate(), QDate(2026, 8, 20));
+        QCOMPARE(form().pages().drawHistoryPage->pickedDate(), QDate(2026, 8, 20));
     }
 
     void importResultsFile()
@@ -338,7 +338,7 @@ private slots:
                   "2026-08-15,8,13,17,23,33,47,11,9\n2026-08-17,2,4,19,28,46,48,18,0\n");
         out.close();
         m_t->dialogs.files = {csv};
-        test::control(form().pages().datenbankPage, "BitBtn20")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn20")->click();
         QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::ImportAddedPrefix) +
                                                    QStringLiteral(" 2, ") +
                                                    form().message(Msg::ImportKeptPrefix) + " 1");
@@ -349,7 +349,7 @@ private slots:
         out.write("2026-08-22,1,2,3,4,5,6,7,1\n2026-08-24,1,2,3,4,5,99,7,1\n");
         out.close();
         m_t->dialogs.files = {csv};
-        test::control(form().pages().datenbankPage, "BitBtn20")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn20")->click();
         QVERIFY(m_t->dialogs.errors.last().contains(QStringLiteral("Zeile 2")));
         QCOMPARE(dates().size(), 4);
     }

@@ -2,11 +2,11 @@
 
 #include "app/programwindows.h"
 #include "draws/drawfile.h"
-#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawstrip.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "platform/qtconvert.h"
-#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 
@@ -62,7 +62,7 @@ private slots:
         // Minimum 5: the Thursday (6 hits) and the Saturday (5); never the Monday draw.
         m_t->dialogs.texts = {QStringLiteral("5")};
         m_t->dialogs.answers = {true, true};
-        test::control(form().pages().lottotippPage, "SpeedButton4")->click();
+        test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
         QCOMPARE(m_t->dialogs.questions.size(), 2);
         QVERIFY(m_t->dialogs.questions[0].contains(QStringLiteral("06.08.2026   ")));
         QVERIFY(m_t->dialogs.questions[1].contains(QStringLiteral("08.08.2026   ")));
@@ -74,22 +74,22 @@ private slots:
         m_t->dialogs = {};
         m_t->dialogs.texts = {QStringLiteral("6")};
         m_t->dialogs.answers = {false};
-        test::control(form().pages().lottotippPage, "SpeedButton4")->click();
+        test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY(form().pages().drawStrip->drawText().contains(QStringLiteral("06.08.26")));
         QCOMPARE(form().pages().sheet->hitLabels()[0]->text(), QStringLiteral("6"));
 
         // Not a number: an error, nothing searched.
         m_t->dialogs.texts = {QStringLiteral("viele")};
-        test::control(form().pages().lottotippPage, "SpeedButton4")->click();
+        test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
     }
 
     void parameterAnalysisWritesItsReport()
     {
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 6));
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("4711")};
-        test::control(form().pages().datenbankPage, "BitBtn9")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn9")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Test.txt"));
         QCOMPARE(m_t->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -104,16 +104,16 @@ private slots:
         // A lucky number that is no number: message 34, no report.
         m_t->opener.opened.clear();
         m_t->dialogs.texts = {QStringLiteral("x")};
-        test::control(form().pages().datenbankPage, "BitBtn9")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn9")->click();
         QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::AnalysisAborted));
         QVERIFY(m_t->opener.opened.isEmpty());
     }
 
     void repeatAnalysisWritesItsReportOrStopsOnNo()
     {
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 6));
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("7")};
-        test::control(form().pages().datenbankPage, "BitBtn19")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn19")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Test.rtf"));
         QCOMPARE(m_t->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -126,8 +126,8 @@ private slots:
         m_t->opener.opened.clear();
         m_t->dialogs.texts = {QStringLiteral("6")};
         m_t->dialogs.answers = {false};
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 6));
-        test::control(form().pages().datenbankPage, "BitBtn19")->click();
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
+        test::control(form().pages().drawHistoryPage, "BitBtn19")->click();
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY(m_t->opener.opened.isEmpty());
 
@@ -145,8 +145,8 @@ private slots:
                 fields.append(QString::fromStdString(field));
             rowWhenAsked = fields.join(QLatin1Char(','));
         };
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 8));
-        test::control(form().pages().datenbankPage, "BitBtn19")->click();
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 8));
+        test::control(form().pages().drawHistoryPage, "BitBtn19")->click();
         m_t->dialogs.whenAsked = nullptr;
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY2(stripWhenAsked.contains(QStringLiteral("06.08.26")), qPrintable(stripWhenAsked));
@@ -159,18 +159,18 @@ private slots:
     {
         // Row 1 is 1..6; the Thursday has six hits. Rows that never reach 7 hits: no question.
         m_t->dialogs.texts = {QStringLiteral("7")};
-        test::control(form().pages().lottotippPage, "SpeedButton4")->click();
+        test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
         QVERIFY(m_t->dialogs.questions.isEmpty());
-        QCOMPARE(form().pages().statusPanel0->text(),
+        QCOMPARE(form().pages().statusMessage->text(),
                  form().message(Msg::SearchFoundNothing) + QStringLiteral(" 7"));
     }
 
     void aReportNoProgramOpensNamesItsFolder()
     {
         m_t->opener.refuse = true;
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 6));
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("7")};
-        test::control(form().pages().datenbankPage, "BitBtn19")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn19")->click();
         const QString path = m_home.filePath(QStringLiteral("Test.rtf"));
         QVERIFY(QFile::exists(path));
         QCOMPARE(m_t->dialogs.messages, QStringList{form().message(Msg::FileNotOpened) + QLatin1Char(' ') +
@@ -181,21 +181,21 @@ private slots:
 
     void analysisCanBeStopped()
     {
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 6));
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("1")};
         QTimer::singleShot(0, this, [this] {
-            QVERIFY(test::control(form().pages().datenbankPage, "SpeedButton40")->isVisible() ||
+            QVERIFY(test::control(form().pages().drawHistoryPage, "SpeedButton40")->isVisible() ||
                     form().longOperationRunning());
-            test::control(form().pages().datenbankPage, "SpeedButton40")->click();
+            test::control(form().pages().drawHistoryPage, "SpeedButton40")->click();
         });
         form().show();
-        test::control(form().pages().datenbankPage, "BitBtn9")->click();
+        test::control(form().pages().drawHistoryPage, "BitBtn9")->click();
         QVERIFY(!form().longOperationRunning());
-        QVERIFY(test::control(form().pages().datenbankPage, "SpeedButton40")->isHidden());
+        QVERIFY(test::control(form().pages().drawHistoryPage, "SpeedButton40")->isHidden());
         QVERIFY(m_t->opener.opened.isEmpty()); // a stopped walk writes no report, and says so
-        QVERIFY2(form().pages().statusPanel0->text().startsWith(form().message(Msg::AnalysisStopped) +
+        QVERIFY2(form().pages().statusMessage->text().startsWith(form().message(Msg::AnalysisStopped) +
                                                                 QLatin1Char(' ')),
-                 qPrintable(form().pages().statusPanel0->text()));
+                 qPrintable(form().pages().statusMessage->text()));
     }
 };
 

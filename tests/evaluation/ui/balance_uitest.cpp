@@ -2,14 +2,14 @@
 // and a hand-written prize file; every figure is worked out by hand below.
 
 #include "app/balancecontroller.h"
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/programwindows.h"
 #include "draws/drawfile.h"
-#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawhistorypage.h"
 #include "evaluation/ui/balancewindow.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "platform/qtconvert.h"
-#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 
@@ -153,7 +153,7 @@ private slots:
     {
         QVERIFY(!sheet().prizeLabels()[0]->text().isEmpty());
         // 15 August: three hits in the first three rows, but no stored table.
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 15));
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 15));
         form().drawHistory().showDrawAtPickerDate();
         for (int row = 0; row < 3; ++row) {
             QCOMPARE(sheet().hitLabels()[row]->text(), QStringLiteral("3"));
@@ -161,7 +161,7 @@ private slots:
         }
         // No prize file at all: no prizes at 20 August either.
         QVERIFY(QFile::remove(m_home.filePath(QStringLiteral("primitiva-prizes.csv"))));
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 20));
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 20));
         form().drawHistory().showDrawAtPickerDate();
         QCOMPARE(sheet().hitLabels()[0]->text(), QStringLiteral("6 + S"));
         QCOMPARE(sheet().prizeLabels()[0]->text(), QString());
@@ -176,8 +176,8 @@ private slots:
     void opensFromTheButtonAndTheMenuWithTheStatisticsPeriod()
     {
         QVERIFY(!balanceWindow().isVisible());
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 18));
-        test::control(form().pages().lottotippPage, "BilanzButton")->click();
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 18));
+        test::control(form().pages().tipSheetPage, "BilanzButton")->click();
         QVERIFY(balanceWindow().isVisible());
         QVERIFY(!balanceWindow().isModal());
         QCOMPARE(balanceWindow().startDate(), QDate(2026, 8, 1));
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(figure("ZiehungenWert"), QStringLiteral("2")); // 13 and 15 August
         balanceWindow().hide();
 
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 8, 25));
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 25));
         auto* action = form().findChild<QAction*>(QStringLiteral("Bilanz1"));
         QVERIFY(action);
         action->trigger();

@@ -7,9 +7,9 @@
 #include "draws/drawfile.h"
 #include "evaluation/sheetodds.h"
 #include "evaluation/ui/balancewindow.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "platform/qtconvert.h"
-#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 
@@ -52,7 +52,7 @@ class OddsTest : public QObject, protected test::ProgramFixture {
 
 private:
     TipSheetWidget& sheet() { return *form().pages().sheet; }
-    LottotippPage& page() { return *form().pages().lottotippPage; }
+    TipSheetPage& page() { return *form().pages().tipSheetPage; }
     BalanceWindow& balanceWindow() { return m_windows->balance(); }
 
     void setRow(int row, const QStringList& numbers)

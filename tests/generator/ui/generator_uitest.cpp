@@ -4,13 +4,13 @@
 #include "app/programwindows.h"
 #include "draws/csvimport.h"
 #include "draws/drawfile.h"
-#include "draws/ui/datenbankpage.h"
-#include "generator/randomsource.h"
-#include "generator/ui/berechnungpage.h"
+#include "draws/ui/drawhistorypage.h"
+#include "common/randomsource.h"
+#include "generator/ui/generatorpage.h"
 #include "generator/ui/numberpickerdialog.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "platform/qtconvert.h"
-#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 #include <QDateEdit>
@@ -34,7 +34,7 @@ class GeneratorTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
 private:
-    BerechnungPage& page() { return *form().pages().berechnungPage; }
+    GeneratorPage& page() { return *form().pages().generatorPage; }
     QStringList rows()
     {
         QStringList list;
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(form().generator().generatorParams(), GeneratorParams{});
         page().checkBox("CheckBox8")->setChecked(true);
         page().spinner("Edit37")->setValue(100);
-        form().pages().lottotippPage->setTipCount(3);
+        form().pages().tipSheetPage->setTipCount(3);
         const GeneratorParams params = form().generator().generatorParams();
         QVERIFY(params.forcePair);
         QCOMPARE(params.sumMin, 100);
@@ -91,16 +91,16 @@ private slots:
         const QString cli = qEnvironmentVariable("PRIMITIVA_CLI");
         if (cli.isEmpty())
             QSKIP("PRIMITIVA_CLI not set");
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 9, 1));
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 9, 1));
         m_t->dialogs.texts = {QStringLiteral("4711")};
-        test::control(form().pages().lottotippPage, "SpeedButton13")->click();
-        QCOMPARE(form().pages().statusPanel1->text(),
+        test::control(form().pages().tipSheetPage, "SpeedButton13")->click();
+        QCOMPARE(form().pages().statusHint->text(),
                  form().message(Msg::LuckyNumberSet) + QStringLiteral(" 4711"));
-        test::control(form().pages().lottotippPage, "BitBtn4")->click();
+        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
-        QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::ComputationDone));
-        QCOMPARE(form().pages().lottotippPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
-        QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().lottotippPage);
+        QCOMPARE(form().pages().statusHint->text(), form().message(Msg::ComputationDone));
+        QCOMPARE(form().pages().tipSheetPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().tipSheetPage);
         const QStringList computed = rows();
         QVERIFY(!computed[7].startsWith(','));
         QCOMPARE(computed[8], QStringLiteral(",,,,,"));
@@ -131,9 +131,9 @@ private slots:
         }
         QTest::mouseClick(form().pages().sheet->lockLabels()[1], Qt::LeftButton);
         QTest::mouseClick(form().pages().sheet->lockLabels()[4], Qt::LeftButton);
-        form().pages().datenbankPage->setPickedDate(QDate(2026, 9, 1));
+        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 9, 1));
         programRandom().setSeed(7);
-        test::control(form().pages().lottotippPage, "BitBtn4")->click();
+        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QStringList shown = rows();
         QCOMPARE(shown[1], QStringLiteral("3,9,17,28,36,44"));
@@ -161,9 +161,9 @@ private slots:
         for (int k = 0; k < 6; ++k)
             form().pages().sheet->fields()[4][k]->setText(locked[k]);
         QTest::mouseClick(form().pages().sheet->lockLabels()[4], Qt::LeftButton);
-        form().pages().lottotippPage->setTipCount(3);
+        form().pages().tipSheetPage->setTipCount(3);
         programRandom().setSeed(1);
-        test::control(form().pages().lottotippPage, "BitBtn4")->click();
+        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
         const QStringList sheet = rows();
         for (int row : {0, 1, 2})
             QVERIFY2(!sheet[row].startsWith(','), qPrintable(sheet.join(' ')));
@@ -215,21 +215,21 @@ private slots:
         page().spinner("Edit55")->setValue(30000);
         QTimer::singleShot(50, this, [this] {
             QVERIFY(form().longOperationRunning());
-            QVERIFY(!test::control<QTabWidget>(form().pages().berechnungPage, "PageControl2")->isEnabled());
-            QCOMPARE(form().pages().lottotippPage->generateCaption(), form().message(Msg::StopCaption));
-            test::control(form().pages().lottotippPage, "BitBtn4")->click();
+            QVERIFY(!test::control<QTabWidget>(form().pages().generatorPage, "PageControl2")->isEnabled());
+            QCOMPARE(form().pages().tipSheetPage->generateCaption(), form().message(Msg::StopCaption));
+            test::control(form().pages().tipSheetPage, "BitBtn4")->click();
         });
-        test::control(form().pages().lottotippPage, "BitBtn4")->click();
+        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
         QVERIFY(!form().longOperationRunning());
-        QVERIFY(test::control<QTabWidget>(form().pages().berechnungPage, "PageControl2")->isEnabled());
+        QVERIFY(test::control<QTabWidget>(form().pages().generatorPage, "PageControl2")->isEnabled());
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
-        QCOMPARE(form().pages().statusPanel1->text(), form().message(Msg::ComputationDone));
-        QCOMPARE(form().pages().lottotippPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(form().pages().statusHint->text(), form().message(Msg::ComputationDone));
+        QCOMPARE(form().pages().tipSheetPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
 
         // Closing the window during a run stops the run first, then closes.
         form().show();
         QTimer::singleShot(50, this, [this] { form().close(); });
-        test::control(form().pages().lottotippPage, "BitBtn4")->click();
+        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
         QTRY_VERIFY(!form().isVisible());
         QVERIFY(m_t->settings.readInt("UpDown1").has_value());
     }
@@ -240,9 +240,9 @@ private slots:
         page().checkBox("CheckBox15")->setChecked(true);
         page().checkBox("CheckBox10")->setChecked(false);
         page().checkBox("CheckBox14")->setChecked(false);
-        test::control(form().pages().lottotippPage, "BitBtn4")->click();
+        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::PoolTooSmall)});
-        QCOMPARE(form().pages().lottotippPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(form().pages().tipSheetPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
         QVERIFY(form().state().checkEnabled());
         QVERIFY(!form().longOperationRunning());
 
@@ -251,7 +251,7 @@ private slots:
         form().pages().sheet->fields()[2][0]->setText(QStringLiteral("7"));
         QTest::mouseClick(form().pages().sheet->lockLabels()[2], Qt::LeftButton);
         m_t->dialogs.errors.clear();
-        test::control(form().pages().lottotippPage, "BitBtn4")->click();
+        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QVERIFY2(m_t->dialogs.errors.first().contains(QStringLiteral("3")),
                  qPrintable(m_t->dialogs.errors.first()));
@@ -271,9 +271,9 @@ private slots:
                 shownWithPool += box->isChecked();
             dialog.abortButton()->click(); // cancel: no row is computed
         });
-        test::control(form().pages().lottotippPage, "BitBtn4")->click();
+        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
         QVERIFY(shownWithPool >= 6);
-        QCOMPARE(pageUnderList, form().pages().lottotippPage); // not the diagram of the last pool step
+        QCOMPARE(pageUnderList, form().pages().tipSheetPage); // not the diagram of the last pool step
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
         QVERIFY(!form().longOperationRunning());
 
@@ -291,7 +291,7 @@ private slots:
             page().checkBox(name)->setChecked(false);
         page().spinner("Edit37")->setValue(21);
         page().spinner("Edit55")->setValue(1);
-        test::control(form().pages().lottotippPage, "BitBtn4")->click();
+        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
         QCOMPARE(rows()[0], QStringLiteral("1,2,3,4,5,6"));
     }
 
@@ -303,13 +303,13 @@ private slots:
             QSKIP("PRIMITIVA_SCREENSHOTS not set");
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        form().pages().PageControl1->setCurrentWidget(form().pages().berechnungPage);
+        form().pages().PageControl1->setCurrentWidget(form().pages().generatorPage);
         for (int i = 0; i < 4; ++i) {
             test::control<QTabWidget>(&page(), "PageControl2")->setCurrentIndex(i);
             QTest::qWait(30);
             form().grab().save(QStringLiteral("%1/berechnung%2.png").arg(dir).arg(i));
         }
-        form().pages().PageControl1->setCurrentWidget(form().pages().lottotippPage);
+        form().pages().PageControl1->setCurrentWidget(form().pages().tipSheetPage);
         QTest::qWait(30);
         form().grab().save(dir + QStringLiteral("/lottotipp.png"));
         // The diagrams on the published history.

@@ -5,10 +5,10 @@
 #include "app/programwindows.h"
 #include "app/wheelcontroller.h"
 #include "draws/drawfile.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "generator/ui/wheeldialog.h"
-#include "i18n/messages.h"
-#include "tips/ui/lottotipppage.h"
+#include "common/messages.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 
@@ -102,7 +102,7 @@ private slots:
         sheet().toggleLock(4);
         const TipSheet before = sheet().texts();
 
-        test::control(form().pages().lottotippPage, "SystemButton")->click();
+        test::control(form().pages().tipSheetPage, "SystemButton")->click();
         QVERIFY(dialog().isVisible());
         // At most the sheet's unlocked rows.
         QCOMPARE(inDialog<QSpinBox>("TippsSpin")->maximum(), 10);
@@ -191,14 +191,14 @@ private slots:
     {
         for (int row = 0; row < kTipRows; ++row)
             sheet().toggleLock(row);
-        test::control(form().pages().lottotippPage, "SystemButton")->click();
+        test::control(form().pages().tipSheetPage, "SystemButton")->click();
         QVERIFY(!dialog().isVisible());
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::WheelNoFreeRows)});
     }
 
     void stopEndsTheSearchWithTheBestFound()
     {
-        test::control(form().pages().lottotippPage, "SystemButton")->click();
+        test::control(form().pages().tipSheetPage, "SystemButton")->click();
         std::vector<int> thirty;
         for (int n = 11; n <= 40; ++n)
             thirty.push_back(n);
@@ -233,7 +233,7 @@ private slots:
         if (cli.isEmpty())
             QSKIP("PRIMITIVA_CLI not set");
         programRandom().setSeed(4711);
-        test::control(form().pages().lottotippPage, "SystemButton")->click();
+        test::control(form().pages().tipSheetPage, "SystemButton")->click();
         // Eight numbers, "4 if 4": both stop at the lower bound, whatever the machine's speed.
         tick({4, 9, 15, 22, 28, 33, 41, 46});
         setGuarantee(4, 4);
@@ -265,7 +265,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
         form().grab().save(dir + QStringLiteral("/wheel-sheet.png"));
         const auto shoot = [&](const QString& name) {
-            test::control(form().pages().lottotippPage, "SystemButton")->click();
+            test::control(form().pages().tipSheetPage, "SystemButton")->click();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog()));
             tick({3, 7, 12, 18, 21, 26, 30, 34, 39, 45});
             setGuarantee(3, 4);

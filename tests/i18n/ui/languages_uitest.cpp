@@ -1,13 +1,13 @@
 // Language switching over the real windows, and the shipped label list kept honest.
 
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/programstate.h"
 #include "app/programwindows.h"
 #include "common/settingsstore.h"
-#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawhistorypage.h"
 #include "i18n/labellist.h"
 #include "i18n/languages.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -198,7 +198,7 @@ private slots:
         for (const auto& c : cases) {
             form.languageActions()[c.language]->trigger();
             m_dialogs.errors.clear();
-            test::control(form.pages().datenbankPage, "BitBtn1")->click();
+            test::control(form.pages().drawHistoryPage, "BitBtn1")->click();
             QCOMPARE(m_dialogs.errors.size(), 1);
             QVERIFY2(m_dialogs.errors.first().startsWith(QString::fromUtf8(c.says)),
                      qPrintable(m_dialogs.errors.first()));

@@ -1,11 +1,11 @@
 // The slip print job and the portal hand-over from the main window, and the print-only start.
 
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 #include "app/programwindows.h"
 #include "draws/drawfile.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "printing/ui/printsettingsdialog.h"
-#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 
@@ -135,14 +135,14 @@ private slots:
         for (int k = 0; k < 6; ++k)
             form.pages().sheet->fields()[1][k]->setText(row[k]);
         endDialogs(PrintSettingsDialog::Cancel);
-        test::control(form.pages().lottotippPage, "SpeedButton12")->click();
+        test::control(form.pages().tipSheetPage, "SpeedButton12")->click();
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
         QCOMPARE(gateway.requests,
                  QStringList{"GET /lotto/lotto.asp?Spiel=Primitiva&Wo=Lottoland&Tipps=8 HTTP/1.1"});
         QCOMPARE(t.opener.opened.size(), 1);
         QCOMPARE(t.opener.opened.first().toString(),
                  QStringLiteral("https://portal.example/tipp?reihen=,,,,,;3,11,13,15,34,35&anzahl=2"));
-        QCOMPARE(form.pages().statusPanel1->text(),
+        QCOMPARE(form.pages().statusHint->text(),
                  QString::fromUtf8("Lottoland nicht geöffnet? => Linkseite aktivieren!"));
 
         // A notice page from the gateway is saved and shown inside the program, not opened.
@@ -181,7 +181,7 @@ private slots:
             t.opener.opened.clear();
             t.dialogs.errors.clear();
             endDialogs(PrintSettingsDialog::Cancel);
-            test::control(form.pages().lottotippPage, "SpeedButton12")->click();
+            test::control(form.pages().tipSheetPage, "SpeedButton12")->click();
             QCOMPARE(t.dialogs.errors.size(), 1);
             QVERIFY2(t.dialogs.errors.first().contains(failure.says), qPrintable(t.dialogs.errors.first()));
             QVERIFY(t.opener.opened.isEmpty());

@@ -4,7 +4,7 @@
 
 #include "common/settingsstore.h"
 #include "draws/drawfile.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
 #include "printing/slipnumber.h"
@@ -228,18 +228,18 @@ private slots:
     {
         QFETCH(int, spiel77);
         QFETCH(int, super6);
-        QFETCH(int, glueck);
+        QFETCH(int, gluecksspirale);
         PrintSettingsDialog& f = *m_printSettings;
         f.setRowCount(8);
         f.setFees(0.5, 1.0);
-        QFETCH(bool, samstag);
-        QFETCH(bool, mittwoch);
+        QFETCH(bool, saturday);
+        QFETCH(bool, wednesday);
         // Qt::CheckState values: 0 unchecked, 1 grayed, 2 checked; the line follows each change.
-        f.saturdayBox()->setChecked(samstag);
-        f.wednesdayBox()->setChecked(mittwoch);
+        f.saturdayBox()->setChecked(saturday);
+        f.wednesdayBox()->setChecked(wednesday);
         f.spiel77Box()->setCheckState(Qt::CheckState(spiel77));
         f.super6Box()->setCheckState(Qt::CheckState(super6));
-        f.gluecksspiraleBox()->setCheckState(Qt::CheckState(glueck));
+        f.gluecksspiraleBox()->setCheckState(Qt::CheckState(gluecksspirale));
         QTEST(f.costLine()->text(), "cost");
     }
 
@@ -368,7 +368,7 @@ private slots:
         // How the dialog stood when it opened.
         struct Opened {
             bool digitsShown;
-            int seventh, reintegroDigit, preset, top, left, tipp;
+            int seventh, reintegroDigit, preset, top, left, rows;
             DrawDays days;
             ExtraGames games;
             QString cost;
@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(opened.preset, 2);
         QCOMPARE(opened.top, 60); // the stored offsets win over the preset's (38, 71)
         QCOMPARE(opened.left, 47);
-        QCOMPARE(opened.tipp, 2);
+        QCOMPARE(opened.rows, 2);
         QVERIFY(opened.days == (DrawDays{false, true}));
         QVERIFY(opened.games == (ExtraGames{ExtraGame::Checked, ExtraGame::Unchecked, ExtraGame::Checked}));
         QCOMPARE(opened.cost, QStringLiteral("10,15 €")); // 1,50 + 2,50 + 5,40 + 0,75
@@ -473,8 +473,8 @@ private slots:
         };
         runSlipPrintJob({*m_printSettings, *m_slipPositioning, *m_slipPreview}, input, store, m_dialogs,
                         m_random, waits);
-        QTEST(days.samstag, "samstag");
-        QTEST(days.mittwoch, "mittwoch");
+        QTEST(days.saturday, "samstag");
+        QTEST(days.wednesday, "mittwoch");
     }
 
     void printJobStopsOnABadField()

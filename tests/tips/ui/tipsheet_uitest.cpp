@@ -3,16 +3,16 @@
 #include "app/programwindows.h"
 #include "common/settingsstore.h"
 #include "draws/drawfile.h"
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 #include "generator/ui/numberpickerdialog.h"
-#include "i18n/messages.h"
+#include "common/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/qtconvert.h"
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
-#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 #include "uitestsupport.h"
 
@@ -167,11 +167,11 @@ private slots:
         QVERIFY(sheet().isLocked(1) && sheet().isLocked(4) && !sheet().isLocked(0));
 
         m_dialogs.answers = {false};
-        test::control(form().pages().lottotippPage, "SpeedButton11")->click();
+        test::control(form().pages().tipSheetPage, "SpeedButton11")->click();
         QCOMPARE(rowTexts(sheet(), 0).join(','), QStringLiteral("1,2,3,4,5,10"));
 
         m_dialogs.answers = {true};
-        test::control(form().pages().lottotippPage, "SpeedButton11")->click();
+        test::control(form().pages().tipSheetPage, "SpeedButton11")->click();
         QCOMPARE(m_dialogs.questions.last(), form().message(Msg::ClearTipsTitle) + QLatin1Char('|') +
                                                  form().message(Msg::ClearTipsQuestion));
         for (int row = 0; row < 6; ++row) {
@@ -190,7 +190,7 @@ private slots:
         typeRow(sheet(), 11, {"44", "45", "46", "47", "48", "49"});
         const QString path = m_home.filePath(QStringLiteral("mine.kzt"));
         m_dialogs.files = {path};
-        test::control(form().pages().lottotippPage, "SpeedButton15")->click();
+        test::control(form().pages().tipSheetPage, "SpeedButton15")->click();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
         // The proposal for an end date on a Thursday is the following Saturday.
         QVERIFY(m_dialogs.fileDialogs.last().contains(QStringLiteral("20260822.kzt")));
@@ -205,14 +205,14 @@ private slots:
         typeRow(sheet(), 3, {"7", "8", "9", "10", "11", "12"});
         QTest::mouseClick(sheet().lockLabels()[3], Qt::LeftButton);
         m_dialogs.files = {path};
-        test::control(form().pages().lottotippPage, "SpeedButton16")->click();
+        test::control(form().pages().tipSheetPage, "SpeedButton16")->click();
         QCOMPARE(rowTexts(sheet(), 0).join(','), QStringLiteral("1,3,9,17,22,40"));
         QCOMPARE(rowTexts(sheet(), 3).join(','), QStringLiteral(",,,,,"));
         QCOMPARE(sheet().sumLabels()[0]->text(), QStringLiteral("92"));
 
         // A file that cannot be read leaves the sheet as it was.
         m_dialogs.files = {m_home.filePath(QStringLiteral("missing.kzt"))};
-        test::control(form().pages().lottotippPage, "SpeedButton16")->click();
+        test::control(form().pages().tipSheetPage, "SpeedButton16")->click();
         QCOMPARE(m_dialogs.errors.size(), 1);
         QVERIFY(m_dialogs.errors.first().contains(QStringLiteral("No such file")));
         QCOMPARE(rowTexts(sheet(), 0).join(','), QStringLiteral("1,3,9,17,22,40"));
@@ -222,7 +222,7 @@ private slots:
     {
         typeRow(sheet(), 0, {"1", "3", "9", "17", "22", "40"});
         typeRow(sheet(), 9, {"2", "4", "6", "8", "10", "12"});
-        test::control(form().pages().lottotippPage, "BitBtn7")->click();
+        test::control(form().pages().tipSheetPage, "BitBtn7")->click();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Tipp.txt"));
         QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});

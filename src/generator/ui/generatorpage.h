@@ -19,10 +19,10 @@ struct GeneratorParams;
 
 // The "Berechnung" page: the generator's parameters on four sub-pages, with buttons that
 // show the statistics the parameters refer to.
-class BerechnungPage : public QWidget {
+class GeneratorPage : public QWidget {
     Q_OBJECT
 public:
-    explicit BerechnungPage(QWidget* parent = nullptr);
+    explicit GeneratorPage(QWidget* parent = nullptr);
 
     // The parameter controls by their names ("CheckBox20", "Edit55").
     QCheckBox* checkBox(const char* name) const;

@@ -1,4 +1,4 @@
-#include "draws/dates.h"
+#include "common/dates.h"
 
 #include <gtest/gtest.h>
 

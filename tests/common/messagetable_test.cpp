@@ -1,9 +1,9 @@
 #include "common/error.h"
 #include "common/fileio.h"
 #include "i18n/languages.h"
-#include "i18n/messages.h"
-#include "i18n/messagetable.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetable.h"
+#include "common/messagetext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "draws/dates.h"
+#include "common/dates.h"
 
 #include "common/error.h"
-#include "i18n/messages.h"
-#include "i18n/messagetext.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
 
 #include <cmath>
 #include <cstdio>

@@ -15,10 +15,10 @@ namespace primitiva {
 class BarChart;
 
 // The "Diagramm" page: the bar chart, its buttons and the statistics start date.
-class DiagrammPage : public QWidget {
+class ChartPage : public QWidget {
     Q_OBJECT
 public:
-    explicit DiagrammPage(QWidget* parent = nullptr);
+    explicit ChartPage(QWidget* parent = nullptr);
 
     // Shows a statistic; with a fair draw's band (one per bar) and the verdict sentence under
     // the chart (empty: none).

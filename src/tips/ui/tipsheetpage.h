@@ -17,10 +17,10 @@ class DrawStrip;
 class TipSheetWidget;
 
 // The "Lottotipp" page: the draw strip, the tip sheet and the sheet's buttons.
-class LottotippPage : public QWidget {
+class TipSheetPage : public QWidget {
     Q_OBJECT
 public:
-    explicit LottotippPage(QWidget* parent = nullptr);
+    explicit TipSheetPage(QWidget* parent = nullptr);
 
     DrawStrip* drawStrip() const { return m_drawStrip; }
     TipSheetWidget* sheet() const { return m_sheet; }

@@ -1,4 +1,4 @@
-#include "i18n/messagetable.h"
+#include "common/messagetable.h"
 
 #include "common/error.h"
 #include "common/text.h"

@@ -1,4 +1,4 @@
-#include "draws/ui/datenbankpage.h"
+#include "draws/ui/drawhistorypage.h"
 
 #include "common/ui/controls.h"
 #include "stats/statistic.h"
@@ -15,7 +15,7 @@
 
 namespace primitiva {
 
-DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
+DrawHistoryPage::DrawHistoryPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet4"));
 
@@ -33,7 +33,7 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
                            QString::fromUtf8("Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen "
                                              "danach werden nicht berücksichtigt"));
     dateLabel->setBuddy(m_datePicker);
-    m_showDrawButton = ui::makeSpeedButton(
+    m_showDrawButton = ui::makeFlatButton(
         shown, "SpeedButton5", QStringLiteral("Ziehung anzeigen"),
         QStringLiteral("Ziehung zum gewählten Datum anzeigen und die Tipps damit auswerten"));
     m_showDrawButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -56,7 +56,7 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     m_updateButton = ui::makeButton(keeping, "BitBtn1", QStringLiteral("&Datenbank aktualisieren"),
                                     QStringLiteral("Neue Ziehungen vom Ziehungsdaten-Server holen"));
     m_updateButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    m_stopUpdateButton = ui::makeSpeedButton(keeping, "SpeedButton8", QStringLiteral("Stopp"),
+    m_stopUpdateButton = ui::makeFlatButton(keeping, "SpeedButton8", QStringLiteral("Stopp"),
                                              QStringLiteral("Stoppt das Einlesen"));
     m_stopUpdateButton->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
     m_stopUpdateButton->hide();
@@ -130,7 +130,7 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
         analysisHint);
     auto* repeatNote =
         ui::makeLabel(analyses, "Label95", QStringLiteral("War eine Ziehung schon einmal ein 5er oder 6er?"));
-    m_stopAnalysisButton = ui::makeSpeedButton(analyses, "SpeedButton40", QStringLiteral("Stopp"),
+    m_stopAnalysisButton = ui::makeFlatButton(analyses, "SpeedButton40", QStringLiteral("Stopp"),
                                                QStringLiteral("Stoppt die laufende Analyse"));
     m_stopAnalysisButton->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
     m_stopAnalysisButton->hide();
@@ -160,19 +160,19 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
                           "Ergebnisdienst holen"));
     keepingGrid->addWidget(m_prizesButton, 2, 0);
 
-    connect(m_prizesButton, &QPushButton::clicked, this, &DatenbankPage::prizesRequested);
-    connect(m_showDrawButton, &QToolButton::clicked, this, &DatenbankPage::showDrawRequested);
-    connect(m_updateButton, &QPushButton::clicked, this, &DatenbankPage::updateRequested);
-    connect(m_stopUpdateButton, &QToolButton::clicked, this, &DatenbankPage::stopUpdateRequested);
+    connect(m_prizesButton, &QPushButton::clicked, this, &DrawHistoryPage::prizesRequested);
+    connect(m_showDrawButton, &QToolButton::clicked, this, &DrawHistoryPage::showDrawRequested);
+    connect(m_updateButton, &QPushButton::clicked, this, &DrawHistoryPage::updateRequested);
+    connect(m_stopUpdateButton, &QToolButton::clicked, this, &DrawHistoryPage::stopUpdateRequested);
     connect(m_stopUpdateButton, &QToolButton::clicked, m_stopUpdateButton, &QWidget::hide);
-    connect(m_rebuildButton, &QPushButton::clicked, this, &DatenbankPage::rebuildRequested);
-    connect(m_enterButton, &QPushButton::clicked, this, &DatenbankPage::enterDrawRequested);
-    connect(m_deleteButton, &QPushButton::clicked, this, &DatenbankPage::deleteDrawRequested);
-    connect(m_importButton, &QPushButton::clicked, this, &DatenbankPage::importRequested);
+    connect(m_rebuildButton, &QPushButton::clicked, this, &DrawHistoryPage::rebuildRequested);
+    connect(m_enterButton, &QPushButton::clicked, this, &DrawHistoryPage::enterDrawRequested);
+    connect(m_deleteButton, &QPushButton::clicked, this, &DrawHistoryPage::deleteDrawRequested);
+    connect(m_importButton, &QPushButton::clicked, this, &DrawHistoryPage::importRequested);
     connect(m_parameterAnalysisButton, &QPushButton::clicked, this,
-            &DatenbankPage::parameterAnalysisRequested);
-    connect(m_repeatAnalysisButton, &QPushButton::clicked, this, &DatenbankPage::repeatAnalysisRequested);
-    connect(m_stopAnalysisButton, &QToolButton::clicked, this, &DatenbankPage::stopAnalysisRequested);
+            &DrawHistoryPage::parameterAnalysisRequested);
+    connect(m_repeatAnalysisButton, &QPushButton::clicked, this, &DrawHistoryPage::repeatAnalysisRequested);
+    connect(m_stopAnalysisButton, &QToolButton::clicked, this, &DrawHistoryPage::stopAnalysisRequested);
     const std::pair<QPushButton*, StatisticKind> diagramKinds[] = {
         {overdueButton, StatisticKind::NumberOverdue},
         {reintegroOverdueButton, StatisticKind::ReintegroOverdue},
@@ -187,17 +187,17 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
                 [this, kind = kind] { emit statisticRequested(kind, true); });
 }
 
-QDate DatenbankPage::pickedDate() const
+QDate DrawHistoryPage::pickedDate() const
 {
     return m_datePicker->date();
 }
 
-void DatenbankPage::setPickedDate(const QDate& date)
+void DrawHistoryPage::setPickedDate(const QDate& date)
 {
     m_datePicker->setDate(date);
 }
 
-bool DatenbankPage::pickDateIfInRange(const QDate& date)
+bool DrawHistoryPage::pickDateIfInRange(const QDate& date)
 {
     if (!date.isValid() || date < m_datePicker->minimumDate() || date > m_datePicker->maximumDate())
         return false;
@@ -205,22 +205,22 @@ bool DatenbankPage::pickDateIfInRange(const QDate& date)
     return true;
 }
 
-QString DatenbankPage::shownDrawText() const
+QString DrawHistoryPage::shownDrawText() const
 {
     return m_drawText->text();
 }
 
-void DatenbankPage::setShownDrawText(const QString& text)
+void DrawHistoryPage::setShownDrawText(const QString& text)
 {
     m_drawText->setText(text);
 }
 
-bool DatenbankPage::recomputeOnlyAfterWin() const
+bool DrawHistoryPage::recomputeOnlyAfterWin() const
 {
     return m_recomputeAfterWinBox->isChecked();
 }
 
-void DatenbankPage::setLongOperation(LongOperation running)
+void DrawHistoryPage::setLongOperation(LongOperation running)
 {
     for (QWidget* input : std::initializer_list<QWidget*>{
              m_datePicker, m_showDrawButton, m_updateButton, m_rebuildButton, m_enterButton, m_deleteButton,

@@ -1,4 +1,4 @@
-#include "app/internetpage.h"
+#include "online/ui/internetpage.h"
 
 #include "app/links.h"
 #include "common/ui/controls.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "i18n/messagetable.h"
+#include "common/messagetable.h"
 
 namespace primitiva {
 

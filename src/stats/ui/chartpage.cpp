@@ -1,4 +1,4 @@
-#include "stats/ui/diagrammpage.h"
+#include "stats/ui/chartpage.h"
 
 #include "common/ui/controls.h"
 #include "stats/statistic.h"
@@ -14,7 +14,7 @@
 
 namespace primitiva {
 
-DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
+ChartPage::ChartPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet5"));
     m_chart = new BarChart(this);
@@ -28,7 +28,7 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel4"));
     auto makeButton = [panel](const char* name, const QString& caption, const QString& hint = {}) {
-        QToolButton* b = ui::makeSpeedButton(panel, name, caption, hint);
+        QToolButton* b = ui::makeFlatButton(panel, name, caption, hint);
         b->setAutoRaise(false);
         return b;
     };
@@ -102,7 +102,7 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
                 [this, kind = kind, front = bringToFront] { emit statisticRequested(kind, front); });
 }
 
-void DiagrammPage::showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle,
+void ChartPage::showStatistic(const Statistic& statistic, const QString& title, const QString& valueTitle,
                                  const std::vector<FairBand>& band, const QString& verdict)
 {
     m_chart->showStatistic(statistic, title, valueTitle, band);
@@ -110,27 +110,27 @@ void DiagrammPage::showStatistic(const Statistic& statistic, const QString& titl
     m_verdict->setVisible(!verdict.isEmpty());
 }
 
-QString DiagrammPage::verdict() const
+QString ChartPage::verdict() const
 {
     return m_verdict->text();
 }
 
-void DiagrammPage::setVerdictHint(const QString& hint)
+void ChartPage::setVerdictHint(const QString& hint)
 {
     ui::setHint(m_verdict, hint);
 }
 
-QDate DiagrammPage::statisticsStart() const
+QDate ChartPage::statisticsStart() const
 {
     return m_startPicker->date();
 }
 
-void DiagrammPage::setStatisticsStart(const QDate& date)
+void ChartPage::setStatisticsStart(const QDate& date)
 {
     m_startPicker->setDate(date);
 }
 
-void DiagrammPage::setLongOperation(LongOperation running)
+void ChartPage::setLongOperation(LongOperation running)
 {
     m_startPicker->setEnabled(running == LongOperation::None);
 }

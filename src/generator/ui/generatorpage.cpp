@@ -1,4 +1,4 @@
-#include "generator/ui/berechnungpage.h"
+#include "generator/ui/generatorpage.h"
 
 #include "common/ui/controls.h"
 #include "generator/generatorparams.h"
@@ -48,25 +48,25 @@ QLabel* note(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-QCheckBox* BerechnungPage::checkBox(const char* name) const
+QCheckBox* GeneratorPage::checkBox(const char* name) const
 {
     const auto it = m_boxes.find(name);
     return it == m_boxes.end() ? nullptr : it->second;
 }
 
-QSpinBox* BerechnungPage::spinner(const char* editName) const
+QSpinBox* GeneratorPage::spinner(const char* editName) const
 {
     const auto it = m_spinners.find(editName);
     return it == m_spinners.end() ? nullptr : it->second;
 }
 
-BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
+GeneratorPage::GeneratorPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet2"));
     // A button that shows the statistic a parameter refers to.
     const auto diagramButton = [this](StatisticKind kind, QWidget* subPageWidget, const char* name,
                                       const QString& hint) {
-        QToolButton* button = ui::makeSpeedButton(subPageWidget, name, QString(), hint);
+        QToolButton* button = ui::makeFlatButton(subPageWidget, name, QString(), hint);
         button->setIcon(subPageWidget->style()->standardIcon(QStyle::SP_FileDialogInfoView));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         connect(button, &QToolButton::clicked, this, [this, kind] { emit statisticRequested(kind, true); });
@@ -367,7 +367,7 @@ BerechnungPage::BerechnungPage(QWidget* parent) : QWidget(parent)
     showParams(GeneratorParams{});
 }
 
-void BerechnungPage::coupleRanges()
+void GeneratorPage::coupleRanges()
 {
     QSpinBox *sumMin = spinner("Edit37"), *sumMax = spinner("Edit38");
     QSpinBox *overlapMin = spinner("Edit88"), *overlapMax = spinner("Edit39");
@@ -386,7 +386,7 @@ void BerechnungPage::coupleRanges()
     odd->setMaximum(std::min(rangeOf("Edit90").second, 6 - even->value()));
 }
 
-void BerechnungPage::setRangesCoupled(bool coupled)
+void GeneratorPage::setRangesCoupled(bool coupled)
 {
     m_rangesCoupled = coupled;
     if (coupled) {
@@ -398,12 +398,12 @@ void BerechnungPage::setRangesCoupled(bool coupled)
             s->setRange(def.min, def.max);
 }
 
-void BerechnungPage::setLongOperation(LongOperation running)
+void GeneratorPage::setLongOperation(LongOperation running)
 {
     m_subPages->setEnabled(running == LongOperation::None);
 }
 
-GeneratorParams BerechnungPage::params(const GeneratorParams& base) const
+GeneratorParams GeneratorPage::params(const GeneratorParams& base) const
 {
     GeneratorParams params = base;
     for (const GeneratorSwitch& def : generatorSwitches())
@@ -415,7 +415,7 @@ GeneratorParams BerechnungPage::params(const GeneratorParams& base) const
     return params;
 }
 
-void BerechnungPage::showParams(const GeneratorParams& params)
+void GeneratorPage::showParams(const GeneratorParams& params)
 {
     setRangesCoupled(false);
     const auto couple = qScopeGuard([this] { setRangesCoupled(true); });
@@ -427,7 +427,7 @@ void BerechnungPage::showParams(const GeneratorParams& params)
             s->setValue(params.*def.field);
 }
 
-bool BerechnungPage::eventFilter(QObject* watched, QEvent* event)
+bool GeneratorPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -1,4 +1,4 @@
-#include "tips/ui/lottotipppage.h"
+#include "tips/ui/tipsheetpage.h"
 
 #include "common/ui/controls.h"
 #include "draws/ui/drawstrip.h"
@@ -15,7 +15,7 @@
 
 namespace primitiva {
 
-LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
+TipSheetPage::TipSheetPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet1"));
     m_drawStrip = new DrawStrip(this);
@@ -23,26 +23,26 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
 
     auto* buttonsPanel = new QWidget(this);
     buttonsPanel->setObjectName(QStringLiteral("Panel3"));
-    m_clearButton = ui::makeSpeedButton(buttonsPanel, "SpeedButton11", QString(),
+    m_clearButton = ui::makeFlatButton(buttonsPanel, "SpeedButton11", QString(),
                                         QString::fromUtf8("Löschen aller Tipps"));
     m_clearButton->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
     m_saveButton =
-        ui::makeSpeedButton(buttonsPanel, "SpeedButton15", QString(), QStringLiteral("Speichern des Tipps"));
+        ui::makeFlatButton(buttonsPanel, "SpeedButton15", QString(), QStringLiteral("Speichern des Tipps"));
     m_saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_openButton =
-        ui::makeSpeedButton(buttonsPanel, "SpeedButton16", QString(), QStringLiteral("Tipp laden aus Datei"));
+        ui::makeFlatButton(buttonsPanel, "SpeedButton16", QString(), QStringLiteral("Tipp laden aus Datei"));
     m_openButton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     m_tipTextButton = ui::makeButton(buttonsPanel, "BitBtn7", QStringLiteral("Tipp"),
                                      QStringLiteral("Tipps als Text zusammenstellen und anzeigen"));
     m_tipTextButton->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    m_printButton = ui::makeSpeedButton(
+    m_printButton = ui::makeFlatButton(
         buttonsPanel, "SpeedButton12", QStringLiteral("Schein drucken"),
         QString::fromUtf8("Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp "
                           "direkt in den Schein drucken oder Online abgeben"));
     m_printButton->setIcon(ui::printerIcon());
     m_distributionButton = ui::makeButton(buttonsPanel, "Button6", QStringLiteral("Tippverteilung"),
                                           QString::fromUtf8("Wie oft jede Zahl auf dem Tippschein vorkommt"));
-    m_searchButton = ui::makeSpeedButton(
+    m_searchButton = ui::makeFlatButton(
         buttonsPanel, "SpeedButton4", QStringLiteral("Tipps in DB suchen"),
         QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"));
     m_searchButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -58,7 +58,7 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     m_tipCountSpin->setValue(8);
     ui::setHint(m_tipCountSpin, QStringLiteral("Anzahl der zu berechnenden Tipps"));
     ui::bindSetting(m_tipCountSpin, "UpDown8");
-    m_luckyNumberButton = ui::makeSpeedButton(
+    m_luckyNumberButton = ui::makeFlatButton(
         buttonsPanel, "SpeedButton13", QString::fromUtf8("Glückszahl setzen"),
         QString::fromUtf8("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren "
                           "Tipp generieren"));
@@ -108,51 +108,51 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_oddsLabel);
     layout->addWidget(buttonsPanel);
 
-    connect(m_clearButton, &QToolButton::clicked, this, &LottotippPage::clearRequested);
-    connect(m_saveButton, &QToolButton::clicked, this, &LottotippPage::saveRequested);
-    connect(m_openButton, &QToolButton::clicked, this, &LottotippPage::openRequested);
-    connect(m_tipTextButton, &QPushButton::clicked, this, &LottotippPage::tipTextRequested);
-    connect(m_printButton, &QToolButton::clicked, this, &LottotippPage::printRequested);
+    connect(m_clearButton, &QToolButton::clicked, this, &TipSheetPage::clearRequested);
+    connect(m_saveButton, &QToolButton::clicked, this, &TipSheetPage::saveRequested);
+    connect(m_openButton, &QToolButton::clicked, this, &TipSheetPage::openRequested);
+    connect(m_tipTextButton, &QPushButton::clicked, this, &TipSheetPage::tipTextRequested);
+    connect(m_printButton, &QToolButton::clicked, this, &TipSheetPage::printRequested);
     connect(m_distributionButton, &QPushButton::clicked, this,
             [this] { emit statisticRequested(StatisticKind::TipDistribution, true); });
-    connect(m_searchButton, &QToolButton::clicked, this, &LottotippPage::searchRequested);
-    connect(m_generateButton, &QPushButton::clicked, this, &LottotippPage::generateRequested);
-    connect(m_luckyNumberButton, &QToolButton::clicked, this, &LottotippPage::luckyNumberRequested);
-    connect(m_balanceButton, &QPushButton::clicked, this, &LottotippPage::balanceRequested);
-    connect(m_wheelButton, &QPushButton::clicked, this, &LottotippPage::wheelRequested);
+    connect(m_searchButton, &QToolButton::clicked, this, &TipSheetPage::searchRequested);
+    connect(m_generateButton, &QPushButton::clicked, this, &TipSheetPage::generateRequested);
+    connect(m_luckyNumberButton, &QToolButton::clicked, this, &TipSheetPage::luckyNumberRequested);
+    connect(m_balanceButton, &QPushButton::clicked, this, &TipSheetPage::balanceRequested);
+    connect(m_wheelButton, &QPushButton::clicked, this, &TipSheetPage::wheelRequested);
 }
 
-int LottotippPage::tipCount() const
+int TipSheetPage::tipCount() const
 {
     return m_tipCountSpin->value();
 }
 
-void LottotippPage::setTipCount(int count)
+void TipSheetPage::setTipCount(int count)
 {
     m_tipCountSpin->setValue(count);
 }
 
-QString LottotippPage::generateCaption() const
+QString TipSheetPage::generateCaption() const
 {
     return m_generateButton->text();
 }
 
-void LottotippPage::setGenerateCaption(const QString& caption)
+void TipSheetPage::setGenerateCaption(const QString& caption)
 {
     m_generateButton->setText(caption);
 }
 
-QString LottotippPage::oddsText() const
+QString TipSheetPage::oddsText() const
 {
     return m_oddsLabel->text();
 }
 
-void LottotippPage::setOddsText(const QString& text)
+void TipSheetPage::setOddsText(const QString& text)
 {
     m_oddsLabel->setText(text);
 }
 
-void LottotippPage::setLongOperation(LongOperation running)
+void TipSheetPage::setLongOperation(LongOperation running)
 {
     const bool idle = running == LongOperation::None;
     for (QWidget* input : std::initializer_list<QWidget*>{

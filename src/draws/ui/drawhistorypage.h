@@ -16,10 +16,10 @@ namespace primitiva {
 
 // The "Datenbank" page: the date of the draw to show and its draw text, and the tools that
 // keep the history up to date and analyse it.
-class DatenbankPage : public QWidget {
+class DrawHistoryPage : public QWidget {
     Q_OBJECT
 public:
-    explicit DatenbankPage(QWidget* parent = nullptr);
+    explicit DrawHistoryPage(QWidget* parent = nullptr);
 
     // The picked date (DateTimePicker1): the draw to show, the end date of the statistics
     // and the start of the analyses.

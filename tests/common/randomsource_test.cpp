@@ -1,4 +1,4 @@
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "i18n/messagetext.h"
+#include "common/messagetext.h"
 
 #include <memory>
 #include <mutex>
