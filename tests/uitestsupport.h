@@ -10,22 +10,29 @@
 #include "app/programwindows.h"
 #include "app/tipsheetcontroller.h"
 #include "common/settingsstore.h"
+#include "i18n/languages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/qtconvert.h"
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
+#include "tips/ui/tipsheetwidget.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace primitiva::test {
 
@@ -37,6 +44,70 @@ template <typename Control = QAbstractButton> Control* control(const QWidget* pa
     if (!found)
         throw std::runtime_error(std::string("no control ") + objectName);
     return found;
+}
+
+// The controls named prefix+from .. prefix+to, in number order; a missing one ends the test
+// with an error.
+template <typename Control>
+std::vector<Control*> numberedControls(const QWidget* page, const char* prefix, int from, int to)
+{
+    std::vector<Control*> list;
+    for (int n = from; n <= to; ++n)
+        list.push_back(control<Control>(page, (prefix + std::to_string(n)).c_str()));
+    return list;
+}
+
+// The one part of that class in the window (a page, the draw strip, the tip sheet); a missing
+// one ends the test with an error.
+template <typename Part> Part* part(const QWidget* window)
+{
+    auto* found = window->findChild<Part*>();
+    if (!found)
+        throw std::runtime_error(std::string("no part ") + Part::staticMetaObject.className());
+    return found;
+}
+
+// A menu item of the window found by its object name; a missing one ends the test with an
+// error.
+inline QAction* action(const QWidget* window, const char* objectName)
+{
+    auto* found = window->findChild<QAction*>(QLatin1String(objectName));
+    if (!found)
+        throw std::runtime_error(std::string("no menu item ") + objectName);
+    return found;
+}
+
+// The language menu's item of the language with that index (Deutsch1 .. catal1).
+inline QAction* languageAction(const QWidget* window, int index)
+{
+    return action(window, std::string(languages[static_cast<std::size_t>(index)].menuName).c_str());
+}
+
+// A control of a tip-sheet row, found by its object name.
+template <typename Control = QLabel>
+Control* sheetControl(const QWidget* sheet, TipSheetWidget::RowControl kind, int row, int position = 0)
+{
+    return control<Control>(sheet, TipSheetWidget::controlName(kind, row, position).constData());
+}
+
+// The number field at position 0..5 of a row, a row's six fields, and all of them.
+inline QLineEdit* sheetField(const QWidget* sheet, int row, int position)
+{
+    return sheetControl<QLineEdit>(sheet, TipSheetWidget::RowControl::Field, row, position);
+}
+inline std::array<QLineEdit*, kRowFields> sheetRowFields(const QWidget* sheet, int row)
+{
+    std::array<QLineEdit*, kRowFields> fields{};
+    for (int k = 0; k < kRowFields; ++k)
+        fields[static_cast<std::size_t>(k)] = sheetField(sheet, row, k);
+    return fields;
+}
+inline std::array<std::array<QLineEdit*, kRowFields>, kTipRows> sheetFields(const QWidget* sheet)
+{
+    std::array<std::array<QLineEdit*, kRowFields>, kTipRows> fields{};
+    for (int row = 0; row < kTipRows; ++row)
+        fields[static_cast<std::size_t>(row)] = sheetRowFields(sheet, row);
+    return fields;
 }
 
 // A draw record from a calendar date, the six numbers, complementario and reintegro.

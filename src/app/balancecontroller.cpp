@@ -63,7 +63,7 @@ void BalanceController::computeBalance()
     // Figures of an earlier period must not stand beside an error about this one.
     m_balanceWindow->clearFigures();
     m_unknown = -1;
-    const std::int64_t price = betPrice(ss(m_pages.internetPage->betPrice()));
+    const std::int64_t price = betPrice(m_state.settings().value(setting::kBetPrice));
 
     const DrawSnapshot draws = DrawFile(ss(m_state.drawFilePath())).read();
     const PrizeTables prizes = readPrizeTables(ss(m_state.dataFolder()) + std::string(kPrizeFileName));

@@ -27,14 +27,28 @@ Controller::Controller(MainWindow& window)
 
 WeekdaySwitches Controller::weekdaySwitches() const
 {
-    return {m_pages.drawStrip->saturdayDraws(), m_pages.drawStrip->thursdayDraws()};
+    return {m_state.settings().value(setting::kSaturdayDraws),
+            m_state.settings().value(setting::kThursdayDraws)};
 }
 
 DateWindow Controller::statisticsWindow() const
 {
-    const double start = platform::toDayNumber(m_pages.chartPage->statisticsStart());
-    const QDate end = m_pages.drawHistoryPage->pickedDate();
-    return {start, platform::toDayNumber(end.isValid() ? end : m_services.clock.today())};
+    return {m_state.settings().value(setting::kStatisticsStart), m_state.pickedDate()};
+}
+
+QString Controller::settingText(TextSetting key) const
+{
+    return QString::fromStdString(m_state.settings().value(key));
+}
+
+platform::ProxyFields Controller::proxyFields() const
+{
+    return {settingText(setting::kProxyHost), settingText(setting::kProxyPort)};
+}
+
+const ProgramDialogs& Controller::dialogs() const
+{
+    return m_window.dialogs();
 }
 
 QString Controller::message(int n) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/mainwindowparts.h"
+#include "common/settingdefs.h"
+#include "platform/httpclient.h"
 #include "stats/statistic.h"
 
 #include <QObject>
@@ -25,8 +27,14 @@ public:
     // The date window of the statistics as the pickers give it (DateTimePicker2 to
     // DateTimePicker1; today when the end picker holds no date).
     DateWindow statisticsWindow() const;
+    // A stored text setting as the page shows it.
+    QString settingText(TextSetting key) const;
+    // The proxy fields as typed.
+    platform::ProxyFields proxyFields() const;
 
 protected:
+    // The window's dialogs, once they exist.
+    const ProgramDialogs& dialogs() const;
     // Text of message-table line n; throws an Error naming the file and line when missing.
     QString message(int n) const;
     // Runs a handler; an error ends it and is shown in a message box.

@@ -141,9 +141,9 @@ void DrawHistoryController::reportDamagedRecords()
         return;
     const auto damaged = file.readContents().damaged;
     if (!damaged.empty())
-        m_pages.statusMessage->setText(QString::number(damaged.size()) + QLatin1Char(' ') +
-                                      message(Msg::DamagedRecordsSkipped) + QLatin1Char(' ') +
-                                      qs(positionListText(damaged)));
+        m_window.showStatus(QString::number(damaged.size()) + QLatin1Char(' ') +
+                            message(Msg::DamagedRecordsSkipped) + QLatin1Char(' ') +
+                            qs(positionListText(damaged)));
 }
 
 void DrawHistoryController::showSearchedDraw(const DrawRecord& record)
@@ -182,7 +182,7 @@ void DrawHistoryController::showDrawAtPickerDate()
         return;
     }
     const DrawSnapshot records = file.read();
-    const double date = std::nearbyint(platform::toDayNumber(m_pages.drawHistoryPage->pickedDate()));
+    const double date = std::nearbyint(m_state.pickedDate());
     const ViewResult result = showAtDate(records, date);
     m_state.setShownPosition(result.position);
     if (result.shown)
@@ -220,15 +220,15 @@ void DrawHistoryController::updateDraws(bool fromStart)
 {
     if (m_window.longOperationRunning())
         return;
-    if (m_pages.internetPage->drawServer().trimmed().isEmpty()) {
-        if (!m_pages.internetPage->resultsFeed().trimmed().isEmpty() ||
-            !m_pages.internetPage->resultsFile().trimmed().isEmpty()) {
+    if (settingText(setting::kDrawServer).trimmed().isEmpty()) {
+        if (!settingText(setting::kResultsFeed).trimmed().isEmpty() ||
+            !settingText(setting::kResultsFile).trimmed().isEmpty()) {
             runFeedOperation(FeedOperation::Update, fromStart);
             return;
         }
         // Without an address there is nothing to ask; at start that is no error.
         if (fromStart) {
-            m_pages.statusHint->setText(message(Msg::NoUpdateSource));
+            m_window.showHint(message(Msg::NoUpdateSource));
             return;
         }
         throw Error(message(Msg::NoUpdateSource).toStdString());
@@ -245,7 +245,7 @@ void DrawHistoryController::rebuildHistory()
 {
     if (m_window.longOperationRunning())
         return;
-    const QString date = m_pages.drawHistoryPage->pickedDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString date = platform::toQDate(m_state.pickedDate()).toString(QStringLiteral("dd.MM.yyyy"));
     if (!m_services.dialogs.question(
             QString::fromUtf8("Ziehungsdaten löschen?"),
             QString::fromUtf8("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") + date +
@@ -253,9 +253,9 @@ void DrawHistoryController::rebuildHistory()
                 qs(withBackupName(ss(message(Msg::RebuildKeepsBackup)),
                                   ss(QFileInfo(plannedBackupPath()).fileName())))))
         return;
-    if (!m_pages.internetPage->drawServer().trimmed().isEmpty())
+    if (!settingText(setting::kDrawServer).trimmed().isEmpty())
         runUpdate(true);
-    else if (!m_pages.internetPage->resultsFeed().trimmed().isEmpty())
+    else if (!settingText(setting::kResultsFeed).trimmed().isEmpty())
         runFeedOperation(FeedOperation::Rebuild);
     else
         throw Error(message(Msg::NoUpdateSource).toStdString());
@@ -284,7 +284,7 @@ std::unique_ptr<platform::HistoryLock> DrawHistoryController::lockForUpdate(bool
     } catch (const Error& e) {
         if (!fromStart)
             throw;
-        m_pages.statusMessage->setText(QString::fromStdString(e.what()));
+        m_window.showStatus(QString::fromStdString(e.what()));
         return nullptr;
     }
 }
@@ -307,7 +307,7 @@ void DrawHistoryController::startUpdateRun()
 void DrawHistoryController::showProgress(const QString& text)
 {
     m_progress = text;
-    m_pages.statusMessage->setText(text);
+    m_window.showStatus(text);
 }
 
 void DrawHistoryController::showReceivedDraw(const DrawRecord& record)
@@ -325,8 +325,8 @@ bool DrawHistoryController::updateStopRequested()
 void DrawHistoryController::endUpdateRun()
 {
     // A progress text does not outlive its update; a closing message stays.
-    if (!m_progress.isEmpty() && m_pages.statusMessage->text() == m_progress)
-        m_pages.statusMessage->clear();
+    if (!m_progress.isEmpty() && m_window.statusText() == m_progress)
+        m_window.showStatus({});
     m_window.setLongOperation(LongOperation::None);
     m_window.closeIfRequested();
 }
@@ -338,24 +338,21 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
         return;
     startUpdateRun();
     const auto finish = qScopeGuard([this] { endUpdateRun(); });
-    const DrawFetch fetch = platform::makeDrawFetch(*m_http, m_pages.internetPage->drawServer(),
-                                                    [this] { return m_pages.internetPage->proxy(); });
+    const DrawFetch fetch =
+        platform::makeDrawFetch(*m_http, settingText(setting::kDrawServer), [this] { return proxyFields(); });
 
     UpdateCallbacks callbacks;
     callbacks.status = [this](const std::string& text) { showProgress(qs(text)); };
-    callbacks.note = [this](const std::string& text) {
-        m_pages.statusHint->setText(QString::fromStdString(text));
-    };
+    callbacks.note = [this](const std::string& text) { m_window.showHint(QString::fromStdString(text)); };
     callbacks.drawReceived = [this](const DrawRecord& record) { showReceivedDraw(record); };
     callbacks.stopRequested = [this] { return updateStopRequested(); };
     callbacks.linesIgnored = [this](int date, int count) {
-        m_pages.statusHint->setText(QString::number(count) + QLatin1Char(' ') +
-                                      message(Msg::AnswerLinesIgnored) + QLatin1Char(' ') +
-                                      qs(displayDate(date)));
+        m_window.showHint(QString::number(count) + QLatin1Char(' ') + message(Msg::AnswerLinesIgnored) +
+                          QLatin1Char(' ') + qs(displayDate(date)));
     };
 
     const DrawFile file(platform::ss(m_state.drawFilePath()));
-    const double picker = platform::toDayNumber(m_pages.drawHistoryPage->pickedDate());
+    const double picker = m_state.pickedDate();
     const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
     UpdateResult result;
     try {
@@ -369,8 +366,8 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
                 throw Error(std::string(e.what()) + "\n" + rebuildFilesText(files));
             }
             if (!result.backupPath.empty())
-                m_pages.statusMessage->setText(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
-                                              QFileInfo(qs(result.backupPath)).fileName());
+                m_window.showStatus(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
+                                    QFileInfo(qs(result.backupPath)).fileName());
         } else {
             result = runDrawUpdate(file, picker, today, fetch, callbacks);
         }
@@ -385,12 +382,12 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
 
 void DrawHistoryController::enterDraw()
 {
-    if (!m_window.dialogs().drawEntry)
+    if (!dialogs().drawEntry)
         return;
     const DrawFile file(platform::ss(m_state.drawFilePath()));
-    const double picker = platform::toDayNumber(m_pages.drawHistoryPage->pickedDate());
+    const double picker = m_state.pickedDate();
     const ReferenceDraw reference = findReferenceDraw(file.read(), picker);
-    DrawEntryDialog& dialog = *m_window.dialogs().drawEntry;
+    DrawEntryDialog& dialog = *dialogs().drawEntry;
     dialog.setValues(entryValues(reference.record));
     const auto showReference = qScopeGuard([this, referenceDate = reference.record.date] {
         const QDate date = platform::toQDate(referenceDate);
@@ -412,7 +409,7 @@ void DrawHistoryController::enterDraw()
             return;
     const auto lock = lockHistory();
     saveManualEntry(file, picker, dialog.values(), today);
-    m_pages.statusMessage->setText(message(Msg::DrawStored).arg(enteredText));
+    m_window.showStatus(message(Msg::DrawStored).arg(enteredText));
 }
 
 void DrawHistoryController::deleteShownDraw()

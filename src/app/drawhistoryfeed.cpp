@@ -35,7 +35,7 @@ void DrawHistoryController::fetchPrizes()
 {
     if (m_window.longOperationRunning())
         return;
-    if (m_pages.internetPage->resultsFeed().trimmed().isEmpty())
+    if (settingText(setting::kResultsFeed).trimmed().isEmpty())
         throw Error(message(Msg::NoUpdateSource).toStdString());
     runFeedOperation(FeedOperation::Prizes);
 }
@@ -46,10 +46,10 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
     const auto report = [this, fromStart](const std::string& text) {
         if (!fromStart)
             throw Error(text);
-        m_pages.statusMessage->setText(qs(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        m_window.showStatus(qs(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     };
-    const QString feedAddress = m_pages.internetPage->resultsFeed().trimmed();
-    const QString fileAddress = m_pages.internetPage->resultsFile().trimmed();
+    const QString feedAddress = settingText(setting::kResultsFeed).trimmed();
+    const QString fileAddress = settingText(setting::kResultsFile).trimmed();
     if (feedAddress.isEmpty() && operation != FeedOperation::Update)
         return report(message(Msg::NoUpdateSource).toStdString());
     const auto lock = lockForUpdate(fromStart);
@@ -57,10 +57,10 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
         return;
     startUpdateRun();
     const auto finish = qScopeGuard([this] { endUpdateRun(); });
-    const platform::ProxySource proxy = [this] { return m_pages.internetPage->proxy(); };
+    const platform::ProxySource proxy = [this] { return proxyFields(); };
     const DrawFile file(ss(m_state.drawFilePath()));
     const std::string prizeFile = ss(m_state.dataFolder()) + std::string(kPrizeFileName);
-    const double picker = platform::toDayNumber(m_pages.drawHistoryPage->pickedDate());
+    const double picker = m_state.pickedDate();
     const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
 
     FeedCallbacks callbacks;
@@ -77,7 +77,7 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
     QStringList notes;
     callbacks.note = [this, &notes](const std::string& text) {
         notes << qs(text);
-        m_pages.statusHint->setText(notes.join(QStringLiteral("; ")));
+        m_window.showHint(notes.join(QStringLiteral("; ")));
     };
 
     FeedResult result;
@@ -94,24 +94,24 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
             result = runFeedUpdate(file, prizeFile, picker, today, fetch, callbacks, resultsFile);
             // Which route stored the draws, or that there was nothing new.
             if (result.fromResultsFile)
-                m_pages.statusMessage->setText(message(Msg::DrawsFromResultsFile).arg(*result.fromResultsFile));
+                m_window.showStatus(message(Msg::DrawsFromResultsFile).arg(*result.fromResultsFile));
             else if (result.appended > 0)
-                m_pages.statusMessage->setText(message(Msg::DrawsFromFeed).arg(result.appended));
+                m_window.showStatus(message(Msg::DrawsFromFeed).arg(result.appended));
             else if (!result.stopped)
-                m_pages.statusMessage->setText(message(Msg::HistoryCurrent));
+                m_window.showStatus(message(Msg::HistoryCurrent));
             break;
         }
         case FeedOperation::Rebuild:
             result = rebuildFromFeed(file, prizeFile, picker, today, fetch, ss(plannedBackupPath()), callbacks,
                                      &rebuildFiles);
             if (!result.backupPath.empty())
-                m_pages.statusMessage->setText(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
-                                              QFileInfo(qs(result.backupPath)).fileName());
+                m_window.showStatus(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
+                                    QFileInfo(qs(result.backupPath)).fileName());
             break;
         case FeedOperation::Prizes:
             result = fetchPrizeTables(file, prizeFile, static_cast<int>(picker), today, fetch, callbacks);
-            m_pages.statusMessage->setText(message(Msg::PrizeTablesStored) + QLatin1Char(' ') +
-                                          QString::number(result.prizeTables));
+            m_window.showStatus(message(Msg::PrizeTablesStored) + QLatin1Char(' ') +
+                                QString::number(result.prizeTables));
             break;
         }
     } catch (const OperationStopped&) {
@@ -125,8 +125,8 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
         *failure += "\n" + rebuildFilesText(rebuildFiles);
 
     if (!differing.isEmpty())
-        m_pages.statusHint->setText(message(Msg::FeedDrawDiffers) + QLatin1Char(' ') +
-                                      differing.join(QStringLiteral(", ")));
+        m_window.showHint(message(Msg::FeedDrawDiffers) + QLatin1Char(' ') +
+                          differing.join(QStringLiteral(", ")));
     if (operation == FeedOperation::Prizes) {
         m_window.tipSheet().checkSheet(); // the rows' prizes at the shown draw
     } else {

@@ -166,15 +166,13 @@ Statistic GeneratorController::showStatistic(StatisticKind kind, bool bringToFro
         showOnDiagram(statistic, records, window, switches);
     }
     if (bringToFront)
-        m_pages.PageControl1->setCurrentWidget(m_pages.chartPage);
+        m_window.bringToFront(MainWindow::Page::Chart);
     return statistic;
 }
 
 GeneratorParams GeneratorController::generatorParams() const
 {
-    GeneratorParams params = m_pages.generatorPage->params(GeneratorParams{});
-    params.tipCount = m_pages.tipSheetPage->tipCount();
-    return params;
+    return generatorParamsFromSettings(m_state.settings().values());
 }
 
 void GeneratorController::toggleGeneration()
@@ -199,8 +197,8 @@ void GeneratorController::toggleGeneration()
     const auto showSheetPage = [&] {
         if (!pageShown) {
             pageShown = true;
-            m_pages.statusHint->setText(message(Msg::TipsBeingComputed));
-            m_pages.PageControl1->setCurrentWidget(m_pages.tipSheetPage);
+            m_window.showHint(message(Msg::TipsBeingComputed));
+            m_window.bringToFront(MainWindow::Page::Tips);
         }
     };
     const auto finish = qScopeGuard([&] {
@@ -232,7 +230,7 @@ void GeneratorController::toggleGeneration()
         };
         callbacks.candidateDrawn = [&](const CandidateReport& report) {
             showSheetPage();
-            m_pages.statusHint->setText(QString::fromStdString(candidateHintText(
+            m_window.showHint(QString::fromStdString(candidateHintText(
                 report.row, report.numbers, report.rowSum, message(Msg::Tip).toStdString())));
         };
         callbacks.rowHandled = [&](int row, const GeneratedRow& result) {
@@ -257,34 +255,31 @@ void GeneratorController::toggleGeneration()
                 {PoolStep::Quadruples, Msg::PoolQuadruples}, {PoolStep::RareQuadruples, Msg::PoolQuadruples},
                 {PoolStep::Frequent, Msg::FrequencyTitle},   {PoolStep::Rare, Msg::FrequencyTitle},
                 {PoolStep::Overdue, Msg::PoolOverdue},       {PoolStep::Neighbours, Msg::PoolNeighbours}};
-            m_pages.statusHint->setText(message(Msg::NumberPool) + QLatin1Char(' ') +
-                                          message(statisticMessage.at(report.step)));
+            m_window.showHint(message(Msg::NumberPool) + QLatin1Char(' ') +
+                              message(statisticMessage.at(report.step)));
             if (report.statistic && report.statisticRun) {
                 showOnDiagram(*report.statistic, records, runWindow, weekdaySwitches());
                 if (report.statistic->kind != StatisticKind::Quadruples)
-                    m_pages.PageControl1->setCurrentWidget(m_pages.chartPage);
+                    m_window.bringToFront(MainWindow::Page::Chart);
                 m_pages.chartPage->repaint();
             }
             const std::string limits = poolStepHintText(report);
             if (!limits.empty())
-                m_pages.statusHint->setText(QString::fromStdString(limits));
+                m_window.showHint(QString::fromStdString(limits));
         };
         callbacks.listWindow = [&](const NumberPool& pool) {
             ListWindowAnswer answer;
-            if (!m_window.dialogs().numberPicker)
+            if (!dialogs().numberPicker)
                 return answer;
             // The list concerns the sheet being computed: it opens over the "Lottotipp" page.
-            m_pages.PageControl1->setCurrentWidget(m_pages.tipSheetPage);
-            m_window.dialogs().numberPicker->setWeights(poolWeights(pool));
-            m_window.dialogs().numberPicker->computeButton()->show();
-            m_window.dialogs().numberPicker->randomButton()->hide();
+            m_window.bringToFront(MainWindow::Page::Tips);
             QApplication::setOverrideCursor(Qt::ArrowCursor);
-            const int result = m_window.dialogs().numberPicker->exec();
+            const int result = dialogs().numberPicker->editWeights(poolWeights(pool));
             QApplication::restoreOverrideCursor();
             answer.end = result == NumberPickerDialog::Ok      ? ListWindowEnd::Ok
                          : result == NumberPickerDialog::Retry ? ListWindowEnd::Recompute
                                                                : ListWindowEnd::Cancel;
-            answer.weights = m_window.dialogs().numberPicker->weights();
+            answer.weights = dialogs().numberPicker->weights();
             return answer;
         };
 
@@ -299,8 +294,7 @@ void GeneratorController::toggleGeneration()
         m_pages.generatorPage->showParams(result.params);
         if (result.cancelled)
             return;
-        m_pages.statusHint->setText(
-            message(result.budgetExhausted ? Msg::NotAllTipsComputed : Msg::ComputationDone));
+        m_window.showHint(message(result.budgetExhausted ? Msg::NotAllTipsComputed : Msg::ComputationDone));
         m_state.setCheckEnabled(true);
         m_window.drawHistory()
             .showDrawAtPickerDate(); // show the draw at the end date and check the new sheet
@@ -316,8 +310,7 @@ void GeneratorController::askLuckyNumber()
     const auto number = answer ? parseInt(answer->trimmed().toStdString()) : std::nullopt;
     if (number) {
         programRandom().setSeed(*number);
-        m_pages.statusHint->setText(message(Msg::LuckyNumberSet) + QLatin1Char(' ') +
-                                      QString::number(*number));
+        m_window.showHint(message(Msg::LuckyNumberSet) + QLatin1Char(' ') + QString::number(*number));
     } else {
         programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     }
@@ -353,18 +346,16 @@ void GeneratorController::searchTipsInHistory()
                    });
     showSearchState(draws, result.state);
     if (result.questions == 0)
-        m_pages.statusMessage->setText(message(Msg::SearchFoundNothing) + QLatin1Char(' ') +
-                                      QString::number(minimum));
+        m_window.showStatus(message(Msg::SearchFoundNothing) + QLatin1Char(' ') + QString::number(minimum));
 }
 
 void GeneratorController::runAnalysis(const std::function<void()>& analysis)
 {
     m_analysisStop = false;
     m_window.setLongOperation(LongOperation::Analysis);
-    m_pages.progress->setValue(0);
-    m_pages.progress->show();
+    m_window.showProgress(0);
     const auto finish = qScopeGuard([this] {
-        m_pages.progress->hide();
+        m_window.hideProgress();
         m_window.setLongOperation(LongOperation::None);
         m_window.closeIfRequested();
     });
@@ -376,7 +367,7 @@ void GeneratorController::runParameterAnalysis()
     if (m_window.longOperationRunning())
         return;
     m_window.drawHistory().showDrawAtPickerDate();
-    const double start = platform::toDayNumber(m_pages.drawHistoryPage->pickedDate());
+    const double start = m_state.pickedDate();
     const auto answer = m_services.dialogs.inputText(
         message(Msg::LuckyNumber) + QStringLiteral(" (1-99999999)?"), message(Msg::LuckyNumberQuestion),
         qs(luckyNumberPreset(programRandom().seed())));
@@ -386,16 +377,15 @@ void GeneratorController::runParameterAnalysis()
         return;
     }
     programRandom().setSeed(static_cast<std::int64_t>(*lucky));
-    m_pages.statusHint->setText(
-        qs(luckyNumberHint(message(Msg::LuckyNumberQuestion).toStdString(), *lucky)));
+    m_window.showHint(qs(luckyNumberHint(message(Msg::LuckyNumberQuestion).toStdString(), *lucky)));
 
     const DrawSnapshot draws = DrawFile(platform::ss(m_state.drawFilePath())).read();
     ParameterAnalysisSetup setup;
     setup.params = generatorParams();
     setup.params.showList = false; // no list window during the analysis
-    setup.recomputeAfterWinOnly = m_pages.drawHistoryPage->recomputeOnlyAfterWin();
+    setup.recomputeAfterWinOnly = m_state.settings().value(setting::kRecomputeAfterWinOnly);
     setup.startDate = start;
-    setup.windowStart = platform::toDayNumber(m_pages.chartPage->statisticsStart());
+    setup.windowStart = m_state.settings().value(setting::kStatisticsStart);
     setup.switches = weekdaySwitches();
     setup.sheet = sheetInput(m_pages.sheet->texts(), m_pages.sheet->locks());
     setup.luckyNumber = *lucky;
@@ -404,9 +394,9 @@ void GeneratorController::runParameterAnalysis()
     const double latest = draws.empty() ? start : draws.back().date;
     ParameterAnalysisCallbacks callbacks;
     callbacks.step = [&](const ParameterAnalysisStep& step, const ParameterAnalysis&) {
-        m_pages.statusMessage->setText(QString::fromStdString(displayDate(step.date)));
+        m_window.showStatus(QString::fromStdString(displayDate(step.date)));
         if (latest > start)
-            m_pages.progress->setValue(
+            m_window.showProgress(
                 static_cast<int>(100 * std::clamp((step.date - start) / (latest - start), 0.0, 1.0)));
         QCoreApplication::processEvents();
         return m_analysisStop;
@@ -430,8 +420,7 @@ void GeneratorController::runParameterAnalysis()
     m_window.drawHistory().showDrawAtPickerDate();
     if (result.stopped) {
         // No report of a walk that did not end; the sheet and the date are where it stopped.
-        m_pages.statusMessage->setText(message(Msg::AnalysisStopped) + QLatin1Char(' ') +
-                                      QString::number(result.steps));
+        m_window.showStatus(message(Msg::AnalysisStopped) + QLatin1Char(' ') + QString::number(result.steps));
         return;
     }
     const QString path = m_state.dataFolder() + QStringLiteral("Test.txt");
@@ -446,7 +435,7 @@ void GeneratorController::runRepeatAnalysis()
     if (m_window.longOperationRunning())
         return;
     m_window.drawHistory().showDrawAtPickerDate();
-    m_pages.PageControl1->setCurrentWidget(m_pages.tipSheetPage);
+    m_window.bringToFront(MainWindow::Page::Tips);
     const auto answer =
         m_services.dialogs.inputText(message(Msg::SearchTitle), message(Msg::RepeatThresholdQuestion),
                                      QString::number(kDefaultRepeatThreshold));
@@ -454,8 +443,8 @@ void GeneratorController::runRepeatAnalysis()
 
     const DrawSnapshot draws = DrawFile(platform::ss(m_state.drawFilePath())).read();
     RepeatAnalysisSetup setup;
-    setup.startDate = platform::toDayNumber(m_pages.drawHistoryPage->pickedDate());
-    setup.windowStart = platform::toDayNumber(m_pages.chartPage->statisticsStart());
+    setup.startDate = m_state.pickedDate();
+    setup.windowStart = m_state.settings().value(setting::kStatisticsStart);
     setup.switches = weekdaySwitches();
     setup.threshold = threshold;
     setup.sheet = m_pages.sheet->texts();
@@ -480,10 +469,10 @@ void GeneratorController::runRepeatAnalysis()
                                   message(Msg::SearchOnQuestion).toStdString())));
     };
     callbacks.round = [&](const RepeatRound& round) {
-        m_pages.statusMessage->setText(QString::fromStdString(displayDate(round.latestDate)));
-        m_pages.statusHint->setText(QString::fromStdString(displayDate(round.shownDate)));
+        m_window.showStatus(QString::fromStdString(displayDate(round.latestDate)));
+        m_window.showHint(QString::fromStdString(displayDate(round.shownDate)));
         if (latest > setup.startDate)
-            m_pages.progress->setValue(static_cast<int>(
+            m_window.showProgress(static_cast<int>(
                 100 *
                 std::clamp((round.shownDate - setup.startDate) / (latest - setup.startDate), 0.0, 1.0)));
         QCoreApplication::processEvents();
@@ -499,8 +488,8 @@ void GeneratorController::runRepeatAnalysis()
         m_pages.drawHistoryPage->setPickedDate(picker);
     m_window.drawHistory().showDrawAtPickerDate();
     if (result.stopped)
-        m_pages.statusMessage->setText(message(Msg::AnalysisStopped) + QLatin1Char(' ') +
-                                      QString::number(result.rounds));
+        m_window.showStatus(message(Msg::AnalysisStopped) + QLatin1Char(' ') +
+                            QString::number(result.rounds));
     if (result.aborted || result.stopped)
         return;
     const RepeatReportMessages messages{

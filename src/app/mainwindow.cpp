@@ -3,7 +3,6 @@
 #include "app/balancecontroller.h"
 #include "app/drawhistorycontroller.h"
 #include "app/generatorcontroller.h"
-#include "online/ui/internetpage.h"
 #include "app/links.h"
 #include "app/oddscontroller.h"
 #include "app/printingcontroller.h"
@@ -11,18 +10,20 @@
 #include "app/tipsheetcontroller.h"
 #include "app/wheelcontroller.h"
 #include "common/error.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
+#include "common/randomsource.h"
 #include "common/settingdefs.h"
 #include "common/settingsstore.h"
 #include "common/ui/controls.h"
+#include "common/ui/settingsmodel.h"
 #include "common/ui/statuslabel.h"
 #include "draws/drawfile.h"
 #include "draws/ui/drawhistorypage.h"
-#include "common/randomsource.h"
 #include "generator/ui/generatorpage.h"
 #include "i18n/languages.h"
-#include "common/messages.h"
-#include "common/messagetext.h"
 #include "i18n/ui/localizer.h"
+#include "online/ui/internetpage.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
@@ -41,11 +42,14 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+
+#include <array>
 
 namespace primitiva {
 
@@ -68,21 +72,22 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
     designFont.setPointSizeF(QApplication::font().pointSizeF());
     setFont(designFont);
 
-    m_pages.PageControl1 = new QTabWidget(this);
-    m_pages.PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    m_pages.tipSheetPage = new TipSheetPage(m_pages.PageControl1);
-    m_pages.generatorPage = new GeneratorPage(m_pages.PageControl1);
-    m_pages.chartPage = new ChartPage(m_pages.PageControl1);
-    m_pages.drawHistoryPage = new DrawHistoryPage(m_pages.PageControl1);
-    m_pages.internetPage = new InternetPage(m_pages.PageControl1);
-    m_pages.PageControl1->addTab(m_pages.tipSheetPage, QStringLiteral("Lottotipp"));
-    m_pages.PageControl1->addTab(m_pages.generatorPage, QStringLiteral("Berechnung"));
-    m_pages.PageControl1->addTab(m_pages.chartPage, QStringLiteral("Diagramm"));
-    m_pages.PageControl1->addTab(m_pages.drawHistoryPage, QStringLiteral("Datenbank"));
-    m_pages.PageControl1->addTab(m_pages.internetPage, QStringLiteral("Internet-Optionen"));
-    setCentralWidget(m_pages.PageControl1);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    m_pages.tipSheetPage = new TipSheetPage(m_tabs);
+    m_pages.generatorPage = new GeneratorPage(m_tabs);
+    m_pages.chartPage = new ChartPage(m_tabs);
+    m_pages.drawHistoryPage = new DrawHistoryPage(m_tabs);
+    m_pages.internetPage = new InternetPage(m_tabs);
+    m_tabs->addTab(m_pages.tipSheetPage, QStringLiteral("Lottotipp"));
+    m_tabs->addTab(m_pages.generatorPage, QStringLiteral("Berechnung"));
+    m_tabs->addTab(m_pages.chartPage, QStringLiteral("Diagramm"));
+    m_tabs->addTab(m_pages.drawHistoryPage, QStringLiteral("Datenbank"));
+    m_tabs->addTab(m_pages.internetPage, QStringLiteral("Internet-Optionen"));
+    setCentralWidget(m_tabs);
     m_pages.drawStrip = m_pages.tipSheetPage->drawStrip();
     m_pages.sheet = m_pages.tipSheetPage->sheet();
+    bindPages();
 
     buildMenu();
     buildStatusBar();
@@ -95,10 +100,7 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
     m_wheel = new WheelController(*this);
     connectPages();
 
-    // Controls start at the settings' first-start defaults.
-    const auto defaults = defaultSettings();
-    m_pages.chartPage->setStatisticsStart(platform::toQDate(settingDate(defaults, "DateTimePicker2")));
-    m_pages.drawHistoryPage->setPickedDate(m_services.clock.today());
+    m_state->setPickedDate(platform::toDayNumber(m_services.clock.today()));
 
     resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
     // The window shrinks back to about its designed size whatever the pages' content asks for
@@ -163,24 +165,45 @@ void MainWindow::buildMenu()
 
 void MainWindow::buildStatusBar()
 {
-    m_pages.statusMessage = new ui::StatusLabel(this);
-    m_pages.statusMessage->setObjectName(QStringLiteral("StatusPanel0"));
-    m_pages.statusMessage->setMinimumWidth(150);
-    m_pages.statusHint = new ui::StatusLabel(this);
-    m_pages.statusHint->setObjectName(QStringLiteral("StatusPanel1"));
-    m_pages.statusHint->setMinimumWidth(50);
-    ui::markAsData(m_pages.statusMessage);
-    ui::markAsData(m_pages.statusHint);
+    m_statusMessage = new ui::StatusLabel(this);
+    m_statusMessage->setObjectName(QStringLiteral("StatusPanel0"));
+    m_statusMessage->setMinimumWidth(150);
+    m_statusHint = new ui::StatusLabel(this);
+    m_statusHint->setObjectName(QStringLiteral("StatusPanel1"));
+    m_statusHint->setMinimumWidth(50);
+    ui::markAsData(m_statusMessage);
+    ui::markAsData(m_statusHint);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar()->addWidget(m_pages.statusMessage);
-    statusBar()->addWidget(m_pages.statusHint, 1);
-    m_pages.progress = new QProgressBar(this);
-    m_pages.progress->setObjectName(QStringLiteral("ProgressBar1"));
-    m_pages.progress->setMaximumWidth(160);
-    m_pages.progress->setTextVisible(true);
-    m_pages.progress->hide();
-    statusBar()->addPermanentWidget(m_pages.progress);
+    statusBar()->addWidget(m_statusMessage);
+    statusBar()->addWidget(m_statusHint, 1);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progress->setMaximumWidth(160);
+    m_progress->setTextVisible(true);
+    m_progress->hide();
+    statusBar()->addPermanentWidget(m_progress);
     statusBar()->setSizeGripEnabled(true);
+}
+
+void MainWindow::bindPages()
+{
+    // The controls show the model's values (the first-start defaults until the settings
+    // load) and write their changes to it.
+    SettingsModel& settings = m_state->settings();
+    m_pages.tipSheetPage->bindSettings(settings);
+    m_pages.generatorPage->bindSettings(settings);
+    m_pages.chartPage->bindSettings(settings);
+    m_pages.drawHistoryPage->bindSettings(settings);
+    m_pages.internetPage->bindSettings(settings);
+    connect(m_pages.drawHistoryPage, &DrawHistoryPage::pickedDateChanged, m_state,
+            [this](const QDate& date) { m_state->setPickedDate(platform::toDayNumber(date)); });
+    connect(m_state, &ProgramState::pickedDateChanged, m_pages.drawHistoryPage,
+            [this](double day) { m_pages.drawHistoryPage->setPickedDate(platform::toQDate(day)); });
+    connect(m_state, &ProgramState::languageChanged, this, [this](int index) {
+        // The settings load applies the stored language at its own step.
+        if (!m_loadingSettings)
+            guarded([&] { applyLanguage(index); });
+    });
 }
 
 void MainWindow::connectPages()
@@ -208,19 +231,26 @@ void MainWindow::checkLanguageItem(int index)
 void MainWindow::switchLanguage(int index)
 {
     guarded([&] {
-        m_state->setLanguageIndex(index);
-        checkLanguageItem(index);
-        if (const Language* language = languageForIndex(index))
-            m_services.localizer.applyLanguage(*language);
-        // Texts composed from message lines and weekday names follow the new language.
-        if (m_started) {
-            m_tipSheet->updateSlipNumberCaption();
-            m_drawHistory->refreshShownDrawText();
-            m_generator->refreshStatistic();
-        }
-        m_odds->updateTexts();
-        m_balance->updateTexts();
+        if (index == m_state->languageIndex())
+            applyLanguage(index); // again: the language file may have changed
+        else
+            m_state->setLanguageIndex(index); // applied by the model's listener
     });
+}
+
+void MainWindow::applyLanguage(int index)
+{
+    checkLanguageItem(index);
+    if (const Language* language = languageForIndex(index))
+        m_services.localizer.applyLanguage(*language);
+    // Texts composed from message lines and weekday names follow the new language.
+    if (m_started) {
+        m_tipSheet->updateSlipNumberCaption();
+        m_drawHistory->refreshShownDrawText();
+        m_generator->refreshStatistic();
+    }
+    m_odds->updateTexts();
+    m_balance->updateTexts();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -253,6 +283,8 @@ void MainWindow::runStartSequence()
         [this] {
             // The settings load, with the steps of the start sequence that sit inside it.
             const double today = platform::toDayNumber(m_services.clock.today());
+            m_loadingSettings = true;
+            const auto loaded = qScopeGuard([this] { m_loadingSettings = false; });
             loadSettings(m_services.settings, today, [this](LoadStep step, const SettingMap& values) {
                 applySettings(values);
                 switch (step) {
@@ -272,12 +304,17 @@ void MainWindow::runStartSequence()
                 }
             });
         },
-        [this] { m_pages.internetPage->setDefaultProxyPortWithoutHost(); },
+        [this] {
+            // Port 80 when no proxy host is set, at every start.
+            SettingsModel& settings = m_state->settings();
+            if (settings.value(setting::kProxyHost).empty())
+                settings.setValue(setting::kProxyPort, std::string("80"));
+        },
         [this] {
             m_state->setDrawFileName(QStringLiteral("primitiva.dat"));
             programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
         },
-        [this] { m_pages.drawHistoryPage->setPickedDate(m_services.clock.today()); },
+        [this] { m_state->setPickedDate(platform::toDayNumber(m_services.clock.today())); },
         [this] {
             m_drawHistory->importShippedHistory();
             m_drawHistory->showDrawAtPickerDate();
@@ -304,6 +341,39 @@ void MainWindow::runStartSequence()
 
 // ---------------------------------------------------------------------------------------
 // Long operations
+
+void MainWindow::bringToFront(Page page)
+{
+    const std::array<QWidget*, 5> pages = {m_pages.tipSheetPage, m_pages.generatorPage, m_pages.chartPage,
+                                           m_pages.drawHistoryPage, m_pages.internetPage};
+    m_tabs->setCurrentWidget(pages[static_cast<std::size_t>(page)]);
+}
+
+void MainWindow::showStatus(const QString& text)
+{
+    m_statusMessage->setText(text);
+}
+
+QString MainWindow::statusText() const
+{
+    return m_statusMessage->text();
+}
+
+void MainWindow::showHint(const QString& text)
+{
+    m_statusHint->setText(text);
+}
+
+void MainWindow::showProgress(int percent)
+{
+    m_progress->setValue(percent);
+    m_progress->show();
+}
+
+void MainWindow::hideProgress()
+{
+    m_progress->hide();
+}
 
 void MainWindow::setLongOperation(LongOperation running)
 {
@@ -361,7 +431,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         // A hint goes to the status bar; the status texts' own tooltips stay where they are.
         if (widget && widget->window() == this && !widget->toolTip().isEmpty() &&
             !qobject_cast<ui::StatusLabel*>(widget))
-            m_pages.statusHint->setText(widget->toolTip());
+            m_statusHint->setText(widget->toolTip());
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -391,9 +461,9 @@ void MainWindow::scaleToHeight()
     setFont(scaled);
     ui::scaleOwnSizes(this, m_scale);
     // The check boxes' and radio buttons' indicators grow with the text beside them.
-    const int indicator = static_cast<int>(
-        m_pages.PageControl1->style()->pixelMetric(QStyle::PM_IndicatorWidth) * m_scale + 0.5);
-    m_pages.PageControl1->setStyleSheet(
+    const int indicator =
+        static_cast<int>(m_tabs->style()->pixelMetric(QStyle::PM_IndicatorWidth) * m_scale + 0.5);
+    m_tabs->setStyleSheet(
         m_scale > 1.05
             ? QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }")
                   .arg(indicator)
@@ -429,18 +499,19 @@ void MainWindow::writeSettings()
 
 void MainWindow::applySettings(const SettingMap& values)
 {
-    m_settingValues = values;
+    SettingsModel& settings = m_state->settings();
     // Stored values come in any order; the parameter ranges are held in order afterwards.
     m_pages.generatorPage->setRangesCoupled(false);
-    ui::applyBoundSettings(m_pages.PageControl1, values);
-    m_pages.generatorPage->setRangesCoupled(true);
-    m_state->setLanguageIndex(settingInt(values, "Sprache"));
-    m_state->setSlipNumber(QString::fromStdString(settingString(values, "Losnummer")));
+    {
+        const auto couple = qScopeGuard([this] { m_pages.generatorPage->setRangesCoupled(true); });
+        settings.assign(values);
+    }
     if (m_dialogs.slipPositioning)
-        m_dialogs.slipPositioning->loadSettings(values);
+        m_dialogs.slipPositioning->loadSettings(settings.values());
     if (m_dialogs.printSettings)
-        m_dialogs.printSettings->loadSettings(values);
-    const int storedHeight = settingInt(values, "height"), storedWidth = settingInt(values, "width");
+        m_dialogs.printSettings->loadSettings(settings.values());
+    const int storedHeight = settings.value(setting::kWindowHeight);
+    const int storedWidth = settings.value(setting::kWindowWidth);
     if (storedHeight > 0 && storedWidth > 0 && (storedHeight != height() || storedWidth != width())) {
         resize(storedWidth, storedHeight);
         scaleToHeight(); // a hidden window gets its resize event only when it is shown
@@ -449,19 +520,20 @@ void MainWindow::applySettings(const SettingMap& values)
 
 void MainWindow::keepSettings(const SettingMap& values)
 {
-    for (const char* name : {"NeuerSchein", "TippTop", "TippLeft", "Spiel77Ja", "Super6Ja", "GlueckJa"})
-        if (const auto it = values.find(name); it != values.end())
-            m_settingValues[name] = it->second;
+    SettingMap kept;
+    for (const std::string_view name :
+         {setting::kSlipPreset.name, setting::kSlipTop.name, setting::kSlipLeft.name, setting::kSpiel77.name,
+          setting::kSuper6.name, setting::kGluecksspirale.name})
+        if (const auto it = values.find(std::string(name)); it != values.end())
+            kept.insert(*it);
+    m_state->settings().assign(kept);
 }
 
 SettingMap MainWindow::collectSettings() const
 {
-    SettingMap values = m_settingValues;
-    ui::collectBoundSettings(m_pages.PageControl1, values);
-    values["Sprache"] = m_state->languageIndex();
-    values["Losnummer"] = m_state->slipNumber().toStdString();
-    values["height"] = height();
-    values["width"] = width();
+    SettingMap values = m_state->settings().values();
+    setSettingValue(values, setting::kWindowHeight, height());
+    setSettingValue(values, setting::kWindowWidth, width());
     if (m_dialogs.slipPositioning)
         m_dialogs.slipPositioning->saveSettings(values);
     if (m_dialogs.printSettings)

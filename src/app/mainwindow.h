@@ -11,7 +11,10 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
+class QProgressBar;
+class QTabWidget;
 
 namespace primitiva {
 
@@ -39,8 +42,6 @@ public:
     ProgramState& state() { return *m_state; }
     const ProgramState& state() const { return *m_state; }
     const AppServices& services() const { return m_services; }
-    const MainWindowPages& pages() const { return m_pages; }
-    const ProgramDialogs& dialogs() const { return m_dialogs; }
     // The dialogs, once they exist; they are read from the settings from then on.
     void setDialogs(const ProgramDialogs& dialogs);
 
@@ -58,13 +59,23 @@ public:
 
     // A language menu item: apply the language, store its index, move the check mark.
     void switchLanguage(int index);
-    // The language items Deutsch1 .. catal1, in menu order.
-    const QList<QAction*>& languageActions() const { return m_languageActions; }
-    QAction* manualAction() const { return m_showManual; }
     void showManual();
     void openProductPage();
     // Opens a link label's caption when it is a web address.
     void openLink(const QString& caption);
+
+    // The tab pages, in their order.
+    enum class Page { Tips, Generator, Chart, DrawHistory, Internet };
+    // Makes a page the current one.
+    void bringToFront(Page page);
+    // The status bar: the message (StatusPanel0) and the hint (StatusPanel1).
+    void showStatus(const QString& text);
+    QString statusText() const;
+    void showHint(const QString& text);
+    // The progress of an analysis in the status bar (ProgressBar1): shown at percent, or
+    // hidden.
+    void showProgress(int percent);
+    void hideProgress();
 
     // While a long operation runs, the commands that would change its inputs are disabled;
     // the control that stops it stays enabled.
@@ -73,11 +84,11 @@ public:
     // Closes the window when a close was asked for while an operation ran.
     void closeIfRequested();
 
-    // Settings: the values the store holds for the controls and fields, and those of
-    // settings whose controls the window does not have, kept so that a save keeps them.
+    // Settings: the model takes the loaded values over (the bound controls follow it); what
+    // a save writes is the model's values with the window's size and the dialogs' own.
     void applySettings(const SettingMap& values);
     SettingMap collectSettings() const;
-    // Takes over stored values the window keeps without a control of its own.
+    // Takes over the slip values a print job changed.
     void keepSettings(const SettingMap& values);
     void writeSettings(); // writes every setting
 
@@ -95,9 +106,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controllers work with the pages through their verbs and open the dialogs.
+    friend class Controller;
+    const MainWindowPages& pages() const { return m_pages; }
+    const ProgramDialogs& dialogs() const { return m_dialogs; }
+
     void buildMenu();
     void buildStatusBar();
+    void bindPages();
     void connectPages();
+    // Applies the chosen language: menu check mark, captions, texts made of message lines.
+    void applyLanguage(int index);
     // Connects a signal to a handler that runs guarded: an error ends it and is shown in a
     // message box.
     template <typename Sender, typename Signal, typename Handler>
@@ -112,6 +131,10 @@ private:
     AppServices m_services;
     ProgramState* m_state;
     MainWindowPages m_pages;
+    QTabWidget* m_tabs;       // PageControl1
+    QLabel* m_statusMessage;  // StatusPanel0
+    QLabel* m_statusHint;     // StatusPanel1
+    QProgressBar* m_progress; // ProgressBar1
     ProgramDialogs m_dialogs;
     DrawHistoryController* m_drawHistory;
     TipSheetController* m_tipSheet;
@@ -128,7 +151,7 @@ private:
     QAction* m_close;         // Schlieen1
     QAction* m_balanceAction; // Bilanz1
     QAction* m_wheelAction;   // System1
-    SettingMap m_settingValues = defaultSettings();
+    bool m_loadingSettings = false;
     bool m_longOperation = false;
     bool m_closeRequested = false;
     QStringList m_arguments;

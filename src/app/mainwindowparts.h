@@ -4,10 +4,7 @@
 
 #include <functional>
 
-class QLabel;
 class QUrl;
-class QProgressBar;
-class QTabWidget;
 
 namespace primitiva {
 
@@ -61,10 +58,9 @@ void connectGuarded(platform::UserDialogs& dialogs, Sender* sender, Signal signa
     QObject::connect(sender, signal, receiver, [&dialogs, handler] { runGuarded(dialogs, handler); });
 }
 
-// The main window's pages and status-bar parts, created by the window, used by its
-// controllers.
+// The main window's pages, created by the window, used by its controllers through their
+// verbs.
 struct MainWindowPages {
-    QTabWidget* PageControl1 = nullptr;
     TipSheetPage* tipSheetPage = nullptr;
     GeneratorPage* generatorPage = nullptr;
     ChartPage* chartPage = nullptr;
@@ -72,9 +68,6 @@ struct MainWindowPages {
     InternetPage* internetPage = nullptr;
     DrawStrip* drawStrip = nullptr;  // on the "Lottotipp" page
     TipSheetWidget* sheet = nullptr; // on the "Lottotipp" page
-    QLabel* statusMessage = nullptr;
-    QLabel* statusHint = nullptr;
-    QProgressBar* progress = nullptr; // the progress of an analysis, in the status bar
 };
 
 // The program's dialogs, set once they exist (the main window is created first).

@@ -100,8 +100,8 @@ void PrintingController::abort()
 
 bool PrintingController::printSlip()
 {
-    if (!m_window.dialogs().printSettings || !m_window.dialogs().slipPositioning ||
-        !m_window.dialogs().slipPreview)
+    const ProgramDialogs& windows = dialogs();
+    if (!windows.printSettings || !windows.slipPositioning || !windows.slipPreview)
         return false;
     PrintJobInput input;
     input.sheet = m_pages.sheet->texts();
@@ -109,14 +109,13 @@ bool PrintingController::printSlip()
     input.dataFolder = m_state.dataFolder();
     input.drawFileName = m_state.drawFileName();
     input.today = platform::toDayNumber(m_services.clock.today());
-    const ProgramDialogs& dialogs = m_window.dialogs();
     const PrintJobResult result =
-        runSlipPrintJob({*dialogs.printSettings, *dialogs.slipPositioning, *dialogs.slipPreview}, input,
+        runSlipPrintJob({*windows.printSettings, *windows.slipPositioning, *windows.slipPreview}, input,
                         m_services.settings, m_services.dialogs, programRandom());
     m_window.keepSettings(result.settings);
-    m_state.setSlipNumber(QString::fromStdString(settingString(result.settings, "Losnummer")));
+    m_state.setSlipNumber(QString::fromStdString(settingValue(result.settings, setting::kSlipNumber)));
     m_window.tipSheet().updateSlipNumberCaption();
-    m_pages.PageControl1->setCurrentWidget(m_pages.tipSheetPage);
+    m_window.bringToFront(MainWindow::Page::Tips);
     if (result.end == PrintJobEnd::HandOver)
         guarded([this] { handOverToPortal(); });
     return result.end != PrintJobEnd::Failed;
@@ -124,17 +123,17 @@ bool PrintingController::printSlip()
 
 void PrintingController::handOverToPortal()
 {
-    if (m_pages.internetPage->gatewayServer().trimmed().isEmpty())
+    if (settingText(setting::kGatewayServer).trimmed().isEmpty())
         throw Error(message(Msg::NoGateway).toStdString());
-    const QUrl base = platform::baseAddress(m_pages.internetPage->gatewayServer(), platform::kGatewayServer);
+    const QUrl base = platform::baseAddress(settingText(setting::kGatewayServer), platform::kGatewayServer);
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>();
-    m_http->setProxy(m_pages.internetPage->proxy().host, m_pages.internetPage->proxy().port);
-    const platform::HttpReply reply =
-        m_http->get(platform::requestAddress(base, gatewayRequestPath(m_pages.tipSheetPage->tipCount())));
+    m_http->setProxy(proxyFields().host, proxyFields().port);
+    const platform::HttpReply reply = m_http->get(
+        platform::requestAddress(base, gatewayRequestPath(m_state.settings().value(setting::kTipCount))));
     const HandOver step =
         handOver({reply.statusCode, reply.reasonPhrase.toStdString(), reply.body.toStdString()},
-                 m_pages.sheet->texts(), settingBool(m_window.collectSettings(), "Browser"));
+                 m_pages.sheet->texts(), m_state.settings().value(setting::kBrowser));
     switch (step.step) {
     case HandOver::Step::Notice: {
         // The gateway's notice is kept as it came, but shown inside the program: a page from
@@ -155,8 +154,7 @@ void PrintingController::handOverToPortal()
         break;
     case HandOver::Step::OpenPortal:
         openForUser(m_services, QUrl(qs(step.address), QUrl::StrictMode));
-        m_pages.statusHint->setText(
-            QString::fromUtf8(kLinkPageHint.data(), static_cast<int>(kLinkPageHint.size())));
+        m_window.showHint(QString::fromUtf8(kLinkPageHint.data(), static_cast<int>(kLinkPageHint.size())));
         break;
     }
 }

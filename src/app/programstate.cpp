@@ -2,7 +2,38 @@
 
 namespace primitiva {
 
-ProgramState::ProgramState(QObject* parent) : QObject(parent) {}
+ProgramState::ProgramState(QObject* parent) : QObject(parent), m_settings(new SettingsModel(this))
+{
+    connect(m_settings, &SettingsModel::changed, this, [this](const std::string& name) {
+        if (name == setting::kSlipNumber.name)
+            emit slipNumberChanged(slipNumber());
+        else if (name == setting::kLanguage.name)
+            emit languageChanged(languageIndex());
+    });
+}
+
+void ProgramState::setPickedDate(double day)
+{
+    if (day == m_pickedDate)
+        return;
+    m_pickedDate = day;
+    emit pickedDateChanged(day);
+}
+
+QString ProgramState::slipNumber() const
+{
+    return QString::fromStdString(m_settings->value(setting::kSlipNumber));
+}
+
+int ProgramState::languageIndex() const
+{
+    return m_settings->value(setting::kLanguage);
+}
+
+void ProgramState::setLanguageIndex(int index)
+{
+    m_settings->setValue(setting::kLanguage, index);
+}
 
 void ProgramState::setShownDraw(const DrawValues& values, double date, const QString& text,
                                 const QString& rowSumText)
@@ -21,10 +52,7 @@ void ProgramState::setShownDrawTexts(const QString& text, const QString& rowSumT
 
 void ProgramState::setSlipNumber(const QString& number)
 {
-    if (number == m_slipNumber)
-        return;
-    m_slipNumber = number;
-    emit slipNumberChanged(number);
+    m_settings->setValue(setting::kSlipNumber, number.toStdString());
 }
 
 void ProgramState::setCheckResults(const RowCheck& last, const std::array<HitPair, 7>& counts)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/settingsmodel.h"
 #include "tips/hitcheck.h"
 
 #include <QObject>
@@ -9,9 +10,11 @@
 
 namespace primitiva {
 
-// The program's working state that more than one part reads: the data folder, the shown
-// draw and its position, the slip number and the sheet check's switch and last results.
-// Controllers change it; the windows observe its signals.
+// The program's working state: the data folder, the shown draw and its position, the picked
+// date, the sheet check's switch and last results, and the values of every stored setting
+// (weekday switches, statistics start, tip count, generator parameters, print and internet
+// settings, language, slip number). Controllers change it; the pages are bound to its
+// values and observe its signals.
 class ProgramState : public QObject {
     Q_OBJECT
 public:
@@ -36,7 +39,16 @@ public:
     void setShownDrawTexts(const QString& text, const QString& rowSumText);
     void setShownPosition(int position) { m_shownPosition = position; }
 
-    const QString& slipNumber() const { return m_slipNumber; }
+    // The values of the stored settings, with the controls bound to them.
+    SettingsModel& settings() { return *m_settings; }
+    const SettingsModel& settings() const { return *m_settings; }
+
+    // The picked date (the draw to show, the end of the statistics, the start of the
+    // analyses), a day number.
+    double pickedDate() const { return m_pickedDate; }
+    void setPickedDate(double day);
+
+    QString slipNumber() const;
     void setSlipNumber(const QString& number);
 
     // Whether leaving a field of the sheet runs the sheet check.
@@ -49,12 +61,15 @@ public:
     void setCheckResults(const RowCheck& last, const std::array<HitPair, 7>& counts);
 
     // The index of the chosen language.
-    int languageIndex() const { return m_languageIndex; }
-    void setLanguageIndex(int index) { m_languageIndex = index; }
+    int languageIndex() const;
+    void setLanguageIndex(int index);
 
 signals:
     void shownDrawChanged();
     void slipNumberChanged(const QString& number);
+    void pickedDateChanged(double day);
+    // Another language was chosen (from the menu or by the settings load).
+    void languageChanged(int index);
 
 private:
     QString m_dataFolder;
@@ -64,11 +79,11 @@ private:
     QString m_shownDrawText;
     QString m_shownRowSumText;
     int m_shownPosition = 0;
-    QString m_slipNumber;
+    SettingsModel* m_settings;
+    double m_pickedDate = 0;
     bool m_checkEnabled = false;
     RowCheck m_lastRowCheck;
     std::array<HitPair, 7> m_hitCounts{};
-    int m_languageIndex = 0;
 };
 
 } // namespace primitiva

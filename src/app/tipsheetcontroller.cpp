@@ -200,44 +200,24 @@ void TipSheetController::askAndClearSheet()
 
 void TipSheetController::editTipRow(int row)
 {
-    if (!m_window.dialogs().numberPicker)
+    if (!dialogs().numberPicker)
         return;
-    NumberPickerDialog& dialog = *m_window.dialogs().numberPicker;
-    dialog.setWindowTitle(QStringLiteral("%1. ").arg(row + 1) + message(Msg::Tip));
-    dialog.computeButton()->hide();
-    dialog.randomButton()->show();
-    dialog.setMaxNumbers(6);
+    NumberPickerDialog& dialog = *dialogs().numberPicker;
     const TipSheet texts = m_pages.sheet->texts();
-    const NumberBoxes marked = rowSelection(texts[row]);
-    dialog.resetBoxColours();
-    for (int n = 1; n <= 49; ++n)
-        dialog.setBoxChecked(n, false);
-    for (int n = 1; n <= 49; ++n) {
-        dialog.setBoxChecked(n, marked[n - 1]);
-        if (marked[n - 1])
-            dialog.setBoxColour(n, QColor(255, 255, 0));
-    }
-    const int result = dialog.exec();
-    if (result == NumberPickerDialog::Ok) {
-        NumberBoxes checked{};
-        for (int n = 1; n <= 49; ++n)
-            checked[n - 1] = dialog.boxes()[n - 1]->isChecked();
-        m_pages.sheet->setRow(row, rowFromSelection(texts[row], checked));
+    if (const auto picked =
+            dialog.pickRow(QStringLiteral("%1. ").arg(row + 1) + message(Msg::Tip), texts[row])) {
+        m_pages.sheet->setRow(row, *picked);
         // The changed row's colours, sum and hits at once, not when a field is next left.
         if (m_state.checkEnabled())
             checkSheet();
     }
-    dialog.computeButton()->show();
-    dialog.randomButton()->hide();
-    dialog.resetBoxColours();
     dialog.setWindowTitle(message(Msg::NumberChoiceTitle));
 }
 
 void TipSheetController::saveSheet()
 {
-    const QString proposal =
-        QString::fromStdString(proposedTipFileName(platform::toDayNumber(m_pages.drawHistoryPage->pickedDate()),
-                                                   platform::toDayNumber(m_services.clock.today())));
+    const QString proposal = QString::fromStdString(
+        proposedTipFileName(m_state.pickedDate(), platform::toDayNumber(m_services.clock.today())));
     const auto path = m_services.dialogs.saveFileName(
         m_state.dataFolder() + proposal, QStringLiteral("Tippdatei (*.kzt)"), QStringLiteral("kzt"));
     if (path)
@@ -264,8 +244,7 @@ void TipSheetController::openSheet()
 void TipSheetController::showTipText()
 {
     TipTextSetup setup;
-    setup.tipDate = tipDate(m_state.shownDrawDate(), m_pages.drawStrip->saturdayDraws(),
-                            m_pages.drawStrip->thursdayDraws());
+    setup.tipDate = tipDate(m_state.shownDrawDate(), weekdaySwitches().saturday, weekdaySwitches().thursday);
     setup.tipWord = message(Msg::Tip).toStdString();
     setup.productPage = links::productPage.toStdString();
     setup.longDayNames = m_services.localizer.weekdayNames();

@@ -214,4 +214,50 @@ double settingDate(const SettingMap& s, const std::string& name)
     return typed<double>(s, name);
 }
 
+template <typename T> const T& settingValue(const SettingMap& settings, SettingKey<T> key)
+{
+    return typed<T>(settings, std::string(key.name));
+}
+template const bool& settingValue(const SettingMap&, SettingKey<bool>);
+template const int& settingValue(const SettingMap&, SettingKey<int>);
+template const std::string& settingValue(const SettingMap&, SettingKey<std::string>);
+template const double& settingValue(const SettingMap&, SettingKey<double>);
+
+namespace setting {
+
+namespace {
+
+// The stored name of a numbered setting, as the table keeps it (the view stays valid).
+std::string_view numbered(const std::string& name, SettingKind kind)
+{
+    const SettingDef* def = findSetting(name);
+    if (!def || def->kind != kind)
+        throw Error("unknown setting " + name);
+    return def->name;
+}
+
+} // namespace
+
+BoolSetting checkBoxSetting(int number)
+{
+    return {numbered("Chekcbox" + std::to_string(number), SettingKind::Bool)};
+}
+
+IntSetting spinnerSetting(int number)
+{
+    return {numbered("UpDown" + std::to_string(number), SettingKind::Int)};
+}
+
+TextSetting tipFieldSetting(int field)
+{
+    return {numbered("Edit" + std::to_string(field), SettingKind::String)};
+}
+
+TextSetting positioningFieldSetting(int number)
+{
+    return {numbered("Edit" + std::to_string(number) + "F8", SettingKind::String)};
+}
+
+} // namespace setting
+
 } // namespace primitiva

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -49,6 +50,78 @@ bool settingBool(const SettingMap& settings, const std::string& name);
 int settingInt(const SettingMap& settings, const std::string& name);
 const std::string& settingString(const SettingMap& settings, const std::string& name);
 double settingDate(const SettingMap& settings, const std::string& name);
+
+// A stored setting as the program addresses it: its stored name and, by the type, the kind of
+// its value (a date is held as its day number, a 1-byte value as an int). The names are
+// spelled here and in the table only; everything else uses these keys.
+template <typename T> struct SettingKey {
+    std::string_view name;
+};
+using BoolSetting = SettingKey<bool>;
+using IntSetting = SettingKey<int>;
+using TextSetting = SettingKey<std::string>;
+using DateSetting = SettingKey<double>;
+
+namespace setting {
+// The main window.
+inline constexpr IntSetting kSlipPreset{"NeuerSchein"};
+inline constexpr IntSetting kWindowHeight{"height"};
+inline constexpr IntSetting kWindowWidth{"width"};
+inline constexpr TextSetting kSlipNumber{"Losnummer"};
+inline constexpr IntSetting kLanguage{"Sprache"};
+inline constexpr IntSetting kSlipTop{"TippTop"};
+inline constexpr IntSetting kSlipLeft{"TippLeft"};
+inline constexpr IntSetting kCountry{"Land"};
+inline constexpr IntSetting kSpiel77{"Spiel77Ja"};
+inline constexpr IntSetting kSuper6{"Super6Ja"};
+inline constexpr IntSetting kGluecksspirale{"GlueckJa"};
+inline constexpr BoolSetting kSaturdayDraws{"Chekcbox16"};
+inline constexpr BoolSetting kThursdayDraws{"Chekcbox17"};
+inline constexpr BoolSetting kRecomputeAfterWinOnly{"Chekcbox31"};
+inline constexpr BoolSetting kSaturdayOnlySlip{"Chekcbox32"};
+inline constexpr IntSetting kTipCount{"UpDown8"};
+inline constexpr DateSetting kStatisticsStart{"DateTimePicker2"};
+// The internet page. The one-day fee field is kept as "ZWEIPREIS", the two-day one as
+// "EINPREIS".
+inline constexpr TextSetting kOneDayFee{"ZWEIPREIS"};
+inline constexpr TextSetting kBothDaysFee{"EINPREIS"};
+inline constexpr TextSetting kProxyHost{"ProxyHostEdit"};
+inline constexpr TextSetting kProxyPort{"ProxyPortEdit"};
+inline constexpr BoolSetting kBrowser{"Browser"};
+inline constexpr TextSetting kPortalAddress{"URLEdit"};
+inline constexpr TextSetting kDrawServer{"DrawServer"};
+inline constexpr TextSetting kGatewayServer{"GatewayServer"};
+inline constexpr TextSetting kResultsFeed{"ResultsFeed"};
+inline constexpr TextSetting kResultsFile{"ResultsFile"};
+inline constexpr TextSetting kBetPrice{"Einsatz"};
+// The slip-positioning and print windows.
+inline constexpr IntSetting kPositioningLayout{"RadioF8"};
+inline constexpr IntSetting kPaper{"DruckPapier"};
+inline constexpr IntSetting kCrossFontStyle{"DruckSchrift"}; // a 1-byte value
+inline constexpr IntSetting kCrossFontColor{"DruckFontColor"};
+inline constexpr IntSetting kCrossFontSize{"DruckFontSize"};
+inline constexpr TextSetting kCrossFontName{"DruckFontName"};
+inline constexpr IntSetting kSubmission{"TippAbgabe"};
+
+// The numbered families: the main window's check boxes (1..35 but 21), its spinners (1..21),
+// the tip fields (see tipFieldNumbers()) and the 23 slip-positioning fields. Throw Error for
+// a number the table does not have.
+BoolSetting checkBoxSetting(int number);
+IntSetting spinnerSetting(int number);
+TextSetting tipFieldSetting(int field);
+TextSetting positioningFieldSetting(int number);
+} // namespace setting
+
+// Typed access by key; throws Error when the value is absent or of another kind.
+template <typename T> const T& settingValue(const SettingMap& settings, SettingKey<T> key);
+extern template const bool& settingValue(const SettingMap&, SettingKey<bool>);
+extern template const int& settingValue(const SettingMap&, SettingKey<int>);
+extern template const std::string& settingValue(const SettingMap&, SettingKey<std::string>);
+extern template const double& settingValue(const SettingMap&, SettingKey<double>);
+template <typename T> void setSettingValue(SettingMap& settings, SettingKey<T> key, T value)
+{
+    settings[std::string(key.name)] = std::move(value);
+}
 
 // The 72 number fields of the tip sheet, row by row (Edit1..Edit36, Edit43..Edit54,
 // Edit56..Edit79).

@@ -92,28 +92,49 @@ void MemorySettingsStore::writeByte(const std::string& name, int value)
 
 namespace {
 
-std::vector<std::string> names(const char* prefix, int from, int to, int skip = 0)
+using Names = std::vector<std::string>;
+
+std::string name(std::string_view key)
 {
-    std::vector<std::string> list;
+    return std::string(key);
+}
+
+template <typename... Keys> Names keys(Keys... list)
+{
+    return {name(list.name)...};
+}
+
+// The main window's check boxes from..to (there is no number 21).
+Names checkBoxes(int from, int to)
+{
+    Names list;
     for (int n = from; n <= to; ++n)
-        if (n != skip)
-            list.push_back(prefix + std::to_string(n));
+        if (n != 21)
+            list.push_back(name(setting::checkBoxSetting(n).name));
     return list;
 }
 
-std::vector<std::string> tipFieldNames()
+Names spinners()
 {
-    std::vector<std::string> list;
+    Names list;
+    for (int n = 1; n <= 21; ++n)
+        list.push_back(name(setting::spinnerSetting(n).name));
+    return list;
+}
+
+Names tipFieldNames()
+{
+    Names list;
     for (int field : tipFieldNumbers())
-        list.push_back("Edit" + std::to_string(field));
+        list.push_back(name(setting::tipFieldSetting(field).name));
     return list;
 }
 
-std::vector<std::string> f8Names()
+Names f8Names()
 {
-    std::vector<std::string> list;
+    Names list;
     for (int n = 1; n <= 23; ++n)
-        list.push_back("Edit" + std::to_string(n) + "F8");
+        list.push_back(name(setting::positioningFieldSetting(n).name));
     return list;
 }
 
@@ -194,95 +215,94 @@ template <typename... Lists> std::vector<std::string> concat(const Lists&... lis
 SettingMap loadSettings(SettingsStore& store, double today,
                         const std::function<void(LoadStep, const SettingMap&)>& after)
 {
+    using namespace setting;
     SettingMap map = defaultSettings();
     const auto step = [&](LoadStep s) {
         if (after)
             after(s, map);
     };
 
-    readInto(store, map, "NeuerSchein"); // 1, unguarded
+    readInto(store, map, name(kSlipPreset.name)); // 1, unguarded
 
     try { // 2
-        for (const auto& name : names("Chekcbox", 1, 17))
-            readInto(store, map, name);
-        if (!std::get<bool>(map["Chekcbox16"]) && !std::get<bool>(map["Chekcbox17"]))
-            map["Chekcbox16"] = map["Chekcbox17"] = true;
-        for (const auto& name : concat(names("Chekcbox", 18, 35, 21),
-                                       std::vector<std::string>{"Spiel77Ja", "Super6Ja", "GlueckJa", "Land",
-                                                                "height", "width", "TippTop", "TippLeft"}))
-            readInto(store, map, name);
+        for (const auto& box : checkBoxes(1, 17))
+            readInto(store, map, box);
+        if (!settingValue(map, kSaturdayDraws) && !settingValue(map, kThursdayDraws)) {
+            setSettingValue(map, kSaturdayDraws, true);
+            setSettingValue(map, kThursdayDraws, true);
+        }
+        for (const auto& value :
+             concat(checkBoxes(18, 35), keys(kSpiel77, kSuper6, kGluecksspirale, kCountry, kWindowHeight,
+                                             kWindowWidth, kSlipTop, kSlipLeft)))
+            readInto(store, map, value);
     } catch (const SettingTypeError&) {
     }
     step(LoadStep::CheckBoxes);
     step(LoadStep::PositioningWindow);
 
-    readGuarded(store, map,
-                concat(std::vector<std::string>{"Sprache"}, names("UpDown", 1, 21), tipFieldNames())); // 4
+    readGuarded(store, map, concat(keys(kLanguage), spinners(), tipFieldNames())); // 4
     step(LoadStep::Sheet);
     step(LoadStep::Language);
 
-    readInto(store, map, "Losnummer"); // 6, unguarded
+    readInto(store, map, name(kSlipNumber.name)); // 6, unguarded
     step(LoadStep::SlipNumber);
 
-    readGuarded(store, map, concat(f8Names(), std::vector<std::string>{"RadioF8"})); // 7
+    readGuarded(store, map, concat(f8Names(), keys(kPositioningLayout))); // 7
 
     // 8, unguarded: the font's three other values only with its style.
-    if (const auto style = store.readByte("DruckSchrift")) {
-        map["DruckSchrift"] = *style;
-        for (const char* name : {"DruckFontColor", "DruckFontSize", "DruckFontName"})
-            readInto(store, map, name);
+    if (const auto style = store.readByte(name(kCrossFontStyle.name))) {
+        setSettingValue(map, kCrossFontStyle, *style);
+        for (const auto& value : keys(kCrossFontColor, kCrossFontSize, kCrossFontName))
+            readInto(store, map, value);
     }
-    readInto(store, map, "DruckPapier");
-    readInto(store, map, "TippAbgabe");
+    readInto(store, map, name(kPaper.name));
+    readInto(store, map, name(kSubmission.name));
 
-    readGuarded(store, map, {"ZWEIPREIS", "EINPREIS"}); // 9
+    readGuarded(store, map, keys(kOneDayFee, kBothDaysFee)); // 9
 
     try { // 10: an old string value that is not empty switches the box off
-        readInto(store, map, "Browser");
+        readInto(store, map, name(kBrowser.name));
     } catch (const SettingTypeError&) {
         try {
-            if (const auto text = store.readString("Browser"); text && !text->empty())
-                map["Browser"] = false;
+            if (const auto text = store.readString(name(kBrowser.name)); text && !text->empty())
+                setSettingValue(map, kBrowser, false);
         } catch (const SettingTypeError&) {
         }
     }
     step(LoadStep::Sorting); // 11
 
     readGuarded(store, map,
-                {"URLEdit", "ProxyHostEdit", "ProxyPortEdit", "DrawServer", "GatewayServer", "ResultsFeed",
-                 "ResultsFile", "Einsatz"}); // 12
+                keys(kPortalAddress, kProxyHost, kProxyPort, kDrawServer, kGatewayServer, kResultsFeed,
+                     kResultsFile,
+                     kBetPrice)); // 12
 
     try { // 13
-        readInto(store, map, "DateTimePicker2");
+        readInto(store, map, name(kStatisticsStart.name));
     } catch (const SettingTypeError&) {
-        map["DateTimePicker2"] = kFirstDrawDay;
+        setSettingValue(map, kStatisticsStart, kFirstDrawDay);
     }
-    if (std::get<double>(map["DateTimePicker2"]) > today - 7) // 14
-        map["DateTimePicker2"] = kFirstDrawDay;
+    if (settingValue(map, kStatisticsStart) > today - 7) // 14
+        setSettingValue(map, kStatisticsStart, kFirstDrawDay);
     step(LoadStep::Done);
     return map;
 }
 
 void saveSettings(SettingsStore& store, const SettingMap& values, bool includeSize)
 {
-    std::vector<std::string> outer =
-        concat(std::vector<std::string>{"NeuerSchein", "Losnummer"}, names("Chekcbox", 1, 35, 21));
+    using namespace setting;
+    Names outer = concat(keys(kSlipPreset, kSlipNumber), checkBoxes(1, 35));
     if (includeSize)
-        outer.insert(outer.end(), {"height", "width"});
-    outer = concat(outer, std::vector<std::string>{"Sprache", "TippTop", "TippLeft"}, names("UpDown", 1, 21),
-                   tipFieldNames(),
-                   std::vector<std::string>{"ZWEIPREIS", "EINPREIS", "Browser", "URLEdit", "ProxyHostEdit",
-                                            "ProxyPortEdit", "DrawServer", "GatewayServer", "ResultsFeed",
-                                            "ResultsFile", "Einsatz", "DateTimePicker2", "Land", "Spiel77Ja", "Super6Ja",
-                                            "GlueckJa"});
-    for (const auto& name : outer)
-        writeValue(store, values, name);
+        outer = concat(outer, keys(kWindowHeight, kWindowWidth));
+    outer = concat(outer, keys(kLanguage, kSlipTop, kSlipLeft), spinners(), tipFieldNames(),
+                   keys(kOneDayFee, kBothDaysFee, kBrowser, kPortalAddress, kProxyHost, kProxyPort,
+                        kDrawServer, kGatewayServer, kResultsFeed, kResultsFile, kBetPrice, kStatisticsStart,
+                        kCountry, kSpiel77, kSuper6, kGluecksspirale));
+    for (const auto& value : outer)
+        writeValue(store, values, value);
     try {
-        for (const auto& name :
-             concat(f8Names(),
-                    std::vector<std::string>{"RadioF8", "DruckSchrift", "DruckFontColor", "DruckFontSize",
-                                             "DruckFontName", "TippAbgabe", "DruckPapier"}))
-            writeValue(store, values, name);
+        for (const auto& value : concat(f8Names(), keys(kPositioningLayout, kCrossFontStyle, kCrossFontColor,
+                                                        kCrossFontSize, kCrossFontName, kSubmission, kPaper)))
+            writeValue(store, values, value);
     } catch (const Error&) {
     }
     store.flush();

@@ -1,7 +1,5 @@
 #include "common/ui/controls.h"
 
-#include "platform/qtconvert.h"
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -11,7 +9,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QToolButton>
 
 namespace primitiva::ui {
@@ -24,11 +21,6 @@ void setHint(QWidget* widget, const QString& hint)
 void markAsData(QWidget* widget)
 {
     widget->setProperty(kTextIsData, true);
-}
-
-void bindSetting(QWidget* widget, const char* settingName)
-{
-    widget->setProperty(kSettingName, QByteArray(settingName));
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QString& hint)
@@ -150,53 +142,6 @@ QIcon printerIcon()
         drawn.addPixmap(pixmap);
     }
     return QIcon::fromTheme(QStringLiteral("document-print"), drawn);
-}
-
-namespace {
-
-// The controls under root that are bound to a setting.
-QList<QWidget*> boundControls(const QWidget* root)
-{
-    QList<QWidget*> list;
-    for (QWidget* widget : root->findChildren<QWidget*>())
-        if (widget->property(kSettingName).isValid())
-            list.append(widget);
-    return list;
-}
-
-} // namespace
-
-void applyBoundSettings(QWidget* root, const SettingMap& values)
-{
-    for (QWidget* widget : boundControls(root)) {
-        const std::string name = widget->property(kSettingName).toByteArray().toStdString();
-        const auto it = values.find(name);
-        if (it == values.end())
-            continue;
-        if (auto* box = qobject_cast<QCheckBox*>(widget))
-            box->setChecked(std::get<bool>(it->second));
-        else if (auto* spin = qobject_cast<QSpinBox*>(widget))
-            spin->setValue(std::get<int>(it->second)); // the spinner brings it into its range
-        else if (auto* date = qobject_cast<QDateEdit*>(widget))
-            date->setDate(platform::toQDate(std::get<double>(it->second)));
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            edit->setText(QString::fromStdString(std::get<std::string>(it->second)));
-    }
-}
-
-void collectBoundSettings(const QWidget* root, SettingMap& values)
-{
-    for (QWidget* widget : boundControls(root)) {
-        const std::string name = widget->property(kSettingName).toByteArray().toStdString();
-        if (auto* box = qobject_cast<QCheckBox*>(widget))
-            values[name] = box->isChecked();
-        else if (auto* spin = qobject_cast<QSpinBox*>(widget))
-            values[name] = spin->value();
-        else if (auto* date = qobject_cast<QDateEdit*>(widget))
-            values[name] = platform::toDayNumber(date->date());
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            values[name] = edit->text().toStdString();
-    }
 }
 
 } // namespace primitiva::ui

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/settingdefs.h"
-
 #include <QString>
 
 class QCheckBox;
@@ -16,7 +14,7 @@ class QWidget;
 namespace primitiva::ui {
 
 // Factories for the program's kinds of controls. Every control gets its object name (the
-// settings store and the language files address controls by it) and, where given, its hint
+// language files address controls by it) and, where given, its hint
 // (tooltip; the main window also shows it in the status bar).
 
 void setHint(QWidget* widget, const QString& hint);
@@ -25,13 +23,6 @@ void setHint(QWidget* widget, const QString& hint);
 // its hint only.
 inline constexpr const char* kTextIsData = "primitivaTextIsData";
 void markAsData(QWidget* widget);
-// Binds a control to the stored setting of that name: check boxes (booleans), spin boxes
-// (integers), line edits (texts) and date pickers (dates) are loaded from and saved to it.
-inline constexpr const char* kSettingName = "primitivaSetting";
-void bindSetting(QWidget* widget, const char* settingName);
-// Sets the bound controls under root to the values (those with a value), and reads them back.
-void applyBoundSettings(QWidget* root, const SettingMap& values);
-void collectBoundSettings(const QWidget* root, SettingMap& values);
 
 // Marks a control that has no entry in the label list at all.
 inline constexpr const char* kNotTranslated = "primitivaNotTranslated";

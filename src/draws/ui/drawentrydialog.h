@@ -19,18 +19,8 @@ class DrawEntryDialog : public QDialog {
     Q_OBJECT
 public:
     explicit DrawEntryDialog(QWidget* parent = nullptr);
-    QDateEdit* datePicker() const { return m_datePicker; }
-    const std::array<QSpinBox*, 8>& edits() const
-    {
-        return m_edits;
-    } // Edit1..Edit6 numbers, Edit7 complementario, Edit8 reintegro
-    const std::array<QLineEdit*, 13>& extraEdits() const
-    {
-        return m_extraEdits;
-    }                                                            // S77_1..S77_7, SS_1..SS_6 (hidden)
-    QPushButton* cancelButton() const { return m_cancelButton; } // cancel
-    QPushButton* okButton() const { return m_okButton; }         // OK
-
+    // The entered draw (DateTimePicker1, Edit1..Edit6 numbers, Edit7 complementario, Edit8
+    // reintegro; S77_1..S77_7 and SS_1..SS_6 hidden).
     void setValues(const ManualEntryValues& values);
     ManualEntryValues values() const;
 

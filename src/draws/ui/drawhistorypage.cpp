@@ -1,6 +1,7 @@
 #include "draws/ui/drawhistorypage.h"
 
 #include "common/ui/controls.h"
+#include "common/ui/settingsmodel.h"
 #include "stats/statistic.h"
 
 #include <QCheckBox>
@@ -33,6 +34,7 @@ DrawHistoryPage::DrawHistoryPage(QWidget* parent) : QWidget(parent)
                            QString::fromUtf8("Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen "
                                              "danach werden nicht berücksichtigt"));
     dateLabel->setBuddy(m_datePicker);
+    connect(m_datePicker, &QDateEdit::dateChanged, this, &DrawHistoryPage::pickedDateChanged);
     m_showDrawButton = ui::makeFlatButton(
         shown, "SpeedButton5", QStringLiteral("Ziehung anzeigen"),
         QStringLiteral("Ziehung zum gewählten Datum anzeigen und die Tipps damit auswerten"));
@@ -121,7 +123,6 @@ DrawHistoryPage::DrawHistoryPage(QWidget* parent) : QWidget(parent)
         analysisHint);
     m_recomputeAfterWinBox = ui::makeCheckBox(
         analyses, "CheckBox31", QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde"), false);
-    ui::bindSetting(m_recomputeAfterWinBox, "Chekcbox31");
     auto* paramsNote = ui::makeLabel(
         analyses, "Label94",
         QStringLiteral("Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet"));
@@ -185,6 +186,11 @@ DrawHistoryPage::DrawHistoryPage(QWidget* parent) : QWidget(parent)
     for (const auto& [button, kind] : diagramKinds)
         connect(button, &QPushButton::clicked, this,
                 [this, kind = kind] { emit statisticRequested(kind, true); });
+}
+
+void DrawHistoryPage::bindSettings(SettingsModel& settings)
+{
+    settings.bind(m_recomputeAfterWinBox, setting::kRecomputeAfterWinOnly);
 }
 
 QDate DrawHistoryPage::pickedDate() const

@@ -14,6 +14,8 @@ class QToolButton;
 
 namespace primitiva {
 
+class SettingsModel;
+
 // The "Datenbank" page: the date of the draw to show and its draw text, and the tools that
 // keep the history up to date and analyse it.
 class DrawHistoryPage : public QWidget {
@@ -35,8 +37,11 @@ public:
     // Disables the inputs while a long operation runs and shows the stop button of an update
     // or an analysis.
     void setLongOperation(LongOperation running);
+    // Binds the analysis switch to its stored value.
+    void bindSettings(SettingsModel& settings);
 
 signals:
+    void pickedDateChanged(const QDate& date);
     void showDrawRequested();          // SpeedButton5
     void updateRequested();            // BitBtn1
     void stopUpdateRequested();        // SpeedButton8

@@ -1,6 +1,7 @@
 #include "draws/ui/drawstrip.h"
 
 #include "common/ui/controls.h"
+#include "common/ui/settingsmodel.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -40,8 +41,6 @@ DrawStrip::DrawStrip(QWidget* parent) : QFrame(parent)
     m_thursday = ui::makeCheckBox(this, "CheckBox17", QStringLiteral("Donnerstag Ziehungen"), true);
     m_saturday->setToolTip(QStringLiteral("Ziehungsdaten der Samstags Ziehungen verwenden"));
     m_thursday->setToolTip(QStringLiteral("Ziehungsdaten der Donnerstag Ziehungen verwenden"));
-    ui::bindSetting(m_saturday, "Chekcbox16");
-    ui::bindSetting(m_thursday, "Chekcbox17");
 
     m_slipNumber = ui::makeLabel(this, "Losnummer", QString(),
                                  QStringLiteral("hier anklicken um die Scheinnummer einzugeben "));
@@ -102,6 +101,12 @@ QString DrawStrip::slipNumberCaption() const
 void DrawStrip::setSlipNumberCaption(const QString& caption)
 {
     m_slipNumber->setText(caption);
+}
+
+void DrawStrip::bindSettings(SettingsModel& settings)
+{
+    settings.bind(m_saturday, setting::kSaturdayDraws);
+    settings.bind(m_thursday, setting::kThursdayDraws);
 }
 
 bool DrawStrip::saturdayDraws() const

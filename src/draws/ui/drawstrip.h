@@ -8,6 +8,8 @@ class QToolButton;
 
 namespace primitiva {
 
+class SettingsModel;
+
 // The strip above the tip sheet: the shown draw with its row sum, previous/next, the two
 // weekday switches, the slip number and the update button.
 class DrawStrip : public QFrame {
@@ -27,6 +29,8 @@ public:
     bool saturdayDraws() const;
     bool thursdayDraws() const;
     void setWeekdaySwitches(bool saturday, bool thursday);
+    // Binds the weekday switches to their stored values.
+    void bindSettings(SettingsModel& settings);
 
 signals:
     void previousRequested();   // SpeedButton6

@@ -1,6 +1,7 @@
 #include "generator/ui/generatorpage.h"
 
 #include "common/ui/controls.h"
+#include "common/ui/settingsmodel.h"
 #include "generator/generatorparams.h"
 
 #include <QCheckBox>
@@ -83,8 +84,6 @@ GeneratorPage::GeneratorPage(QWidget* parent) : QWidget(parent)
     const auto box = [this](QWidget* page, const char* name, const QString& caption,
                             const QString& hint = {}) {
         QCheckBox* b = ui::makeCheckBox(page, name, caption, false, hint);
-        const std::string number = std::string(name).substr(8);
-        ui::bindSetting(b, ("Chekcbox" + number).c_str());
         m_boxes[name] = b;
         return b;
     };
@@ -95,7 +94,6 @@ GeneratorPage::GeneratorPage(QWidget* parent) : QWidget(parent)
         for (const GeneratorSpinner& def : generatorSpinners()) {
             if (std::string(def.edit) == editName) {
                 s->setRange(def.min, def.max);
-                ui::bindSetting(s, def.control);
             }
         }
         const int digits = static_cast<int>(QString::number(s->maximum()).size());
@@ -365,6 +363,16 @@ GeneratorPage::GeneratorPage(QWidget* parent) : QWidget(parent)
                 coupleRanges();
         });
     showParams(GeneratorParams{});
+}
+
+void GeneratorPage::bindSettings(SettingsModel& settings)
+{
+    // A check box "CheckBoxN" keeps its value under the N-th check box's setting.
+    for (const auto& [name, box] : m_boxes)
+        settings.bind(box, setting::checkBoxSetting(std::stoi(name.substr(8))));
+    for (const GeneratorSpinner& def : generatorSpinners())
+        if (QSpinBox* s = spinner(def.edit))
+            settings.bind(s, IntSetting{def.control});
 }
 
 void GeneratorPage::coupleRanges()

@@ -16,6 +16,7 @@ class QTabWidget;
 namespace primitiva {
 
 struct GeneratorParams;
+class SettingsModel;
 
 // The "Berechnung" page: the generator's parameters on four sub-pages, with buttons that
 // show the statistics the parameters refer to.
@@ -23,10 +24,6 @@ class GeneratorPage : public QWidget {
     Q_OBJECT
 public:
     explicit GeneratorPage(QWidget* parent = nullptr);
-
-    // The parameter controls by their names ("CheckBox20", "Edit55").
-    QCheckBox* checkBox(const char* name) const;
-    QSpinBox* spinner(const char* editName) const;
 
     // Parameters the controls show / set the controls to a record.
     GeneratorParams params(const GeneratorParams& base) const;
@@ -36,6 +33,8 @@ public:
     // While uncoupled, every spinner takes any value of its own range (for loading stored
     // values in any order); coupling then holds each range's ends in order.
     void setRangesCoupled(bool coupled);
+    // Binds the parameter controls to their stored values.
+    void bindSettings(SettingsModel& settings);
 
 signals:
     // The diagram buttons and the labels that name a statistic.
@@ -45,6 +44,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The parameter controls by their names ("CheckBox20", "Edit55").
+    QCheckBox* checkBox(const char* name) const;
+    QSpinBox* spinner(const char* editName) const;
     void coupleRanges();
     bool m_rangesCoupled = true;
     QTabWidget* m_subPages;    // PageControl2

@@ -99,6 +99,42 @@ WeightList NumberPickerDialog::weights() const
     return list;
 }
 
+std::optional<TipRow> NumberPickerDialog::pickRow(const QString& title, const TipRow& row)
+{
+    setWindowTitle(title);
+    m_computeButton->hide();
+    m_randomButton->show();
+    setMaxNumbers(6);
+    const NumberBoxes marked = rowSelection(row);
+    resetBoxColours();
+    for (int n = 1; n <= 49; ++n)
+        setBoxChecked(n, false);
+    for (int n = 1; n <= 49; ++n) {
+        setBoxChecked(n, marked[n - 1]);
+        if (marked[n - 1])
+            setBoxColour(n, QColor(255, 255, 0));
+    }
+    std::optional<TipRow> picked;
+    if (exec() == Ok) {
+        NumberBoxes checked{};
+        for (int n = 1; n <= 49; ++n)
+            checked[n - 1] = m_boxes[n - 1]->isChecked();
+        picked = rowFromSelection(row, checked);
+    }
+    m_computeButton->show();
+    m_randomButton->hide();
+    resetBoxColours();
+    return picked;
+}
+
+int NumberPickerDialog::editWeights(const WeightList& weights)
+{
+    setWeights(weights);
+    m_computeButton->show();
+    m_randomButton->hide();
+    return exec();
+}
+
 void NumberPickerDialog::setWeights(const WeightList& list)
 {
     for (int n = 1; n <= 49; ++n) {

@@ -2,10 +2,12 @@
 
 #include "generator/randomchoice.h"
 #include "generator/weightlist.h"
+#include "tips/tipsheet.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -29,15 +31,13 @@ public:
     enum Result { Ok = 1, Abort = 3, Retry = 4 };
 
     NumberPickerDialog(platform::UserDialogs& dialogs, platform::Clock& clock, QWidget* parent = nullptr);
-    const std::array<QCheckBox*, 49>& boxes() const { return m_boxes; } // CheckBox1 .. CheckBox49
-    QPushButton* okButton() const { return m_okButton; }                // OK
-    QPushButton* abortButton() const { return m_abortButton; }          // Abort
-    QPushButton* computeButton() const { return m_computeButton; }      // "&Rechnen"
-    QPushButton* randomButton() const { return m_randomButton; }        // "&Zufall"
-    QToolButton* saveListButton() const { return m_saveListButton; }    // save the list
-    QToolButton* loadListButton() const { return m_loadListButton; }    // load the list
-    QLabel* statusLabel() const { return m_statusLabel; }
-    QTimer* randomTimer() const { return m_randomTimer; }
+    // Picks the numbers of a tip row: the dialog opens titled `title` with the row's numbers
+    // checked and marked, "&Zufall" shown and "&Rechnen" hidden; after OK it gives the row
+    // with the checked numbers, otherwise nothing.
+    std::optional<TipRow> pickRow(const QString& title, const TipRow& row);
+    // Shows a number pool's weights for editing, with "&Rechnen" shown and "&Zufall" hidden;
+    // gives how the dialog ended (a Result, or 0). weights() then gives the edited list.
+    int editWeights(const WeightList& weights);
     // How many numbers a row takes (6).
     void setMaxNumbers(int count) { m_maxNumbers = count; }
 

@@ -2,6 +2,7 @@
 
 #include "app/links.h"
 #include "common/ui/controls.h"
+#include "common/ui/settingsmodel.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -38,29 +39,21 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
                                    QStringLiteral("Adresse des Servers für die Online-Abgabe der Tipps"));
     m_serverLayout->addRow(ui::makeLabel(proxy, "Label9", QStringLiteral("Ziehungsdaten:")), m_drawServer);
     m_serverLayout->addRow(ui::makeLabel(proxy, "Label10", QStringLiteral("Abgabe:")), m_gatewayServer);
-    ui::bindSetting(m_drawServer, "DrawServer");
-    ui::bindSetting(m_gatewayServer, "GatewayServer");
 
     auto* fees = new QGroupBox(QStringLiteral("Bearbeitungsgebühren"), this);
     fees->setObjectName(QStringLiteral("GroupBox3"));
-    auto* oneDayFee = ui::makeEdit(fees, "Edit81", QStringLiteral("0,50"),
-                                   QStringLiteral("Gebühr, wenn an einem Ziehungstag gespielt wird"));
-    auto* bothDaysFee = ui::makeEdit(fees, "Edit82", QStringLiteral("1,00"),
-                                     QStringLiteral("Gebühr, wenn an beiden Ziehungstagen gespielt wird"));
-    oneDayFee->setMaximumWidth(80);
-    bothDaysFee->setMaximumWidth(80);
-    auto* saturdayOnlyBox =
+    m_oneDayFee = ui::makeEdit(fees, "Edit81", QStringLiteral("0,50"),
+                               QStringLiteral("Gebühr, wenn an einem Ziehungstag gespielt wird"));
+    m_bothDaysFee = ui::makeEdit(fees, "Edit82", QStringLiteral("1,00"),
+                                 QStringLiteral("Gebühr, wenn an beiden Ziehungstagen gespielt wird"));
+    m_oneDayFee->setMaximumWidth(80);
+    m_bothDaysFee->setMaximumWidth(80);
+    m_saturdayOnlyBox =
         ui::makeCheckBox(this, "CheckBox32",
                          QStringLiteral("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)"), false);
     auto* feeLayout = new QFormLayout(fees);
-    feeLayout->addRow(ui::makeLabel(fees, "Label7", QStringLiteral("ein Ziehungstag:")), oneDayFee);
-    feeLayout->addRow(ui::makeLabel(fees, "Label8", QStringLiteral("beide Ziehungstage:")), bothDaysFee);
-
-    ui::bindSetting(m_proxyHost, "ProxyHostEdit");
-    ui::bindSetting(m_proxyPort, "ProxyPortEdit");
-    ui::bindSetting(oneDayFee, "ZWEIPREIS");
-    ui::bindSetting(bothDaysFee, "EINPREIS");
-    ui::bindSetting(saturdayOnlyBox, "Chekcbox32");
+    feeLayout->addRow(ui::makeLabel(fees, "Label7", QStringLiteral("ein Ziehungstag:")), m_oneDayFee);
+    feeLayout->addRow(ui::makeLabel(fees, "Label8", QStringLiteral("beide Ziehungstage:")), m_bothDaysFee);
 
     auto* links = new QGroupBox(QStringLiteral("Links"), this);
     links->setObjectName(QStringLiteral("GroupBox4"));
@@ -107,7 +100,7 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
     grid->setContentsMargins(6, 6, 6, 6);
     grid->addWidget(proxy, 0, 0);
     grid->addWidget(fees, 0, 1);
-    grid->addWidget(saturdayOnlyBox, 1, 0, 1, 2);
+    grid->addWidget(m_saturdayOnlyBox, 1, 0, 1, 2);
     grid->addWidget(links, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
     grid->addLayout(banner, 4, 0, 1, 2);
@@ -118,22 +111,20 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
     m_resultsFeed = ui::makeEdit(proxy, "ResultsFeed", QString(),
                                  QString::fromUtf8("Adresse des Ergebnis-Dienstes der Lotteriegesellschaft; "
                                                    "leer schaltet ihn ab"));
-    ui::bindSetting(m_resultsFeed, "ResultsFeed");
     m_serverLayout->insertRow(3, ui::makeLabel(proxy, "ResultsFeedLabel", QStringLiteral("Ergebnisse:")),
                               m_resultsFeed);
     // A results file of the player's own (a shared folder, a published history) that the update
     // merges when the feed gives no usable answer.
-    m_resultsFile = ui::makeEdit(proxy, "ResultsFile", QString(),
-                                 QString::fromUtf8("Adresse (http:// oder https://) einer Ergebnisdatei (CSV), "
-                                                   "die das Update übernimmt, wenn der Ergebnisdienst nicht "
-                                                   "brauchbar antwortet; leer: keine"));
-    ui::bindSetting(m_resultsFile, "ResultsFile");
+    m_resultsFile =
+        ui::makeEdit(proxy, "ResultsFile", QString(),
+                     QString::fromUtf8("Adresse (http:// oder https://) einer Ergebnisdatei (CSV), "
+                                       "die das Update übernimmt, wenn der Ergebnisdienst nicht "
+                                       "brauchbar antwortet; leer: keine"));
     m_serverLayout->insertRow(4, ui::makeLabel(proxy, "ResultsFileLabel", QString::fromUtf8("Ergebnisdatei:")),
                               m_resultsFile);
     m_betPrice = ui::makeEdit(fees, "Einsatz", QStringLiteral("1,00"),
                               QStringLiteral("Preis eines Tipps je Ziehung, für die Bilanz"));
     m_betPrice->setMaximumWidth(80);
-    ui::bindSetting(m_betPrice, "Einsatz");
     feeLayout->addRow(ui::makeLabel(fees, "EinsatzLabel", QStringLiteral("Einsatz je Tipp:")), m_betPrice);
 }
 
@@ -153,40 +144,18 @@ bool InternetPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-platform::ProxyFields InternetPage::proxy() const
+void InternetPage::bindSettings(SettingsModel& settings)
 {
-    return {m_proxyHost->text(), m_proxyPort->text()};
-}
-
-void InternetPage::setDefaultProxyPortWithoutHost()
-{
-    if (m_proxyHost->text().isEmpty())
-        m_proxyPort->setText(QStringLiteral("80"));
-}
-
-QString InternetPage::drawServer() const
-{
-    return m_drawServer->text();
-}
-
-QString InternetPage::resultsFeed() const
-{
-    return m_resultsFeed->text();
-}
-
-QString InternetPage::resultsFile() const
-{
-    return m_resultsFile->text();
-}
-
-QString InternetPage::betPrice() const
-{
-    return m_betPrice->text();
-}
-
-QString InternetPage::gatewayServer() const
-{
-    return m_gatewayServer->text();
+    settings.bind(m_proxyHost, setting::kProxyHost);
+    settings.bind(m_proxyPort, setting::kProxyPort);
+    settings.bind(m_drawServer, setting::kDrawServer);
+    settings.bind(m_gatewayServer, setting::kGatewayServer);
+    settings.bind(m_resultsFeed, setting::kResultsFeed);
+    settings.bind(m_resultsFile, setting::kResultsFile);
+    settings.bind(m_oneDayFee, setting::kOneDayFee);
+    settings.bind(m_bothDaysFee, setting::kBothDaysFee);
+    settings.bind(m_betPrice, setting::kBetPrice);
+    settings.bind(m_saturdayOnlyBox, setting::kSaturdayOnlySlip);
 }
 
 void InternetPage::setLongOperation(LongOperation running)

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "common/ui/longoperation.h"
-#include "platform/httpclient.h"
 
 #include <QList>
 #include <QWidget>
 
+class QCheckBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
 
 namespace primitiva {
+
+class SettingsModel;
 
 // The "Internet-Optionen" page: proxy, server addresses, handling fees, useful links and the
 // banner.
@@ -19,22 +21,10 @@ class InternetPage : public QWidget {
 public:
     explicit InternetPage(QWidget* parent = nullptr);
 
-    // The proxy fields (ProxyHostEdit, ProxyPortEdit) as typed.
-    platform::ProxyFields proxy() const;
-    // Port 80 when no proxy host is set, as at every start.
-    void setDefaultProxyPortWithoutHost();
-    // The base address of the draw-data server (DrawServer) and of the submission gateway
-    // (GatewayServer) as typed.
-    QString drawServer() const;
-    QString gatewayServer() const;
-    // The address of the operator's results feed (ResultsFeed); empty turns it off.
-    QString resultsFeed() const;
-    // The address of the player's results file (ResultsFile), merged when the feed gives no
-    // usable answer; empty for none.
-    QString resultsFile() const;
-    // The price of one bet at one draw (Einsatz), as typed ("1,00").
-    QString betPrice() const;
     void setLongOperation(LongOperation running);
+    // Binds the fields (ProxyHostEdit, ProxyPortEdit, DrawServer, GatewayServer, ResultsFeed,
+    // ResultsFile, Edit81, Edit82, Einsatz, CheckBox32) to their stored values.
+    void bindSettings(SettingsModel& settings);
 
 signals:
     // A click on a link label; its caption is the address.
@@ -53,6 +43,9 @@ private:
     QLineEdit* m_resultsFeed;    // ResultsFeed
     QLineEdit* m_resultsFile;    // ResultsFile
     QLineEdit* m_betPrice;       // Einsatz
+    QLineEdit* m_oneDayFee;      // Edit81, stored as ZWEIPREIS
+    QLineEdit* m_bothDaysFee;    // Edit82, stored as EINPREIS
+    QCheckBox* m_saturdayOnlyBox; // CheckBox32
     QList<QLabel*> m_linkLabels; // captions are web addresses
     QList<QObject*> m_bannerParts;
 };

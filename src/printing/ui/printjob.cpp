@@ -13,15 +13,13 @@
 #include "printing/ui/slippositioningdialog.h"
 #include "printing/ui/slippreviewwindow.h"
 
-#include <QSpinBox>
-
 namespace primitiva {
 
 namespace {
 
-ExtraGame openingState(const SettingMap& settings, const char* name)
+ExtraGame openingState(const SettingMap& settings, IntSetting key)
 {
-    return settingInt(settings, name) != 0 ? ExtraGame::Checked : ExtraGame::Unchecked;
+    return settingValue(settings, key) != 0 ? ExtraGame::Checked : ExtraGame::Unchecked;
 }
 
 // Opens the dialog as the job prepares it.
@@ -29,29 +27,26 @@ void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& inpu
                    PrintJobResult& result)
 {
     printSettings.setSlipNumberVisible(true);
-    printSettings.setReintegroDigit(randomDigit(random));
-    printSettings.digits()[6]->setValue(printSettings.reintegroDigit());
+    printSettings.startWithReintegroDigit(randomDigit(random));
     printSettings.setDrawFile(input.dataFolder + input.drawFileName);
 
     const SettingMap& s = input.settings;
-    printSettings.setGames(
-        {openingState(s, "Spiel77Ja"), openingState(s, "Super6Ja"), openingState(s, "GlueckJa")});
+    printSettings.setGames({openingState(s, setting::kSpiel77), openingState(s, setting::kSuper6),
+                            openingState(s, setting::kGluecksspirale)});
 
-    // The one-day fee field is kept as "ZWEIPREIS", the two-day one as "EINPREIS".
-    result.oneDayFee = feeFromText(settingString(s, "ZWEIPREIS"), kDefaultOneDayFee);
-    result.bothDaysFee = feeFromText(settingString(s, "EINPREIS"), kDefaultBothDaysFee);
+    result.oneDayFee = feeFromText(settingValue(s, setting::kOneDayFee), kDefaultOneDayFee);
+    result.bothDaysFee = feeFromText(settingValue(s, setting::kBothDaysFee), kDefaultBothDaysFee);
     printSettings.setFees(result.oneDayFee, result.bothDaysFee);
 
-    const int storedPreset = settingInt(s, "NeuerSchein");
+    const int storedPreset = settingValue(s, setting::kSlipPreset);
     if (printSettings.preset() != storedPreset) {
         printSettings.setPreset(storedPreset);
         printSettings.applyPreset();
     }
     // The stored offsets win over the preset's own.
-    printSettings.topOffset()->setValue(settingInt(s, "TippTop"));
-    printSettings.leftOffset()->setValue(settingInt(s, "TippLeft"));
+    printSettings.setOffsets(settingValue(s, setting::kSlipTop), settingValue(s, setting::kSlipLeft));
 
-    printSettings.setDays(printJobDrawDays(settingBool(s, "Chekcbox32"), input.today));
+    printSettings.setDays(printJobDrawDays(settingValue(s, setting::kSaturdayOnlySlip), input.today));
     printSettings.setRowCount(playedRows(input.sheet));
     printSettings.updateCostLine();
 }
@@ -59,9 +54,10 @@ void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& inpu
 void storeAtOnce(SettingsStore& store, const PrintJobResult& result)
 {
     try {
-        store.writeString("Losnummer", settingString(result.settings, "Losnummer"));
-        for (const char* name : {"Spiel77Ja", "Super6Ja", "GlueckJa"})
-            store.writeInt(name, settingInt(result.settings, name));
+        store.writeString(std::string(setting::kSlipNumber.name),
+                          settingValue(result.settings, setting::kSlipNumber));
+        for (const IntSetting key : {setting::kSpiel77, setting::kSuper6, setting::kGluecksspirale})
+            store.writeInt(std::string(key.name), settingValue(result.settings, key));
         store.flush();
     } catch (const std::exception&) {
         // The print goes on without the stored values; they are written again on closing.
@@ -88,9 +84,9 @@ PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInp
 
     const int answer = waits.runDialog ? waits.runDialog(printSettings) : printSettings.exec();
     const ExtraGames games = printSettings.games();
-    result.settings["Spiel77Ja"] = extraGameSetting(games.spiel77);
-    result.settings["Super6Ja"] = extraGameSetting(games.super6);
-    result.settings["GlueckJa"] = extraGameSetting(games.gluecksspirale);
+    setSettingValue(result.settings, setting::kSpiel77, extraGameSetting(games.spiel77));
+    setSettingValue(result.settings, setting::kSuper6, extraGameSetting(games.super6));
+    setSettingValue(result.settings, setting::kGluecksspirale, extraGameSetting(games.gluecksspirale));
     if (answer == PrintSettingsDialog::Cancel) {
         result.end = PrintJobEnd::HandOver;
         return result;
@@ -100,12 +96,12 @@ PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInp
         return result;
     }
 
-    result.settings["Losnummer"] = printSettings.slipNumber().toStdString();
+    setSettingValue(result.settings, setting::kSlipNumber, printSettings.slipNumber().toStdString());
     storeAtOnce(store, result);
     const SlipRequest request = printSettings.request();
-    result.settings["NeuerSchein"] = request.preset;
-    result.settings["TippTop"] = request.top;
-    result.settings["TippLeft"] = request.left;
+    setSettingValue(result.settings, setting::kSlipPreset, request.preset);
+    setSettingValue(result.settings, setting::kSlipTop, request.top);
+    setSettingValue(result.settings, setting::kSlipLeft, request.left);
 
     try {
         const SlipLayout layout =

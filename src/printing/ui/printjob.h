@@ -24,10 +24,9 @@ class SlipPositioningDialog;
 // What the job takes from the main window.
 struct PrintJobInput {
     TipSheet sheet; // the twelve rows of the tip sheet
-    // The main window's values under their settings names: "NeuerSchein", "TippTop",
-    // "TippLeft", "Spiel77Ja", "Super6Ja", "GlueckJa", "Losnummer", the fee texts "ZWEIPREIS"
-    // (`Edit81`, one draw day) and "EINPREIS" (`Edit82`, both days), "Chekcbox32" (Saturday
-    // only).
+    // The main window's settings: the slip preset and offsets, the extra-game switches, the
+    // slip number, the fee texts (`Edit81`, one draw day; `Edit82`, both days) and the
+    // Saturday-only switch (`CheckBox32`).
     SettingMap settings;
     QString dataFolder;   // ends with '/'
     QString drawFileName; // the draw file's name inside dataFolder
@@ -44,8 +43,8 @@ enum class PrintJobEnd {
 
 struct PrintJobResult {
     PrintJobEnd end = PrintJobEnd::Aborted;
-    // The input's values with the job's changes: "Spiel77Ja", "Super6Ja", "GlueckJa" after
-    // every job; after "Drucken" also "Losnummer", "NeuerSchein", "TippTop", "TippLeft".
+    // The input's values with the job's changes: the extra-game switches after every job;
+    // after "Drucken" also the slip number, the preset and the offsets.
     SettingMap settings;
     // The fees the job read from the stored fee texts.
     double oneDayFee = 0;

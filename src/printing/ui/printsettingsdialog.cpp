@@ -309,13 +309,13 @@ void PrintSettingsDialog::loadSettings(const SettingMap& settings)
     };
     tryLoad([&] { setCrossFont(crossFontFromSettings(settings)); });
     tryLoad([&] {
-        const int paper = settingInt(settings, "DruckPapier");
+        const int paper = settingValue(settings, setting::kPaper);
         m_paperBox->setCurrentIndex(paper >= 0 && paper < m_paperBox->count() ? paper : -1);
     });
     tryLoad([&] {
         // A radio button alone in its group cannot be unchecked while it is exclusive.
         m_portalButton->setAutoExclusive(false);
-        m_portalButton->setChecked(settingInt(settings, "TippAbgabe") == 0);
+        m_portalButton->setChecked(settingValue(settings, setting::kSubmission) == 0);
         m_portalButton->setAutoExclusive(true);
     });
 }
@@ -323,8 +323,20 @@ void PrintSettingsDialog::loadSettings(const SettingMap& settings)
 void PrintSettingsDialog::saveSettings(SettingMap& settings) const
 {
     crossFontToSettings(m_font, settings);
-    settings["DruckPapier"] = m_paperBox->currentIndex();
-    settings["TippAbgabe"] = m_portalButton->isChecked() ? 0 : -1;
+    setSettingValue(settings, setting::kPaper, m_paperBox->currentIndex());
+    setSettingValue(settings, setting::kSubmission, m_portalButton->isChecked() ? 0 : -1);
+}
+
+void PrintSettingsDialog::startWithReintegroDigit(int digit)
+{
+    setReintegroDigit(digit);
+    m_digits[6]->setValue(m_reintegroDigit);
+}
+
+void PrintSettingsDialog::setOffsets(int top, int left)
+{
+    m_topOffset->setValue(top);
+    m_leftOffset->setValue(left);
 }
 
 void PrintSettingsDialog::setFees(double oneDay, double bothDays)

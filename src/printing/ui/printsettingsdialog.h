@@ -45,36 +45,12 @@ public:
     using FontDialog = std::function<std::optional<CrossFont>(const CrossFont& current, QWidget* parent)>;
 
     PrintSettingsDialog(platform::UserDialogs& dialogs, RandomSource& random, QWidget* parent = nullptr);
-    QGroupBox* presetGroup() const { return m_presetGroup; } // "Auswahl der Landeslotterie "
-    const std::array<QRadioButton*, kSlipPresetCount>& presetButtons() const { return m_presetButtons; }
-    QSpinBox* topOffset() const { return m_topOffset; }      // "Oben:" (UpDown1)
-    QSpinBox* leftOffset() const { return m_leftOffset; }    // "Links" (UpDown2)
-    QComboBox* paperBox() const { return m_paperBox; }       // paper
-    QToolButton* fontButton() const { return m_fontButton; } // "Schriftart"; shows the cross font
-    QPushButton* adjustButton() const { return m_adjustButton; }
-    QCheckBox* saturdayBox() const { return m_saturdayBox; }             // "Samstag"
-    QCheckBox* wednesdayBox() const { return m_wednesdayBox; }           // "Mittwoch"
-    QCheckBox* spiel77Box() const { return m_spiel77Box; }               // "Spiel 77" (three states)
-    QCheckBox* super6Box() const { return m_super6Box; }                 // "Super 6" (three states)
-    QCheckBox* testPictureBox() const { return m_testPictureBox; }       // "Schein zum Test mit anzeigen"
-    QCheckBox* gluecksspiraleBox() const { return m_gluecksspiraleBox; } // "Glücksspirale" (three states)
-    const std::array<QSpinBox*, 7>& digits() const { return m_digits; } // Edit3 .. Edit9 (UpDown3 .. UpDown9)
-    QToolButton* newSlipNumberButton() const { return m_newSlipNumberButton; }       // new slip number
-    QToolButton* searchSlipNumberButton() const { return m_searchSlipNumberButton; } // slip-number search
-    QLabel* costCaption() const { return m_costCaption; }                            // "Kosten:"
-    QLabel* costLine() const { return m_costLine; }                                  // the cost line
-    QGroupBox* portalGroup() const
-    {
-        return m_portalGroup;
-    } // "Tippschein abgeben bei..." (hidden; kept only)
-    QRadioButton* portalButton() const { return m_portalButton; }
-    QPushButton* abortButton() const { return m_abortButton; } // abort
-    QPushButton* printButton() const { return m_printButton; } // "Drucken"
-
     // The job's inputs: the reintegro digit (the seventh, "ss"), the rows to be played, the
     // handling fees for one and for both draw days, the draw file the slip-number search reads.
     int reintegroDigit() const { return m_reintegroDigit; }
     void setReintegroDigit(int digit) { m_reintegroDigit = digit; }
+    // Takes the digit as the reintegro digit and shows it in the seventh digit (Edit9).
+    void startWithReintegroDigit(int digit);
     int rowCount() const { return m_rowCount; }
     void setRowCount(int rows) { m_rowCount = rows; }
     void setFees(double oneDay, double bothDays);
@@ -91,6 +67,8 @@ public:
     // The chosen preset, -1 when none is chosen yet / choose one without running the rule.
     int preset() const;
     void setPreset(int preset);
+    // The offsets "Oben:" (Edit1) and "Links" (Edit2), brought into their range.
+    void setOffsets(int top, int left);
 
     DrawDays days() const;
     void setDays(const DrawDays& days);
@@ -107,9 +85,8 @@ public:
     // included (its defaults without one).
     SlipRequest request() const;
 
-    // The dialog's own stored values: "DruckPapier", "TippAbgabe" and the cross font
-    // ("DruckFontName", "DruckFontSize", "DruckSchrift", "DruckFontColor"). Values missing from
-    // the map leave their controls as they are.
+    // The dialog's own stored values: the paper, the hand-in choice and the cross font. Values
+    // missing from the map leave their controls as they are.
     void loadSettings(const SettingMap& settings);
     void saveSettings(SettingMap& settings) const;
 

@@ -1,6 +1,7 @@
 #include "stats/ui/chartpage.h"
 
 #include "common/ui/controls.h"
+#include "common/ui/settingsmodel.h"
 #include "stats/statistic.h"
 #include "stats/ui/barchart.h"
 
@@ -58,7 +59,6 @@ ChartPage::ChartPage(QWidget* parent) : QWidget(parent)
             "Dieses Datum gilt als Anfangsdatum für die Berechnung, Ziehungen davor werden nicht "
             "berücksichtigt"));
     startLabel->setBuddy(m_startPicker);
-    ui::bindSetting(m_startPicker, "DateTimePicker2");
 
     // Two rows, so that the buttons fit the designed width in every language: the number
     // diagrams, then the group and row-sum diagrams beside the start date.
@@ -118,6 +118,11 @@ QString ChartPage::verdict() const
 void ChartPage::setVerdictHint(const QString& hint)
 {
     ui::setHint(m_verdict, hint);
+}
+
+void ChartPage::bindSettings(SettingsModel& settings)
+{
+    settings.bind(m_startPicker, setting::kStatisticsStart);
 }
 
 QDate ChartPage::statisticsStart() const

@@ -13,6 +13,7 @@ class QLabel;
 namespace primitiva {
 
 class BarChart;
+class SettingsModel;
 
 // The "Diagramm" page: the bar chart, its buttons and the statistics start date.
 class ChartPage : public QWidget {
@@ -27,12 +28,12 @@ public:
     // The verdict under the chart, and its hint (what the line and the band show).
     QString verdict() const;
     void setVerdictHint(const QString& hint);
-    // What the chart shows (Chart1), to read it back.
-    const BarChart& chart() const { return *m_chart; }
     // The start date of the statistics (DateTimePicker2).
     QDate statisticsStart() const;
     void setStatisticsStart(const QDate& date);
     void setLongOperation(LongOperation running);
+    // Binds the start date to its stored value.
+    void bindSettings(SettingsModel& settings);
 
 signals:
     // The diagram buttons SpeedButton200, 9, 33, 34, 1, 3, 2 and 900.

@@ -1,6 +1,7 @@
 #include "tips/ui/tipsheetpage.h"
 
 #include "common/ui/controls.h"
+#include "common/ui/settingsmodel.h"
 #include "draws/ui/drawstrip.h"
 #include "stats/statistic.h"
 #include "tips/ui/tipsheetwidget.h"
@@ -57,7 +58,6 @@ TipSheetPage::TipSheetPage(QWidget* parent) : QWidget(parent)
     m_tipCountSpin->setRange(1, 12);
     m_tipCountSpin->setValue(8);
     ui::setHint(m_tipCountSpin, QStringLiteral("Anzahl der zu berechnenden Tipps"));
-    ui::bindSetting(m_tipCountSpin, "UpDown8");
     m_luckyNumberButton = ui::makeFlatButton(
         buttonsPanel, "SpeedButton13", QString::fromUtf8("Glückszahl setzen"),
         QString::fromUtf8("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren "
@@ -120,6 +120,13 @@ TipSheetPage::TipSheetPage(QWidget* parent) : QWidget(parent)
     connect(m_luckyNumberButton, &QToolButton::clicked, this, &TipSheetPage::luckyNumberRequested);
     connect(m_balanceButton, &QPushButton::clicked, this, &TipSheetPage::balanceRequested);
     connect(m_wheelButton, &QPushButton::clicked, this, &TipSheetPage::wheelRequested);
+}
+
+void TipSheetPage::bindSettings(SettingsModel& settings)
+{
+    m_drawStrip->bindSettings(settings);
+    settings.bind(m_tipCountSpin, setting::kTipCount);
+    m_sheet->bindSettings(settings);
 }
 
 int TipSheetPage::tipCount() const

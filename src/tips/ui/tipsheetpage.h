@@ -14,6 +14,8 @@ class QToolButton;
 namespace primitiva {
 
 class DrawStrip;
+class MainWindow;
+class SettingsModel;
 class TipSheetWidget;
 
 // The "Lottotipp" page: the draw strip, the tip sheet and the sheet's buttons.
@@ -22,8 +24,6 @@ class TipSheetPage : public QWidget {
 public:
     explicit TipSheetPage(QWidget* parent = nullptr);
 
-    DrawStrip* drawStrip() const { return m_drawStrip; }
-    TipSheetWidget* sheet() const { return m_sheet; }
     // How many rows the generator computes (Edit80, stored as UpDown8).
     int tipCount() const;
     void setTipCount(int count);
@@ -34,6 +34,8 @@ public:
     // Disables the sheet and its commands while a long operation runs; the generator button
     // stays enabled while it stops the generator.
     void setLongOperation(LongOperation running);
+    // Binds the weekday switches, the tip count and the tip fields to their stored values.
+    void bindSettings(SettingsModel& settings);
     // The line under the sheet with its chance of any win per draw (GewinnchanceWert).
     QString oddsText() const;
     void setOddsText(const QString& text);
@@ -53,6 +55,11 @@ signals:
     void statisticRequested(StatisticKind kind, bool bringToFront);
 
 private:
+    // The window hands the draw strip and the sheet to the controllers that work with them.
+    friend class MainWindow;
+    DrawStrip* drawStrip() const { return m_drawStrip; }
+    TipSheetWidget* sheet() const { return m_sheet; }
+
     DrawStrip* m_drawStrip;
     TipSheetWidget* m_sheet;
     QHBoxLayout* m_buttonLayout;       // the second row of buttons

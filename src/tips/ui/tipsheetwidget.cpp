@@ -2,6 +2,7 @@
 
 #include "common/settingdefs.h"
 #include "common/ui/controls.h"
+#include "common/ui/settingsmodel.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -45,6 +46,32 @@ QByteArray name(const char* prefix, int number)
 
 } // namespace
 
+void TipSheetWidget::bindSettings(SettingsModel& settings)
+{
+    for (int row = 0; row < kTipRows; ++row)
+        for (int k = 0; k < kRowFields; ++k)
+            settings.bind(m_fields[row][k], setting::tipFieldSetting(fieldNumber(row, k)));
+}
+
+QByteArray TipSheetWidget::controlName(RowControl control, int row, int position)
+{
+    switch (control) {
+    case RowControl::Field:
+        return name("Edit", fieldNumber(row, position));
+    case RowControl::Lock:
+        return name("Label", kLockLabels[row]);
+    case RowControl::Sum:
+        return name("Label", kSumLabels[row]);
+    case RowControl::Hits:
+        return name("Label", kHitLabels[row]);
+    case RowControl::Edit:
+        return name("Tipp", row + 1).append("Edit");
+    case RowControl::Prize:
+        return name("Tipp", row + 1).append("Gewinn");
+    }
+    return {};
+}
+
 int TipSheetWidget::fieldNumber(int row, int position)
 {
     return tipFieldNumbers()[static_cast<std::size_t>(row * kRowFields + position)];
@@ -60,7 +87,7 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
     const QString lockHint = QStringLiteral("Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
 
     for (int row = 0; row < kTipRows; ++row) {
-        auto* lock = ui::makeLabel(this, name("Label", kLockLabels[row]).constData(),
+        auto* lock = ui::makeLabel(this, controlName(RowControl::Lock, row).constData(),
                                    QStringLiteral("%1. Tipp").arg(row + 1), lockHint);
         lock->setCursor(Qt::PointingHandCursor);
         lock->installEventFilter(this);
@@ -69,7 +96,7 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
         grid->addWidget(lock, row, 0);
 
         for (int k = 0; k < kRowFields; ++k) {
-            auto* field = ui::makeEdit(this, name("Edit", fieldNumber(row, k)).constData(), QString());
+            auto* field = ui::makeEdit(this, controlName(RowControl::Field, row, k).constData(), QString());
             field->setAlignment(Qt::AlignCenter);
             field->setMaxLength(8);
             field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("888")) + 12);
@@ -80,19 +107,18 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
                     field->setText(valid);
             });
             field->installEventFilter(this);
-            ui::bindSetting(field, name("Edit", fieldNumber(row, k)).constData());
             m_fields[row][k] = field;
             grid->addWidget(field, row, 1 + k);
         }
 
-        auto* sum = ui::makeLabel(this, name("Label", kSumLabels[row]).constData(), QString());
+        auto* sum = ui::makeLabel(this, controlName(RowControl::Sum, row).constData(), QString());
         ui::markAsData(sum);
         sum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         sum->setMinimumWidth(sum->fontMetrics().horizontalAdvance(QStringLiteral("888")) + 4);
         m_sumLabels[row] = sum;
         grid->addWidget(sum, row, 7);
 
-        auto* hits = ui::makeLabel(this, name("Label", kHitLabels[row]).constData(), QString());
+        auto* hits = ui::makeLabel(this, controlName(RowControl::Hits, row).constData(), QString());
         ui::markAsData(hits);
         QFont bold = hits->font();
         bold.setBold(true);
@@ -103,7 +129,7 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
         grid->addWidget(hits, row, 8);
 
         auto* edit = ui::makeFlatButton(
-            this, name("Tipp", row + 1).append("Edit").constData(), QString(),
+            this, controlName(RowControl::Edit, row).constData(), QString(),
             QStringLiteral(
                 "Klicken Sie hier um Tipp %1 mit dem Tippformular zu ändern oder per Zufallsgenerator "
                 "erzeugen wollen")
@@ -123,7 +149,7 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
                           "Gewinnquoten gespeichert sind");
     for (int row = 0; row < kTipRows; ++row) {
         auto* prize =
-            ui::makeLabel(this, name("Tipp", row + 1).append("Gewinn").constData(), QString(), prizeHint);
+            ui::makeLabel(this, controlName(RowControl::Prize, row).constData(), QString(), prizeHint);
         ui::markAsData(prize);
         prize->setIndent(4);
         m_prizeLabels[row] = prize;

@@ -13,21 +13,21 @@ class QToolButton;
 
 namespace primitiva {
 
+class SettingsModel;
+
 // The twelve tip rows: six number fields, a lock label, a sum label, a hit label, an edit
 // button and a prize label per row. Shows what the sheet check found; computes nothing itself.
 class TipSheetWidget : public QWidget {
     Q_OBJECT
 public:
     explicit TipSheetWidget(QWidget* parent = nullptr);
-    const std::array<std::array<QLineEdit*, kRowFields>, kTipRows>& fields() const { return m_fields; }
-    const std::array<QLabel*, kTipRows>& lockLabels() const { return m_lockLabels; }
-    const std::array<QLabel*, kTipRows>& sumLabels() const { return m_sumLabels; }
-    const std::array<QLabel*, kTipRows>& hitLabels() const { return m_hitLabels; }
-    const std::array<QToolButton*, kTipRows>& editButtons() const { return m_editButtons; }
-    const std::array<QLabel*, kTipRows>& prizeLabels() const { return m_prizeLabels; }
-
+    // The controls of a row, and their object names (position: a number field's 0..5).
+    enum class RowControl { Field, Lock, Sum, Hits, Edit, Prize };
+    static QByteArray controlName(RowControl control, int row, int position = 0);
     // The number fields' object numbers row by row: 1..6, 7..12, ..., 43..48, ..., 74..79.
     static int fieldNumber(int row, int position);
+    // Binds the number fields to their stored values.
+    void bindSettings(SettingsModel& settings);
 
     // What the row wins at the shown draw by its stored prize table (Tipp1Gewinn ..).
 

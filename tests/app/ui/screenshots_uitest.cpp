@@ -52,7 +52,7 @@ private slots:
             window.resize(size[0].toInt(), size[1].toInt());
         QTest::qWait(100);
         const QString sizeName = size.size() == 2 ? size.join(QLatin1Char('x')) : QStringLiteral("default");
-        QTabWidget* pages = window.pages().PageControl1;
+        QTabWidget* pages = test::control<QTabWidget>(&window, "PageControl1");
         // The sheet's odds are counted in the background.
         QTRY_VERIFY_WITH_TIMEOUT(!window.odds().counting() && window.odds().odds(), 30000);
         const auto save = [&](const QString& part) {
@@ -73,10 +73,10 @@ private slots:
             }
         }
         // More diagrams with the fair draw's band and the verdict.
-        pages->setCurrentWidget(window.pages().chartPage);
+        pages->setCurrentWidget(test::part<ChartPage>(&window));
         for (const char* button : {"SpeedButton9", "SpeedButton1", "SpeedButton900", "SpeedButton33"}) {
-            test::control(window.pages().chartPage, button)->click();
-            save(window.pages().chartPage->objectName() + QLatin1Char('-') + QLatin1String(button));
+            test::control(test::part<ChartPage>(&window), button)->click();
+            save(test::part<ChartPage>(&window)->objectName() + QLatin1Char('-') + QLatin1String(button));
         }
         // The balance window, opened from the menu.
         pages->setCurrentIndex(0);

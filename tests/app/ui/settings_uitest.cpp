@@ -111,17 +111,22 @@ private slots:
         form.runStartSequence();
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
 
-        QVERIFY(form.pages().drawStrip->saturdayDraws() && form.pages().drawStrip->thursdayDraws());
+        QVERIFY(test::part<DrawStrip>(&form)->saturdayDraws() &&
+                test::part<DrawStrip>(&form)->thursdayDraws());
         // Loaded while the check was off, checked against the latest draw at the end.
-        QCOMPARE(form.pages().sheet->fields()[0][0]->text(), QStringLiteral("1"));
-        QCOMPARE(form.pages().sheet->hitLabels()[0]->text(), QStringLiteral("3 + S"));
+        QCOMPARE(test::sheetField(test::part<TipSheetWidget>(&form), 0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(
+            test::sheetControl<QLabel>(test::part<TipSheetWidget>(&form), TipSheetWidget::RowControl::Hits, 0)
+                ->text(),
+            QStringLiteral("3 + S"));
         QCOMPARE(form.state().languageIndex(), 1);
         QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Slip number")); // the English table
-        QCOMPARE(form.pages().drawStrip->slipNumberCaption(),
+        QCOMPARE(test::part<DrawStrip>(&form)->slipNumberCaption(),
                  form.message(Msg::SlipNumber) + QStringLiteral(": 1234566"));
-        QCOMPARE(form.pages().chartPage->statisticsStart(), QDate(2001, 2, 3));
+        QCOMPARE(test::part<ChartPage>(&form)->statisticsStart(), QDate(2001, 2, 3));
         QCOMPARE(settingInt(form.collectSettings(), "TippTop"), 50);
-        QCOMPARE(form.pages().PageControl1->tabText(0), QStringLiteral("Lottery tips"));
+        QCOMPARE(test::control<QTabWidget>(&form, "PageControl1")->tabText(0),
+                 QStringLiteral("Lottery tips"));
         // A stored height other than the designed one scales the pages to it.
         QCOMPARE(form.height(), 760);
         QVERIFY(form.pageScale() > 1.4);
@@ -135,8 +140,10 @@ private slots:
             ProgramWindows windows(t.services(), {QStringLiteral("X")});
             MainWindow& form = windows.mainWindow();
             form.runStartSequence();
-            form.pages().sheet->fields()[11][5]->setText(QStringLiteral("49"));
-            form.pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox17"))->setChecked(false);
+            test::sheetField(test::part<TipSheetWidget>(&form), 11, 5)->setText(QStringLiteral("49"));
+            test::part<DrawStrip>(&form)
+                ->findChild<QCheckBox*>(QStringLiteral("CheckBox17"))
+                ->setChecked(false);
             form.state().setSlipNumber(QStringLiteral("7654321"));
             form.close();
         }
@@ -199,18 +206,18 @@ private slots:
         UserStoreRun run;
         TestServices& t = run.t;
         MainWindow& form = run.windows.mainWindow();
-        form.languageActions()[2]->trigger();
+        test::languageAction(&form, 2)->trigger();
         const QStringList row{"3", "13", "23", "33", "43", "49"};
         for (int k = 0; k < 6; ++k)
-            form.pages().sheet->fields()[11][k]->setText(row[k]);
-        form.pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(false);
-        form.pages().generatorPage->checkBox("CheckBox8")->setChecked(true);
-        form.pages().generatorPage->spinner("Edit37")->setValue(111);
-        form.pages().tipSheetPage->setTipCount(4);
-        form.pages().chartPage->setStatisticsStart(QDate(2010, 5, 6));
-        test::control<QLineEdit>(form.pages().internetPage, "ProxyHostEdit")
+            test::sheetField(test::part<TipSheetWidget>(&form), 11, k)->setText(row[k]);
+        test::part<DrawStrip>(&form)->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(false);
+        test::control<QCheckBox>(test::part<GeneratorPage>(&form), "CheckBox8")->setChecked(true);
+        test::control<QSpinBox>(test::part<GeneratorPage>(&form), "Edit37")->setValue(111);
+        test::part<TipSheetPage>(&form)->setTipCount(4);
+        test::part<ChartPage>(&form)->setStatisticsStart(QDate(2010, 5, 6));
+        test::control<QLineEdit>(test::part<InternetPage>(&form), "ProxyHostEdit")
             ->setText(QStringLiteral("proxy.example"));
-        test::control<QLineEdit>(form.pages().internetPage, "DrawServer")
+        test::control<QLineEdit>(test::part<InternetPage>(&form), "DrawServer")
             ->setText(QStringLiteral("http://draws.example/"));
         form.state().setSlipNumber(QStringLiteral("2468135"));
         form.close();
@@ -226,16 +233,16 @@ private slots:
         MainWindow& form = run.windows.mainWindow();
         QVERIFY(t.dialogs.errors.isEmpty());
         QCOMPARE(form.state().languageIndex(), 2);
-        QVERIFY(form.languageActions()[2]->isChecked());
-        QCOMPARE(form.pages().sheet->fields()[11][5]->text(), QStringLiteral("49"));
-        QVERIFY(!form.pages().drawStrip->saturdayDraws());
-        QVERIFY(form.pages().generatorPage->checkBox("CheckBox8")->isChecked());
-        QCOMPARE(form.pages().generatorPage->spinner("Edit37")->value(), 111);
-        QCOMPARE(form.pages().tipSheetPage->tipCount(), 4);
-        QCOMPARE(form.pages().chartPage->statisticsStart(), QDate(2010, 5, 6));
-        QCOMPARE(test::control<QLineEdit>(form.pages().internetPage, "ProxyHostEdit")->text(),
+        QVERIFY(test::languageAction(&form, 2)->isChecked());
+        QCOMPARE(test::sheetField(test::part<TipSheetWidget>(&form), 11, 5)->text(), QStringLiteral("49"));
+        QVERIFY(!test::part<DrawStrip>(&form)->saturdayDraws());
+        QVERIFY(test::control<QCheckBox>(test::part<GeneratorPage>(&form), "CheckBox8")->isChecked());
+        QCOMPARE(test::control<QSpinBox>(test::part<GeneratorPage>(&form), "Edit37")->value(), 111);
+        QCOMPARE(test::part<TipSheetPage>(&form)->tipCount(), 4);
+        QCOMPARE(test::part<ChartPage>(&form)->statisticsStart(), QDate(2010, 5, 6));
+        QCOMPARE(test::control<QLineEdit>(test::part<InternetPage>(&form), "ProxyHostEdit")->text(),
                  QStringLiteral("proxy.example"));
-        QCOMPARE(test::control<QLineEdit>(form.pages().internetPage, "DrawServer")->text(),
+        QCOMPARE(test::control<QLineEdit>(test::part<InternetPage>(&form), "DrawServer")->text(),
                  QStringLiteral("http://draws.example/"));
         QCOMPARE(form.state().slipNumber(), QStringLiteral("2468135"));
     }
@@ -257,9 +264,9 @@ private slots:
             form.runStartSequence();
             const QStringList row{"47", "41", "33", "19", "12", "5"};
             for (int k = 0; k < 6; ++k)
-                form.pages().sheet->fields()[2][k]->setText(row[k]);
+                test::sheetField(test::part<TipSheetWidget>(&form), 2, k)->setText(row[k]);
             form.state().setSlipNumber(QStringLiteral("0000006"));
-            form.pages().chartPage->setStatisticsStart(QDate(2026, 8, 20));
+            test::part<ChartPage>(&form)->setStatisticsStart(QDate(2026, 8, 20));
             form.close();
             QVERIFY(t.dialogs.errors.isEmpty());
         }

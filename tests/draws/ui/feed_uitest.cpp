@@ -136,7 +136,7 @@ private:
             settings.writeString("ProxyPortEdit", proxyPort.toStdString());
         });
     }
-    QString status0() { return form().pages().statusMessage->text(); }
+    QString status0() { return test::control<QLabel>(&form(), "StatusPanel0")->text(); }
 
 private slots:
     void initTestCase() { useHome(); }
@@ -232,7 +232,7 @@ private slots:
         if (!said.isEmpty())
             QVERIFY2(status0().contains(said), qPrintable(status0()));
         // From the button: a message box; nothing of the answer is stored either way.
-        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         if (!said.isEmpty())
             QVERIFY2(m_t->dialogs.errors.first().contains(said), qPrintable(m_t->dialogs.errors.first()));
@@ -254,8 +254,8 @@ private slots:
         QCOMPARE(m_t->dialogs.errors, QStringList());
         QCOMPARE(feed.requested, QStringList{QStringLiteral("20260816..20260822")});
         QCOMPARE(status0(), form().message(Msg::HistoryCurrent));
-        QCOMPARE(form().pages().statusHint->text(), QString());
-        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
+        QCOMPARE(test::control<QLabel>(&form(), "StatusPanel1")->text(), QString());
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
         QCOMPARE(m_t->dialogs.errors, QStringList());
         QCOMPARE(status0(), form().message(Msg::HistoryCurrent));
         QCOMPARE(fileBytes(drawPath()), drawsBefore);
@@ -279,17 +279,18 @@ private slots:
         feed.answers[QString()] = {200, "text/csv",
                                    "2026-08-20,1,9,20,22,37,45,2,9\n2026-08-15,8,13,17,23,33,47,11,9\n", false};
         start(QDate(2026, 8, 22), QString()); // no update at start
-        test::control<QLineEdit>(form().pages().internetPage, "ResultsFeed")->setText(feed.address());
-        test::control<QLineEdit>(form().pages().internetPage, "ResultsFile")
-            ->setText(QString(feed.address()).replace(QStringLiteral("servicios/buscadorSorteos"),
-                                                      QStringLiteral("history.csv")));
-        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
+        test::control<QLineEdit>(test::part<InternetPage>(&form()), "ResultsFeed")->setText(feed.address());
+        test::control<QLineEdit>(test::part<InternetPage>(&form()), "ResultsFile")
+            ->setText(
+                QString(feed.address())
+                    .replace(QStringLiteral("servicios/buscadorSorteos"), QStringLiteral("history.csv")));
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(feed.requested, (QStringList{"20260816..20260822", ".."}));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         QCOMPARE(status0(), form().message(Msg::DrawsFromResultsFile).arg(1));
-        QVERIFY2(form().pages().statusHint->text().contains(QStringLiteral("HTTP 403")),
-                 qPrintable(form().pages().statusHint->text()));
+        QVERIFY2(test::control<QLabel>(&form(), "StatusPanel1")->text().contains(QStringLiteral("HTTP 403")),
+                 qPrintable(test::control<QLabel>(&form(), "StatusPanel1")->text()));
         QVERIFY(form().state().shownDrawText().contains(QStringLiteral("20.08.26")));
     }
 
@@ -302,8 +303,8 @@ private slots:
         feed.answers[QStringLiteral("20261114")].silent = true;
         start(QDate(2026, 8, 15), QString()); // no update at start
         m_t->clock.setToday(QDate(2026, 12, 1));
-        test::control<QLineEdit>(form().pages().internetPage, "ResultsFeed")->setText(feed.address());
-        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
+        test::control<QLineEdit>(test::part<InternetPage>(&form()), "ResultsFeed")->setText(feed.address());
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
         QCOMPARE(feed.requested, (QStringList{"20260816..20261113", "20261114..20261201"}));
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
@@ -317,10 +318,10 @@ private slots:
             array({feedDraw("2026-08-20", "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)"),
                    feedDraw("2026-08-15", "08 - 13 - 17 - 23 - 33 - 47 C(11) R(9)")});
         start(QDate(2026, 8, 22), QString());
-        test::control<QLineEdit>(form().pages().internetPage, "ResultsFeed")->setText(feed.address());
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
+        test::control<QLineEdit>(test::part<InternetPage>(&form()), "ResultsFeed")->setText(feed.address());
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 13));
         m_t->dialogs.answers = {true};
-        test::control(form().pages().drawHistoryPage, "BitBtn2")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn2")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(feed.requested, QStringList{QStringLiteral("20260814..20260822")});
         QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15", "2026-08-20"}));
@@ -331,8 +332,8 @@ private slots:
         const QByteArray before = fileBytes(drawPath());
         feed.answers[QStringLiteral("20260814")] = {403, "text/html", "<html>no</html>", false};
         m_t->dialogs.answers = {true};
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
-        test::control(form().pages().drawHistoryPage, "BitBtn2")->click();
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 13));
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn2")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QVERIFY(m_t->dialogs.errors.first().contains(form().message(Msg::HistoryUnchanged)));
         QCOMPARE(fileBytes(drawPath()), before);
@@ -346,10 +347,10 @@ private slots:
             array({feedDraw("2026-08-15", "08 - 13 - 17 - 23 - 33 - 47 C(11) R(9)"),
                    feedDraw("2026-08-13", "21 - 27 - 33 - 41 - 48 - 49 C(12) R(2)")});
         start(QDate(2026, 8, 15), QString());
-        test::control<QLineEdit>(form().pages().internetPage, "ResultsFeed")->setText(feed.address());
+        test::control<QLineEdit>(test::part<InternetPage>(&form()), "ResultsFeed")->setText(feed.address());
         const QByteArray drawsBefore = fileBytes(drawPath());
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
-        test::control(form().pages().drawHistoryPage, "BitBtn21")->click();
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 13));
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn21")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(feed.requested, QStringList{QStringLiteral("20260813..20260815")});
         QCOMPARE(fileBytes(drawPath()), drawsBefore);
@@ -358,8 +359,11 @@ private slots:
         QCOMPARE(tables.at(dayNumber(2026, 8, 15)).size(), std::size_t{7}); // the fetched table
         QCOMPARE(tables.at(dayNumber(2026, 8, 13)).size(), std::size_t{1}); // the one stored before
         QCOMPARE(status0(), form().message(Msg::PrizeTablesStored) + QStringLiteral(" 1"));
-        QVERIFY(form().pages().statusHint->text().startsWith(form().message(Msg::FeedDrawDiffers)));
-        QVERIFY(form().pages().statusHint->text().contains(QStringLiteral("13.08.2026")));
+        QVERIFY(test::control<QLabel>(&form(), "StatusPanel1")
+                    ->text()
+                    .startsWith(form().message(Msg::FeedDrawDiffers)));
+        QVERIFY(
+            test::control<QLabel>(&form(), "StatusPanel1")->text().contains(QStringLiteral("13.08.2026")));
     }
 
     void theFeedIsAskedThroughTheProxy()

@@ -118,20 +118,21 @@ private slots:
         // One record per date: the second line of 27 August is not stored, and that is said.
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20", "2026-08-27"}));
         // The progress ("Received 46 bytes") ends with the update.
-        QCOMPARE(form().pages().statusMessage->text(), QString());
-        QCOMPARE(form().pages().statusHint->text(),
+        QCOMPARE(test::control<QLabel>(&form(), "StatusPanel0")->text(), QString());
+        QCOMPARE(test::control<QLabel>(&form(), "StatusPanel1")->text(),
                  QString::fromUtf8("1 weitere Zeilen der Antwort wurden nicht gespeichert: 27.08.2026"));
-        QVERIFY(test::control(form().pages().drawHistoryPage, "SpeedButton8")->isHidden());
-        QVERIFY(
-            test::control(form().pages().drawHistoryPage, "BitBtn1")->isEnabled() &&
-            form().pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->isEnabled());
+        QVERIFY(test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton8")->isHidden());
+        QVERIFY(test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->isEnabled() &&
+                test::part<DrawStrip>(&form())
+                    ->findChild<QToolButton*>(QStringLiteral("SpeedButton10"))
+                    ->isEnabled());
         QCOMPARE(form().state().shownPosition(), 3);
-        QVERIFY(form().pages().drawStrip->drawText().endsWith(
+        QVERIFY(test::part<DrawStrip>(&form())->drawText().endsWith(
             QStringLiteral("  5  12  19  33  41  47 C:22 R:6")));
 
         // Up to date (the latest draw is today's): nothing more is asked.
         server.requested.clear();
-        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
         QCOMPARE(server.requested, QStringList());
         QCOMPARE(form().state().shownPosition(), 3);
     }
@@ -145,14 +146,14 @@ private slots:
         start(QDate(2026, 8, 27), base);
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15"}));
-        QVERIFY(test::control(form().pages().drawHistoryPage, "BitBtn1")->isEnabled());
-        QVERIFY(test::control(form().pages().drawHistoryPage, "SpeedButton8")->isHidden());
+        QVERIFY(test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->isEnabled());
+        QVERIFY(test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton8")->isHidden());
 
         // No server address: at start only a note, on demand an error.
         start(QDate(2026, 8, 27));
         QVERIFY(m_t->dialogs.errors.isEmpty());
-        QCOMPARE(form().pages().statusHint->text(), form().message(Msg::NoUpdateSource));
-        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
+        QCOMPARE(test::control<QLabel>(&form(), "StatusPanel1")->text(), form().message(Msg::NoUpdateSource));
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::NoUpdateSource)});
     }
 
@@ -160,21 +161,22 @@ private slots:
     {
         DrawServer server;
         start(QDate(2026, 8, 13), server.base());
-        test::control<QLineEdit>(form().pages().internetPage, "DrawServer")->setText(server.base());
+        test::control<QLineEdit>(test::part<InternetPage>(&form()), "DrawServer")->setText(server.base());
         // The stop is handled before the next request.
         m_t->clock.setToday(QDate(2027, 12, 31));
-        QTimer::singleShot(0, this,
-                           [this] { test::control(form().pages().drawHistoryPage, "SpeedButton8")->click(); });
-        test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
+        QTimer::singleShot(0, this, [this] {
+            test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton8")->click();
+        });
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
         QVERIFY(server.requested.size() <= 1);
         QVERIFY(!form().longOperationRunning());
 
         // Rebuild: No keeps everything; Yes starts the file anew after the chosen date.
         server.requested.clear();
         m_t->clock.setToday(QDate(2026, 8, 22));
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 13));
         m_t->dialogs.answers = {false};
-        test::control(form().pages().drawHistoryPage, "BitBtn2")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn2")->click();
         QCOMPARE(server.requested, QStringList());
         QVERIFY(m_t->dialogs.questions.last().contains(QStringLiteral("ab dem 13.08.2026 aus dem Internet")));
         // The question names the backup the former history will be kept as.
@@ -182,8 +184,8 @@ private slots:
             "Die bisherigen Ziehungsdaten werden als primitiva-\\d{8}-\\d{6}\\.dat\\.bak aufbewahrt\\.$"))));
         server.answers[QStringLiteral("20260815")] = {200, "x,8,13,17,23,33,47,11,9;"};
         m_t->dialogs.answers = {true};
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
-        test::control(form().pages().drawHistoryPage, "BitBtn2")->click();
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 13));
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn2")->click();
         QCOMPARE(server.requested, (QStringList{"20260815", "20260817", "20260820", "20260822"}));
         QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15"}));
         // The former history is kept beside it, under the name the status bar gives.
@@ -191,7 +193,7 @@ private slots:
             QDir(m_home.path()).entryList({QStringLiteral("primitiva-*.dat.bak")}, QDir::Files);
         QCOMPARE(backups.size(), 1);
         QCOMPARE(QFileInfo(m_home.filePath(backups.first())).size(), 2 * 32);
-        QVERIFY(form().pages().statusMessage->text().endsWith(backups.first()));
+        QVERIFY(test::control<QLabel>(&form(), "StatusPanel0")->text().endsWith(backups.first()));
         for (const QString& name : backups)
             QFile::remove(m_home.filePath(name));
     }
@@ -204,15 +206,15 @@ private slots:
         QLockFile other(m_home.filePath(QStringLiteral("primitiva.lock")));
         QVERIFY(other.tryLock(0));
         const auto before = file().read();
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 15));
-        test::control(form().pages().drawHistoryPage, "SpeedButton5")->click();
-        test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 15));
+        test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton5")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn6")->click();
         QCOMPARE(file().read(), before);
         QVERIFY(!m_t->dialogs.errors.isEmpty());
         QVERIFY(m_t->dialogs.errors.last().startsWith(form().message(Msg::HistoryBusy)));
         QVERIFY(!form().longOperationRunning());
         other.unlock();
-        test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn6")->click();
         QCOMPARE(dates(), (QStringList{"2026-08-13"}));
     }
 
@@ -224,10 +226,10 @@ private slots:
         file().rewrite({record(QDate(2026, 8, 13), {21, 27, 33, 41, 48, 49}, 11, 2), damaged,
                         record(QDate(2026, 8, 15), {8, 13, 17, 23, 33, 47}, 11, 9)});
         start(QDate(2026, 8, 15));
-        QCOMPARE(form().pages().statusMessage->text(),
+        QCOMPARE(test::control<QLabel>(&form(), "StatusPanel0")->text(),
                  QStringLiteral("1 ") + form().message(Msg::DamagedRecordsSkipped) + QStringLiteral(" 1"));
         QCOMPARE(form().state().shownPosition(), 1); // the Saturday draw, second usable record
-        QVERIFY(form().pages().drawStrip->drawText().endsWith(
+        QVERIFY(test::part<DrawStrip>(&form())->drawText().endsWith(
             QStringLiteral("  8  13  17  23  33  47 C:11 R:9")));
     }
 
@@ -239,12 +241,13 @@ private slots:
         DrawEntryDialog& dialog = m_windows->drawEntry();
         const auto enter = [&](QDate date, std::array<int, 8> values) {
             QTimer::singleShot(0, &dialog, [&dialog, date, values] {
-                dialog.datePicker()->setDate(date);
+                test::control<QDateEdit>(&dialog, "DateTimePicker1")->setDate(date);
                 for (int i = 0; i < 8; ++i)
-                    dialog.edits()[i]->setValue(values[static_cast<std::size_t>(i)]);
-                dialog.okButton()->click();
+                    test::numberedControls<QSpinBox>(&dialog, "Edit", 1, 8)[i]->setValue(
+                        values[static_cast<std::size_t>(i)]);
+                test::control<QPushButton>(&dialog, "BitBtn2")->click();
             });
-            test::control(form().pages().drawHistoryPage, "BitBtn8")->click();
+            test::control(test::part<DrawHistoryPage>(&form()), "BitBtn8")->click();
         };
         const auto before = file().read();
         const struct {
@@ -280,8 +283,10 @@ private slots:
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15"}));
         QCOMPARE(file().read().back().numbers, (std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6}));
-        QVERIFY2(form().pages().statusMessage->text().startsWith(form().message(Msg::DrawStored).arg(QString())),
-                 qPrintable(form().pages().statusMessage->text()));
+        QVERIFY2(test::control<QLabel>(&form(), "StatusPanel0")
+                     ->text()
+                     .startsWith(form().message(Msg::DrawStored).arg(QString())),
+                 qPrintable(test::control<QLabel>(&form(), "StatusPanel0")->text()));
     }
 
     void manualEntryAndDeletion()
@@ -289,43 +294,43 @@ private slots:
         start(QDate(2026, 8, 27));
         DrawEntryDialog& dialog = m_windows->drawEntry();
         // Picker on a day without a draw: the dialog shows the latest draw; a later date is added.
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 16));
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 16));
         QTimer::singleShot(0, &dialog, [&] {
-            QCOMPARE(dialog.edits()[0]->value(), 8);
-            dialog.datePicker()->setDate(QDate(2026, 8, 20));
+            QCOMPARE(test::numberedControls<QSpinBox>(&dialog, "Edit", 1, 8)[0]->value(), 8);
+            test::control<QDateEdit>(&dialog, "DateTimePicker1")->setDate(QDate(2026, 8, 20));
             const int numbers[] = {45, 1, 37, 9, 22, 20, 2, 9};
             for (int i = 0; i < 8; ++i)
-                dialog.edits()[i]->setValue(numbers[i]);
-            dialog.okButton()->click();
+                test::numberedControls<QSpinBox>(&dialog, "Edit", 1, 8)[i]->setValue(numbers[i]);
+            test::control<QPushButton>(&dialog, "BitBtn2")->click();
         });
-        test::control(form().pages().drawHistoryPage, "BitBtn8")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn8")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         QCOMPARE(file().read().back().numbers, (std::array<std::uint8_t, 6>{1, 9, 20, 22, 37, 45}));
 
         // Cancel changes nothing.
         const auto before = file().read();
-        QTimer::singleShot(0, &dialog, [&] { dialog.cancelButton()->click(); });
-        test::control(form().pages().drawHistoryPage, "BitBtn8")->click();
+        QTimer::singleShot(0, &dialog, [&] { test::control<QPushButton>(&dialog, "BitBtn1")->click(); });
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn8")->click();
         QCOMPARE(file().read(), before);
 
         // Delete the shown draw: the question names it; No keeps it, Yes deletes it and the
         // next later draw is shown.
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 15));
-        test::control(form().pages().drawHistoryPage, "SpeedButton5")->click();
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 15));
+        test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton5")->click();
         const QString shown = form().state().shownDrawText();
         QVERIFY(shown.contains(QStringLiteral("15.08.26")));
         m_t->dialogs.questions.clear();
         m_t->dialogs.answers = {false};
-        test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn6")->click();
         QCOMPARE(m_t->dialogs.questions,
                  QStringList{form().message(Msg::DeleteDrawQuestion) + QLatin1Char('|') +
                              form().message(Msg::DeleteDrawQuestion) + QLatin1Char('\n') + shown});
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         m_t->dialogs.answers = {true};
-        test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn6")->click();
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-20"}));
-        QCOMPARE(form().pages().drawHistoryPage->pickedDate(), QDate(2026, 8, 20));
+        QCOMPARE(test::part<DrawHistoryPage>(&form())->pickedDate(), QDate(2026, 8, 20));
     }
 
     void importResultsFile()
@@ -338,7 +343,7 @@ private slots:
                   "2026-08-15,8,13,17,23,33,47,11,9\n2026-08-17,2,4,19,28,46,48,18,0\n");
         out.close();
         m_t->dialogs.files = {csv};
-        test::control(form().pages().drawHistoryPage, "BitBtn20")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn20")->click();
         QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::ImportAddedPrefix) +
                                                    QStringLiteral(" 2, ") +
                                                    form().message(Msg::ImportKeptPrefix) + " 1");
@@ -349,7 +354,7 @@ private slots:
         out.write("2026-08-22,1,2,3,4,5,6,7,1\n2026-08-24,1,2,3,4,5,99,7,1\n");
         out.close();
         m_t->dialogs.files = {csv};
-        test::control(form().pages().drawHistoryPage, "BitBtn20")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn20")->click();
         QVERIFY(m_t->dialogs.errors.last().contains(QStringLiteral("Zeile 2")));
         QCOMPARE(dates().size(), 4);
     }

@@ -52,7 +52,7 @@ private slots:
                      {QStringLiteral("X")});
         const QStringList row{"1", "2", "3", "4", "5", "6"};
         for (int k = 0; k < 6; ++k)
-            form().pages().sheet->fields()[0][k]->setText(row[k]);
+            test::sheetField(test::part<TipSheetWidget>(&form()), 0, k)->setText(row[k]);
     }
 
     void cleanup() { stopProgram(); }
@@ -62,34 +62,40 @@ private slots:
         // Minimum 5: the Thursday (6 hits) and the Saturday (5); never the Monday draw.
         m_t->dialogs.texts = {QStringLiteral("5")};
         m_t->dialogs.answers = {true, true};
-        test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
+        test::control(test::part<TipSheetPage>(&form()), "SpeedButton4")->click();
         QCOMPARE(m_t->dialogs.questions.size(), 2);
         QVERIFY(m_t->dialogs.questions[0].contains(QStringLiteral("06.08.2026   ")));
         QVERIFY(m_t->dialogs.questions[1].contains(QStringLiteral("08.08.2026   ")));
         // The last examined draw stays shown, with the rows' results against it.
-        QVERIFY(form().pages().drawStrip->drawText().contains(QStringLiteral("15.08.26")));
-        QCOMPARE(form().pages().sheet->hitLabels()[0]->text(), QStringLiteral("0"));
+        QVERIFY(test::part<DrawStrip>(&form())->drawText().contains(QStringLiteral("15.08.26")));
+        QCOMPARE(test::sheetControl<QLabel>(test::part<TipSheetWidget>(&form()),
+                                            TipSheetWidget::RowControl::Hits, 0)
+                     ->text(),
+                 QStringLiteral("0"));
 
         // No at the first question: that draw stays shown.
         m_t->dialogs = {};
         m_t->dialogs.texts = {QStringLiteral("6")};
         m_t->dialogs.answers = {false};
-        test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
+        test::control(test::part<TipSheetPage>(&form()), "SpeedButton4")->click();
         QCOMPARE(m_t->dialogs.questions.size(), 1);
-        QVERIFY(form().pages().drawStrip->drawText().contains(QStringLiteral("06.08.26")));
-        QCOMPARE(form().pages().sheet->hitLabels()[0]->text(), QStringLiteral("6"));
+        QVERIFY(test::part<DrawStrip>(&form())->drawText().contains(QStringLiteral("06.08.26")));
+        QCOMPARE(test::sheetControl<QLabel>(test::part<TipSheetWidget>(&form()),
+                                            TipSheetWidget::RowControl::Hits, 0)
+                     ->text(),
+                 QStringLiteral("6"));
 
         // Not a number: an error, nothing searched.
         m_t->dialogs.texts = {QStringLiteral("viele")};
-        test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
+        test::control(test::part<TipSheetPage>(&form()), "SpeedButton4")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
     }
 
     void parameterAnalysisWritesItsReport()
     {
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("4711")};
-        test::control(form().pages().drawHistoryPage, "BitBtn9")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn9")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Test.txt"));
         QCOMPARE(m_t->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -98,22 +104,22 @@ private slots:
         const QStringList lines = QString::fromUtf8(report.readAll()).split(QStringLiteral("\r\n"));
         QCOMPARE(lines[0], form().message(Msg::ParameterAnalysisTitle));
         QVERIFY(lines[1].startsWith(QStringLiteral("0x\t=>\t")));
-        QVERIFY(!form().pages().progress->isVisible());
+        QVERIFY(!test::control<QProgressBar>(&form(), "ProgressBar1")->isVisible());
         QVERIFY(!form().longOperationRunning());
 
         // A lucky number that is no number: message 34, no report.
         m_t->opener.opened.clear();
         m_t->dialogs.texts = {QStringLiteral("x")};
-        test::control(form().pages().drawHistoryPage, "BitBtn9")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn9")->click();
         QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::AnalysisAborted));
         QVERIFY(m_t->opener.opened.isEmpty());
     }
 
     void repeatAnalysisWritesItsReportOrStopsOnNo()
     {
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("7")};
-        test::control(form().pages().drawHistoryPage, "BitBtn19")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn19")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Test.rtf"));
         QCOMPARE(m_t->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -126,8 +132,8 @@ private slots:
         m_t->opener.opened.clear();
         m_t->dialogs.texts = {QStringLiteral("6")};
         m_t->dialogs.answers = {false};
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
-        test::control(form().pages().drawHistoryPage, "BitBtn19")->click();
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 6));
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn19")->click();
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY(m_t->opener.opened.isEmpty());
 
@@ -138,15 +144,15 @@ private slots:
         m_t->dialogs.answers = {false};
         QString stripWhenAsked, rowWhenAsked;
         m_t->dialogs.whenAsked = [&] {
-            stripWhenAsked = form().pages().drawStrip->drawText();
+            stripWhenAsked = test::part<DrawStrip>(&form())->drawText();
             QStringList fields;
-            const TipSheet sheet = form().pages().sheet->texts();
+            const TipSheet sheet = test::part<TipSheetWidget>(&form())->texts();
             for (const std::string& field : sheet[0])
                 fields.append(QString::fromStdString(field));
             rowWhenAsked = fields.join(QLatin1Char(','));
         };
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 8));
-        test::control(form().pages().drawHistoryPage, "BitBtn19")->click();
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 8));
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn19")->click();
         m_t->dialogs.whenAsked = nullptr;
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY2(stripWhenAsked.contains(QStringLiteral("06.08.26")), qPrintable(stripWhenAsked));
@@ -159,18 +165,18 @@ private slots:
     {
         // Row 1 is 1..6; the Thursday has six hits. Rows that never reach 7 hits: no question.
         m_t->dialogs.texts = {QStringLiteral("7")};
-        test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
+        test::control(test::part<TipSheetPage>(&form()), "SpeedButton4")->click();
         QVERIFY(m_t->dialogs.questions.isEmpty());
-        QCOMPARE(form().pages().statusMessage->text(),
+        QCOMPARE(test::control<QLabel>(&form(), "StatusPanel0")->text(),
                  form().message(Msg::SearchFoundNothing) + QStringLiteral(" 7"));
     }
 
     void aReportNoProgramOpensNamesItsFolder()
     {
         m_t->opener.refuse = true;
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("7")};
-        test::control(form().pages().drawHistoryPage, "BitBtn19")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn19")->click();
         const QString path = m_home.filePath(QStringLiteral("Test.rtf"));
         QVERIFY(QFile::exists(path));
         QCOMPARE(m_t->dialogs.messages, QStringList{form().message(Msg::FileNotOpened) + QLatin1Char(' ') +
@@ -181,21 +187,22 @@ private slots:
 
     void analysisCanBeStopped()
     {
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("1")};
         QTimer::singleShot(0, this, [this] {
-            QVERIFY(test::control(form().pages().drawHistoryPage, "SpeedButton40")->isVisible() ||
+            QVERIFY(test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton40")->isVisible() ||
                     form().longOperationRunning());
-            test::control(form().pages().drawHistoryPage, "SpeedButton40")->click();
+            test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton40")->click();
         });
         form().show();
-        test::control(form().pages().drawHistoryPage, "BitBtn9")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "BitBtn9")->click();
         QVERIFY(!form().longOperationRunning());
-        QVERIFY(test::control(form().pages().drawHistoryPage, "SpeedButton40")->isHidden());
+        QVERIFY(test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton40")->isHidden());
         QVERIFY(m_t->opener.opened.isEmpty()); // a stopped walk writes no report, and says so
-        QVERIFY2(form().pages().statusMessage->text().startsWith(form().message(Msg::AnalysisStopped) +
-                                                                QLatin1Char(' ')),
-                 qPrintable(form().pages().statusMessage->text()));
+        QVERIFY2(test::control<QLabel>(&form(), "StatusPanel0")
+                     ->text()
+                     .startsWith(form().message(Msg::AnalysisStopped) + QLatin1Char(' ')),
+                 qPrintable(test::control<QLabel>(&form(), "StatusPanel0")->text()));
     }
 };
 

@@ -72,7 +72,7 @@ class BalanceTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
 private:
-    TipSheetWidget& sheet() { return *form().pages().sheet; }
+    TipSheetWidget& sheet() { return *test::part<TipSheetWidget>(&form()); }
     BalanceWindow& balanceWindow() { return m_windows->balance(); }
     QString figure(const char* name) { return test::control<QLabel>(&balanceWindow(), name)->text(); }
 
@@ -108,7 +108,7 @@ private slots:
                      {QStringLiteral("X")});
         for (int row = 0; row < 4; ++row)
             for (int k = 0; k < 6; ++k)
-                sheet().fields()[row][k]->setText(kRows[row][k]);
+                test::sheetField(&sheet(), row, k)->setText(kRows[row][k]);
         form().tipSheet().checkSheet();
     }
 
@@ -142,42 +142,53 @@ private slots:
         form().state().setSlipNumber(slipNumber);
         form().tipSheet().checkSheet();
         for (int row = 0; row < 4; ++row)
-            QCOMPARE(sheet().prizeLabels()[row]->text(), prizes[row]);
+            QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Prize, row)->text(),
+                     prizes[row]);
         // The row with a number twice is checked, but is no bet.
-        QVERIFY(sheet().hitLabels()[3]->text().startsWith(QLatin1Char('6')));
+        QVERIFY(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Hits, 3)
+                    ->text()
+                    .startsWith(QLatin1Char('6')));
         for (int row = 4; row < 12; ++row)
-            QCOMPARE(sheet().prizeLabels()[row]->text(), QString());
+            QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Prize, row)->text(),
+                     QString());
     }
 
     void noPrizesWithoutAStoredTable()
     {
-        QVERIFY(!sheet().prizeLabels()[0]->text().isEmpty());
+        QVERIFY(
+            !test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Prize, 0)->text().isEmpty());
         // 15 August: three hits in the first three rows, but no stored table.
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 15));
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 15));
         form().drawHistory().showDrawAtPickerDate();
         for (int row = 0; row < 3; ++row) {
-            QCOMPARE(sheet().hitLabels()[row]->text(), QStringLiteral("3"));
-            QCOMPARE(sheet().prizeLabels()[row]->text(), QString());
+            QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Hits, row)->text(),
+                     QStringLiteral("3"));
+            QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Prize, row)->text(),
+                     QString());
         }
         // No prize file at all: no prizes at 20 August either.
         QVERIFY(QFile::remove(m_home.filePath(QStringLiteral("primitiva-prizes.csv"))));
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 20));
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 20));
         form().drawHistory().showDrawAtPickerDate();
-        QCOMPARE(sheet().hitLabels()[0]->text(), QStringLiteral("6 + S"));
-        QCOMPARE(sheet().prizeLabels()[0]->text(), QString());
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Hits, 0)->text(),
+                 QStringLiteral("6 + S"));
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Prize, 0)->text(),
+                 QString());
         // Clearing the sheet clears the prizes with the rows.
         writePrizeFile(kPrizeFile);
         form().tipSheet().checkSheet();
-        QVERIFY(!sheet().prizeLabels()[0]->text().isEmpty());
+        QVERIFY(
+            !test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Prize, 0)->text().isEmpty());
         form().tipSheet().clearSheet();
-        QCOMPARE(sheet().prizeLabels()[0]->text(), QString());
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Prize, 0)->text(),
+                 QString());
     }
 
     void opensFromTheButtonAndTheMenuWithTheStatisticsPeriod()
     {
         QVERIFY(!balanceWindow().isVisible());
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 18));
-        test::control(form().pages().tipSheetPage, "BilanzButton")->click();
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 18));
+        test::control(test::part<TipSheetPage>(&form()), "BilanzButton")->click();
         QVERIFY(balanceWindow().isVisible());
         QVERIFY(!balanceWindow().isModal());
         QCOMPARE(balanceWindow().startDate(), QDate(2026, 8, 1));
@@ -185,7 +196,7 @@ private slots:
         QCOMPARE(figure("ZiehungenWert"), QStringLiteral("2")); // 13 and 15 August
         balanceWindow().hide();
 
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 25));
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 25));
         auto* action = form().findChild<QAction*>(QStringLiteral("Bilanz1"));
         QVERIFY(action);
         action->trigger();
@@ -239,7 +250,7 @@ private slots:
         QFETCH(QString, net);
         QFETCH(bool, netRed);
         QFETCH(int, unknown);
-        test::control<QLineEdit>(form().pages().internetPage, "Einsatz")->setText(price);
+        test::control<QLineEdit>(test::part<InternetPage>(&form()), "Einsatz")->setText(price);
         form().balance().showBalanceWindow();
         computeFor(from, to);
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
@@ -260,12 +271,12 @@ private slots:
     void theMessageLineFollowsTheLanguage()
     {
         form().balance().showBalanceWindow();
-        form().languageActions()[1]->trigger(); // English
+        test::languageAction(&form(), 1)->trigger(); // English
         QCOMPARE(figure("OhneQuoteWert"), form().message(Msg::WinsWithoutPrizeTable) + QStringLiteral(" 3"));
         QVERIFY(figure("OhneQuoteWert").startsWith(QStringLiteral("Wins without")));
         QCOMPARE(test::control<QLabel>(&balanceWindow(), "ErgebnisLabel")->text(),
                  QStringLiteral("Net result:"));
-        form().languageActions()[0]->trigger();
+        test::languageAction(&form(), 0)->trigger();
         QVERIFY(figure("OhneQuoteWert").startsWith(QStringLiteral("Gewinne ohne")));
     }
 
@@ -305,7 +316,8 @@ private slots:
         // A bet price that is no amount: a message naming it, and no figures.
         form().balance().showBalanceWindow();
         QCOMPARE(figure("ZiehungenWert"), QStringLiteral("3"));
-        test::control<QLineEdit>(form().pages().internetPage, "Einsatz")->setText(QStringLiteral("ein Euro"));
+        test::control<QLineEdit>(test::part<InternetPage>(&form()), "Einsatz")
+            ->setText(QStringLiteral("ein Euro"));
         test::control(&balanceWindow(), "BerechnenButton")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QCOMPARE(m_t->dialogs.errors.last(),
@@ -315,11 +327,13 @@ private slots:
         QCOMPARE(balanceWindow().chartPoints().size(), 0);
 
         // A damaged prize file: the rows show no prizes, the window names the file.
-        test::control<QLineEdit>(form().pages().internetPage, "Einsatz")->setText(QStringLiteral("1,00"));
+        test::control<QLineEdit>(test::part<InternetPage>(&form()), "Einsatz")
+            ->setText(QStringLiteral("1,00"));
         writePrizeFile("date,category,winners,amount\n2026-08-20,X,1,100\n");
         form().tipSheet().checkSheet();
         for (int row = 0; row < 12; ++row)
-            QCOMPARE(sheet().prizeLabels()[row]->text(), QString());
+            QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Prize, row)->text(),
+                     QString());
         test::control(&balanceWindow(), "BerechnenButton")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 2);
         QVERIFY(m_t->dialogs.errors.last().contains(QStringLiteral("primitiva-prizes.csv")));
@@ -340,7 +354,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&balanceWindow()));
         QTest::qWait(50);
         balanceWindow().grab().save(dir + QStringLiteral("/balance-window.png"));
-        form().languageActions()[5]->trigger(); // Russian
+        test::languageAction(&form(), 5)->trigger(); // Russian
         QTest::qWait(50);
         balanceWindow().grab().save(dir + QStringLiteral("/balance-window-ru.png"));
     }

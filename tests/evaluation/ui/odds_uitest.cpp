@@ -51,14 +51,14 @@ class OddsTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
 private:
-    TipSheetWidget& sheet() { return *form().pages().sheet; }
-    TipSheetPage& page() { return *form().pages().tipSheetPage; }
+    TipSheetWidget& sheet() { return *test::part<TipSheetWidget>(&form()); }
+    TipSheetPage& page() { return *test::part<TipSheetPage>(&form()); }
     BalanceWindow& balanceWindow() { return m_windows->balance(); }
 
     void setRow(int row, const QStringList& numbers)
     {
         for (int k = 0; k < 6; ++k)
-            sheet().fields()[row][k]->setText(numbers.value(k));
+            test::sheetField(&sheet(), row, k)->setText(numbers.value(k));
     }
     QString sheetOdds(const char* figure)
     {

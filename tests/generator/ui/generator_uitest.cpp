@@ -34,11 +34,11 @@ class GeneratorTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
 private:
-    GeneratorPage& page() { return *form().pages().generatorPage; }
+    GeneratorPage& page() { return *test::part<GeneratorPage>(&form()); }
     QStringList rows()
     {
         QStringList list;
-        for (const TipRow& row : form().pages().sheet->texts()) {
+        for (const TipRow& row : test::part<TipSheetWidget>(&form())->texts()) {
             QStringList fields;
             for (const std::string& field : row)
                 fields.append(QString::fromStdString(field));
@@ -69,16 +69,16 @@ private slots:
     void parametersFollowTheControls()
     {
         QCOMPARE(form().generator().generatorParams(), GeneratorParams{});
-        page().checkBox("CheckBox8")->setChecked(true);
-        page().spinner("Edit37")->setValue(100);
-        form().pages().tipSheetPage->setTipCount(3);
+        test::control<QCheckBox>(&page(), "CheckBox8")->setChecked(true);
+        test::control<QSpinBox>(&page(), "Edit37")->setValue(100);
+        test::part<TipSheetPage>(&form())->setTipCount(3);
         const GeneratorParams params = form().generator().generatorParams();
         QVERIFY(params.forcePair);
         QCOMPARE(params.sumMin, 100);
         QCOMPARE(params.tipCount, 3);
         // The spinners keep their ranges, and the settings store gets every parameter.
-        page().spinner("Edit42")->setValue(9);
-        QCOMPARE(page().spinner("Edit42")->value(), 6);
+        test::control<QSpinBox>(&page(), "Edit42")->setValue(9);
+        QCOMPARE(test::control<QSpinBox>(&page(), "Edit42")->value(), 6);
         form().close();
         QCOMPARE(*m_t->settings.readBool("Chekcbox8"), true);
         QCOMPARE(*m_t->settings.readInt("UpDown1"), 100);
@@ -91,20 +91,25 @@ private slots:
         const QString cli = qEnvironmentVariable("PRIMITIVA_CLI");
         if (cli.isEmpty())
             QSKIP("PRIMITIVA_CLI not set");
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 9, 1));
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 9, 1));
         m_t->dialogs.texts = {QStringLiteral("4711")};
-        test::control(form().pages().tipSheetPage, "SpeedButton13")->click();
-        QCOMPARE(form().pages().statusHint->text(),
+        test::control(test::part<TipSheetPage>(&form()), "SpeedButton13")->click();
+        QCOMPARE(test::control<QLabel>(&form(), "StatusPanel1")->text(),
                  form().message(Msg::LuckyNumberSet) + QStringLiteral(" 4711"));
-        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
-        QCOMPARE(form().pages().statusHint->text(), form().message(Msg::ComputationDone));
-        QCOMPARE(form().pages().tipSheetPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
-        QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().tipSheetPage);
+        QCOMPARE(test::control<QLabel>(&form(), "StatusPanel1")->text(),
+                 form().message(Msg::ComputationDone));
+        QCOMPARE(test::part<TipSheetPage>(&form())->generateCaption(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(test::control<QTabWidget>(&form(), "PageControl1")->currentWidget(),
+                 test::part<TipSheetPage>(&form()));
         const QStringList computed = rows();
         QVERIFY(!computed[7].startsWith(','));
         QCOMPARE(computed[8], QStringLiteral(",,,,,"));
-        QVERIFY(!form().pages().sheet->sumLabels()[0]->text().isEmpty());
+        QVERIFY(!test::sheetControl<QLabel>(test::part<TipSheetWidget>(&form()),
+                                            TipSheetWidget::RowControl::Sum, 0)
+                     ->text()
+                     .isEmpty());
 
         QProcess process;
         process.start(cli, {QStringLiteral("--home"), m_home.path(), QStringLiteral("--defaults"),
@@ -126,14 +131,18 @@ private slots:
         const QStringList row2{"44", "3", "17", "9", "28", "36"};
         const QStringList row5{"21", "5", "47", "31", "13", "2"};
         for (int k = 0; k < 6; ++k) {
-            form().pages().sheet->fields()[1][k]->setText(row2[k]);
-            form().pages().sheet->fields()[4][k]->setText(row5[k]);
+            test::sheetField(test::part<TipSheetWidget>(&form()), 1, k)->setText(row2[k]);
+            test::sheetField(test::part<TipSheetWidget>(&form()), 4, k)->setText(row5[k]);
         }
-        QTest::mouseClick(form().pages().sheet->lockLabels()[1], Qt::LeftButton);
-        QTest::mouseClick(form().pages().sheet->lockLabels()[4], Qt::LeftButton);
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 9, 1));
+        QTest::mouseClick(test::sheetControl<QLabel>(test::part<TipSheetWidget>(&form()),
+                                                     TipSheetWidget::RowControl::Lock, 1),
+                          Qt::LeftButton);
+        QTest::mouseClick(test::sheetControl<QLabel>(test::part<TipSheetWidget>(&form()),
+                                                     TipSheetWidget::RowControl::Lock, 4),
+                          Qt::LeftButton);
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 9, 1));
         programRandom().setSeed(7);
-        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QStringList shown = rows();
         QCOMPARE(shown[1], QStringLiteral("3,9,17,28,36,44"));
@@ -159,11 +168,13 @@ private slots:
     {
         const QStringList locked{"1", "2", "3", "4", "5", "6"};
         for (int k = 0; k < 6; ++k)
-            form().pages().sheet->fields()[4][k]->setText(locked[k]);
-        QTest::mouseClick(form().pages().sheet->lockLabels()[4], Qt::LeftButton);
-        form().pages().tipSheetPage->setTipCount(3);
+            test::sheetField(test::part<TipSheetWidget>(&form()), 4, k)->setText(locked[k]);
+        QTest::mouseClick(test::sheetControl<QLabel>(test::part<TipSheetWidget>(&form()),
+                                                     TipSheetWidget::RowControl::Lock, 4),
+                          Qt::LeftButton);
+        test::part<TipSheetPage>(&form())->setTipCount(3);
         programRandom().setSeed(1);
-        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
         const QStringList sheet = rows();
         for (int row : {0, 1, 2})
             QVERIFY2(!sheet[row].startsWith(','), qPrintable(sheet.join(' ')));
@@ -190,18 +201,18 @@ private slots:
         };
         for (const auto& c : cases) {
             page().showParams(defaults);
-            page().spinner(c.other)->setValue(c.otherValue);
-            page().spinner(c.edit)->setValue(c.typed);
-            QCOMPARE(page().spinner(c.edit)->value(), c.kept);
-            QCOMPARE(page().spinner(c.other)->value(), c.otherValue);
+            test::control<QSpinBox>(&page(), c.other)->setValue(c.otherValue);
+            test::control<QSpinBox>(&page(), c.edit)->setValue(c.typed);
+            QCOMPARE(test::control<QSpinBox>(&page(), c.edit)->value(), c.kept);
+            QCOMPARE(test::control<QSpinBox>(&page(), c.other)->value(), c.otherValue);
         }
         // A record with both ends beyond the shown ones is shown whole.
         GeneratorParams wide = defaults;
         wide.sumMin = 250;
         wide.sumMax = 270;
         page().showParams(defaults);
-        page().spinner("Edit38")->setValue(120);
-        page().spinner("Edit37")->setValue(100);
+        test::control<QSpinBox>(&page(), "Edit38")->setValue(120);
+        test::control<QSpinBox>(&page(), "Edit37")->setValue(100);
         page().showParams(wide);
         QCOMPARE(page().params(defaults).sumMin, 250);
         QCOMPARE(page().params(defaults).sumMax, 270);
@@ -210,26 +221,28 @@ private slots:
     void stopRequestAndClose()
     {
         // Conditions no row can meet and a huge budget: only the stop ends the run.
-        page().spinner("Edit38")->setValue(279);
-        page().spinner("Edit37")->setValue(279);
-        page().spinner("Edit55")->setValue(30000);
+        test::control<QSpinBox>(&page(), "Edit38")->setValue(279);
+        test::control<QSpinBox>(&page(), "Edit37")->setValue(279);
+        test::control<QSpinBox>(&page(), "Edit55")->setValue(30000);
         QTimer::singleShot(50, this, [this] {
             QVERIFY(form().longOperationRunning());
-            QVERIFY(!test::control<QTabWidget>(form().pages().generatorPage, "PageControl2")->isEnabled());
-            QCOMPARE(form().pages().tipSheetPage->generateCaption(), form().message(Msg::StopCaption));
-            test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+            QVERIFY(
+                !test::control<QTabWidget>(test::part<GeneratorPage>(&form()), "PageControl2")->isEnabled());
+            QCOMPARE(test::part<TipSheetPage>(&form())->generateCaption(), form().message(Msg::StopCaption));
+            test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
         });
-        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
         QVERIFY(!form().longOperationRunning());
-        QVERIFY(test::control<QTabWidget>(form().pages().generatorPage, "PageControl2")->isEnabled());
+        QVERIFY(test::control<QTabWidget>(test::part<GeneratorPage>(&form()), "PageControl2")->isEnabled());
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
-        QCOMPARE(form().pages().statusHint->text(), form().message(Msg::ComputationDone));
-        QCOMPARE(form().pages().tipSheetPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(test::control<QLabel>(&form(), "StatusPanel1")->text(),
+                 form().message(Msg::ComputationDone));
+        QCOMPARE(test::part<TipSheetPage>(&form())->generateCaption(), QStringLiteral("Tipps &berechnen"));
 
         // Closing the window during a run stops the run first, then closes.
         form().show();
         QTimer::singleShot(50, this, [this] { form().close(); });
-        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
         QTRY_VERIFY(!form().isVisible());
         QVERIFY(m_t->settings.readInt("UpDown1").has_value());
     }
@@ -237,21 +250,23 @@ private slots:
     void impossibleRunsEndCleanly()
     {
         // Only preferred numbers and no preference: the pool cannot complete a row.
-        page().checkBox("CheckBox15")->setChecked(true);
-        page().checkBox("CheckBox10")->setChecked(false);
-        page().checkBox("CheckBox14")->setChecked(false);
-        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        test::control<QCheckBox>(&page(), "CheckBox15")->setChecked(true);
+        test::control<QCheckBox>(&page(), "CheckBox10")->setChecked(false);
+        test::control<QCheckBox>(&page(), "CheckBox14")->setChecked(false);
+        test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::PoolTooSmall)});
-        QCOMPARE(form().pages().tipSheetPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
+        QCOMPARE(test::part<TipSheetPage>(&form())->generateCaption(), QStringLiteral("Tipps &berechnen"));
         QVERIFY(form().state().checkEnabled());
         QVERIFY(!form().longOperationRunning());
 
         // A locked row that is not six numbers: a message naming the row, nothing computed.
-        page().checkBox("CheckBox15")->setChecked(false);
-        form().pages().sheet->fields()[2][0]->setText(QStringLiteral("7"));
-        QTest::mouseClick(form().pages().sheet->lockLabels()[2], Qt::LeftButton);
+        test::control<QCheckBox>(&page(), "CheckBox15")->setChecked(false);
+        test::sheetField(test::part<TipSheetWidget>(&form()), 2, 0)->setText(QStringLiteral("7"));
+        QTest::mouseClick(test::sheetControl<QLabel>(test::part<TipSheetWidget>(&form()),
+                                                     TipSheetWidget::RowControl::Lock, 2),
+                          Qt::LeftButton);
         m_t->dialogs.errors.clear();
-        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QVERIFY2(m_t->dialogs.errors.first().contains(QStringLiteral("3")),
                  qPrintable(m_t->dialogs.errors.first()));
@@ -261,19 +276,19 @@ private slots:
 
     void listWindowCancelAndRecompute()
     {
-        page().checkBox("CheckBox20")->setChecked(true);
+        test::control<QCheckBox>(&page(), "CheckBox20")->setChecked(true);
         NumberPickerDialog& dialog = m_windows->numberPicker();
         int shownWithPool = 0;
         QWidget* pageUnderList = nullptr;
         QTimer::singleShot(0, &dialog, [&] {
-            pageUnderList = form().pages().PageControl1->currentWidget();
-            for (QCheckBox* box : dialog.boxes())
+            pageUnderList = test::control<QTabWidget>(&form(), "PageControl1")->currentWidget();
+            for (QCheckBox* box : test::numberedControls<QCheckBox>(&dialog, "CheckBox", 1, 49))
                 shownWithPool += box->isChecked();
-            dialog.abortButton()->click(); // cancel: no row is computed
+            test::control<QPushButton>(&dialog, "BitBtn2")->click(); // cancel: no row is computed
         });
-        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
         QVERIFY(shownWithPool >= 6);
-        QCOMPARE(pageUnderList, form().pages().tipSheetPage); // not the diagram of the last pool step
+        QCOMPARE(pageUnderList, test::part<TipSheetPage>(&form())); // not the diagram of the last pool step
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
         QVERIFY(!form().longOperationRunning());
 
@@ -284,14 +299,14 @@ private slots:
             for (int n = 1; n <= 49; ++n)
                 weights[n - 1] = {n <= 6, n <= 6 ? "1" : ""};
             dialog.setWeights(weights);
-            dialog.computeButton()->click();
+            test::control<QPushButton>(&dialog, "BitBtn3")->click();
         });
         for (const char* name :
              {"CheckBox18", "CheckBox4", "CheckBox5", "CheckBox23", "CheckBox9", "CheckBox28", "CheckBox34"})
-            page().checkBox(name)->setChecked(false);
-        page().spinner("Edit37")->setValue(21);
-        page().spinner("Edit55")->setValue(1);
-        test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+            test::control<QCheckBox>(&page(), name)->setChecked(false);
+        test::control<QSpinBox>(&page(), "Edit37")->setValue(21);
+        test::control<QSpinBox>(&page(), "Edit55")->setValue(1);
+        test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
         QCOMPARE(rows()[0], QStringLiteral("1,2,3,4,5,6"));
     }
 
@@ -303,13 +318,15 @@ private slots:
             QSKIP("PRIMITIVA_SCREENSHOTS not set");
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        form().pages().PageControl1->setCurrentWidget(form().pages().generatorPage);
+        test::control<QTabWidget>(&form(), "PageControl1")
+            ->setCurrentWidget(test::part<GeneratorPage>(&form()));
         for (int i = 0; i < 4; ++i) {
             test::control<QTabWidget>(&page(), "PageControl2")->setCurrentIndex(i);
             QTest::qWait(30);
             form().grab().save(QStringLiteral("%1/berechnung%2.png").arg(dir).arg(i));
         }
-        form().pages().PageControl1->setCurrentWidget(form().pages().tipSheetPage);
+        test::control<QTabWidget>(&form(), "PageControl1")
+            ->setCurrentWidget(test::part<TipSheetPage>(&form()));
         QTest::qWait(30);
         form().grab().save(dir + QStringLiteral("/lottotipp.png"));
         // The diagrams on the published history.

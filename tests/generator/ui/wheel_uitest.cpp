@@ -48,7 +48,7 @@ class WheelTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
 private:
-    TipSheetWidget& sheet() { return *form().pages().sheet; }
+    TipSheetWidget& sheet() { return *test::part<TipSheetWidget>(&form()); }
     WheelDialog& dialog() { return m_windows->wheel(); }
     template <typename Control = QAbstractButton> Control* inDialog(const char* name)
     {
@@ -102,7 +102,7 @@ private slots:
         sheet().toggleLock(4);
         const TipSheet before = sheet().texts();
 
-        test::control(form().pages().tipSheetPage, "SystemButton")->click();
+        test::control(test::part<TipSheetPage>(&form()), "SystemButton")->click();
         QVERIFY(dialog().isVisible());
         // At most the sheet's unlocked rows.
         QCOMPARE(inDialog<QSpinBox>("TippsSpin")->maximum(), 10);
@@ -143,13 +143,16 @@ private slots:
             for (const std::string& field : after[unlockedFromTop[i]])
                 fields.append(QString::fromStdString(field));
             QCOMPARE(QString::number(i + 1) + QStringLiteral(": ") + fields.join(QLatin1Char(' ')), rows[i]);
-            QVERIFY(!sheet().sumLabels()[unlockedFromTop[i]]->text().isEmpty()); // checked as after an edit
+            QVERIFY(!test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Sum, unlockedFromTop[i])
+                         ->text()
+                         .isEmpty()); // checked as after an edit
         }
         QCOMPARE(after[1], before[1]);
         QCOMPARE(after[4], before[4]);
         for (int row = 6; row < kTipRows; ++row) {
             QCOMPARE(after[row], TipRow{});
-            QVERIFY(sheet().sumLabels()[row]->text().isEmpty());
+            QVERIFY(
+                test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Sum, row)->text().isEmpty());
         }
         QVERIFY(sheet().isLocked(1));
         QVERIFY(sheet().isLocked(4));
@@ -191,14 +194,14 @@ private slots:
     {
         for (int row = 0; row < kTipRows; ++row)
             sheet().toggleLock(row);
-        test::control(form().pages().tipSheetPage, "SystemButton")->click();
+        test::control(test::part<TipSheetPage>(&form()), "SystemButton")->click();
         QVERIFY(!dialog().isVisible());
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::WheelNoFreeRows)});
     }
 
     void stopEndsTheSearchWithTheBestFound()
     {
-        test::control(form().pages().tipSheetPage, "SystemButton")->click();
+        test::control(test::part<TipSheetPage>(&form()), "SystemButton")->click();
         std::vector<int> thirty;
         for (int n = 11; n <= 40; ++n)
             thirty.push_back(n);
@@ -233,7 +236,7 @@ private slots:
         if (cli.isEmpty())
             QSKIP("PRIMITIVA_CLI not set");
         programRandom().setSeed(4711);
-        test::control(form().pages().tipSheetPage, "SystemButton")->click();
+        test::control(test::part<TipSheetPage>(&form()), "SystemButton")->click();
         // Eight numbers, "4 if 4": both stop at the lower bound, whatever the machine's speed.
         tick({4, 9, 15, 22, 28, 33, 41, 46});
         setGuarantee(4, 4);
@@ -265,7 +268,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
         form().grab().save(dir + QStringLiteral("/wheel-sheet.png"));
         const auto shoot = [&](const QString& name) {
-            test::control(form().pages().tipSheetPage, "SystemButton")->click();
+            test::control(test::part<TipSheetPage>(&form()), "SystemButton")->click();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog()));
             tick({3, 7, 12, 18, 21, 26, 30, 34, 39, 45});
             setGuarantee(3, 4);
@@ -275,7 +278,7 @@ private slots:
             inDialog("SchliessenButton")->click();
         };
         shoot(QStringLiteral("wheel-dialog-de.png"));
-        form().languageActions()[3]->trigger(); // Spanish
+        test::languageAction(&form(), 3)->trigger(); // Spanish
         shoot(QStringLiteral("wheel-dialog-sp.png"));
         form().grab().save(dir + QStringLiteral("/wheel-sheet-sp.png"));
     }

@@ -115,10 +115,10 @@ private slots:
             parseLabelList(readTextFileUtf8(sourceData() + QStringLiteral("land/bezeich.txt")));
 
         for (const Language& language : languages) {
-            form.languageActions()[language.index]->trigger();
+            test::languageAction(&form, language.index)->trigger();
             QCOMPARE(form.state().languageIndex(), language.index);
-            for (int i = 0; i < form.languageActions().size(); ++i)
-                QCOMPARE(form.languageActions()[i]->isChecked(), i == language.index);
+            for (int i = 0; i < static_cast<int>(languages.size()); ++i)
+                QCOMPARE(test::languageAction(&form, i)->isChecked(), i == language.index);
             if (language.index == 0)
                 continue;
             const auto translation = parseTranslation(readTextFileUtf8(
@@ -142,16 +142,18 @@ private slots:
                              qPrintable(window->objectName() + QStringLiteral(" in ") +
                                         QString::fromLatin1(language.code.data())));
             // The pages still fit the designed width in every language.
-            QVERIFY2(form.pages().PageControl1->minimumSizeHint().width() <= 580,
-                     qPrintable(QStringLiteral("%1: %2 pixels wide")
-                                    .arg(QString::fromLatin1(language.code.data()))
-                                    .arg(form.pages().PageControl1->minimumSizeHint().width())));
+            QVERIFY2(
+                test::control<QTabWidget>(&form, "PageControl1")->minimumSizeHint().width() <= 580,
+                qPrintable(
+                    QStringLiteral("%1: %2 pixels wide")
+                        .arg(QString::fromLatin1(language.code.data()))
+                        .arg(test::control<QTabWidget>(&form, "PageControl1")->minimumSizeHint().width())));
             // The message table follows the language.
             QVERIFY(form.message(Msg::SlipNumber) != QStringLiteral("Losnummer"));
         }
 
         // Back to German: every designed text is there again.
-        form.languageActions()[0]->trigger();
+        test::languageAction(&form, 0)->trigger();
         QCOMPARE(snapshot(localizer), designed);
         QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Losnummer"));
     }
@@ -187,7 +189,7 @@ private slots:
         for (const auto& [name, text] :
              {std::pair{"DrawServer", "http://127.0.0.1:1/"}, std::pair{"ProxyHostEdit", "127.0.0.1"},
               std::pair{"ProxyPortEdit", "8o"}})
-            test::control<QLineEdit>(form.pages().internetPage, name)->setText(QString::fromUtf8(text));
+            test::control<QLineEdit>(test::part<InternetPage>(&form), name)->setText(QString::fromUtf8(text));
         const struct {
             int language;
             const char* says;
@@ -196,9 +198,9 @@ private slots:
                      {1, "Proxy port \"8o\" is not a port number (1 to 65535)"},
                      {0, "Der Proxy-Port \"8o\""}};
         for (const auto& c : cases) {
-            form.languageActions()[c.language]->trigger();
+            test::languageAction(&form, c.language)->trigger();
             m_dialogs.errors.clear();
-            test::control(form.pages().drawHistoryPage, "BitBtn1")->click();
+            test::control(test::part<DrawHistoryPage>(&form), "BitBtn1")->click();
             QCOMPARE(m_dialogs.errors.size(), 1);
             QVERIFY2(m_dialogs.errors.first().startsWith(QString::fromUtf8(c.says)),
                      qPrintable(m_dialogs.errors.first()));
@@ -221,7 +223,7 @@ private slots:
                                {QStringLiteral("X")});
         QVERIFY(localizer.loadMessages("de"));
         const auto designed = snapshot(localizer);
-        windows.mainWindow().languageActions()[1]->trigger();
+        test::languageAction(&windows.mainWindow(), 1)->trigger();
         QCOMPARE(windows.mainWindow().state().languageIndex(), 1);
         QCOMPARE(snapshot(localizer), designed);
         QCOMPARE(windows.mainWindow().message(Msg::SlipNumber), QStringLiteral("Losnummer"));
@@ -249,9 +251,9 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (int language : {1, 5}) {
-            form.languageActions()[language]->trigger();
-            for (int page = 0; page < form.pages().PageControl1->count(); ++page) {
-                form.pages().PageControl1->setCurrentIndex(page);
+            test::languageAction(&form, language)->trigger();
+            for (int page = 0; page < test::control<QTabWidget>(&form, "PageControl1")->count(); ++page) {
+                test::control<QTabWidget>(&form, "PageControl1")->setCurrentIndex(page);
                 QTest::qWait(30);
                 form.grab().save(QStringLiteral("%1/lang%2-page%3.png").arg(dir).arg(language).arg(page));
             }

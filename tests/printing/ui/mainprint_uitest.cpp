@@ -71,7 +71,7 @@ void endDialogs(int form5Result)
             printSettings->done(form5Result);
             return;
         }
-        printSettings->printButton()->click();
+        test::control<QPushButton>(printSettings, "BitBtn2")->click();
         auto* preview = new QTimer(qApp);
         QObject::connect(preview, &QTimer::timeout, qApp, [preview] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -130,24 +130,24 @@ private slots:
         ProgramWindows windows(t.services(), {QStringLiteral("X")});
         MainWindow& form = windows.mainWindow();
         form.runStartSequence();
-        test::control<QLineEdit>(form.pages().internetPage, "GatewayServer")->setText(gateway.base());
+        test::control<QLineEdit>(test::part<InternetPage>(&form), "GatewayServer")->setText(gateway.base());
         const QStringList row{"3", "11", "13", "15", "34", "35"};
         for (int k = 0; k < 6; ++k)
-            form.pages().sheet->fields()[1][k]->setText(row[k]);
+            test::sheetField(test::part<TipSheetWidget>(&form), 1, k)->setText(row[k]);
         endDialogs(PrintSettingsDialog::Cancel);
-        test::control(form.pages().tipSheetPage, "SpeedButton12")->click();
+        test::control(test::part<TipSheetPage>(&form), "SpeedButton12")->click();
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
         QCOMPARE(gateway.requests,
                  QStringList{"GET /lotto/lotto.asp?Spiel=Primitiva&Wo=Lottoland&Tipps=8 HTTP/1.1"});
         QCOMPARE(t.opener.opened.size(), 1);
         QCOMPARE(t.opener.opened.first().toString(),
                  QStringLiteral("https://portal.example/tipp?reihen=,,,,,;3,11,13,15,34,35&anzahl=2"));
-        QCOMPARE(form.pages().statusHint->text(),
+        QCOMPARE(test::control<QLabel>(&form, "StatusPanel1")->text(),
                  QString::fromUtf8("Lottoland nicht geöffnet? => Linkseite aktivieren!"));
 
         // A notice page from the gateway is saved and shown inside the program, not opened.
         Gateway notice(503, "<html>Mitteilung: Wartung</html>");
-        test::control<QLineEdit>(form.pages().internetPage, "GatewayServer")->setText(notice.base());
+        test::control<QLineEdit>(test::part<InternetPage>(&form), "GatewayServer")->setText(notice.base());
         t.opener.opened.clear();
         form.printing().handOverToPortal();
         QVERIFY(t.opener.opened.isEmpty());
@@ -157,7 +157,7 @@ private slots:
 
         // An error status without notice: the unavailability message.
         Gateway down(500, "Internal error");
-        test::control<QLineEdit>(form.pages().internetPage, "GatewayServer")->setText(down.base());
+        test::control<QLineEdit>(test::part<InternetPage>(&form), "GatewayServer")->setText(down.base());
         form.printing().handOverToPortal();
         QVERIFY(t.dialogs.messages.last().startsWith(
             QString::fromUtf8("Abgabe-Service steht momentan nicht zur Verfügung.")));
@@ -177,11 +177,11 @@ private slots:
             {QString(), form.message(Msg::NoGateway)},
         };
         for (const auto& failure : failures) {
-            test::control<QLineEdit>(form.pages().internetPage, "GatewayServer")->setText(failure.base);
+            test::control<QLineEdit>(test::part<InternetPage>(&form), "GatewayServer")->setText(failure.base);
             t.opener.opened.clear();
             t.dialogs.errors.clear();
             endDialogs(PrintSettingsDialog::Cancel);
-            test::control(form.pages().tipSheetPage, "SpeedButton12")->click();
+            test::control(test::part<TipSheetPage>(&form), "SpeedButton12")->click();
             QCOMPARE(t.dialogs.errors.size(), 1);
             QVERIFY2(t.dialogs.errors.first().contains(failure.says), qPrintable(t.dialogs.errors.first()));
             QVERIFY(t.opener.opened.isEmpty());

@@ -2,9 +2,9 @@
 // font and slip number; the positioning window; the print job and how the dialog ends; the
 // report page as a PDF file with the crosses where the layout puts them.
 
+#include "common/randomsource.h"
 #include "common/settingsstore.h"
 #include "draws/drawfile.h"
-#include "common/randomsource.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
 #include "printing/slipnumber.h"
@@ -13,6 +13,7 @@
 #include "printing/ui/slippositioningdialog.h"
 #include "printing/ui/slippreviewwindow.h"
 #include "testsupport.h"
+#include "uitestsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +37,12 @@
 using namespace primitiva;
 
 namespace {
+
+// The dialog's preset button i, in the order of the presets.
+QRadioButton* presetButton(const PrintSettingsDialog& dialog, int i)
+{
+    return test::control<QGroupBox>(&dialog, "RadioGroup1")->findChildren<QRadioButton*>().at(i);
+}
 
 // The crosses of a PDF page as pdftotext reads them, in report units, and the page size in
 // points.
@@ -151,22 +158,23 @@ private slots:
         QCOMPARE(m_slipPreview->objectName(), QStringLiteral("Form4"));
         QCOMPARE(m_slipPreview->report()->objectName(), QStringLiteral("QuickRep1"));
         QCOMPARE(f.preset(), -1);
-        QCOMPARE(f.presetButtons()[13]->text(), QStringLiteral("Selbst definierte Positionierung"));
-        QCOMPARE(f.topOffset()->value(), 39);
-        QCOMPARE(f.leftOffset()->maximum(), 200);
-        QCOMPARE(f.paperBox()->currentText(), QStringLiteral("A4"));
-        QCOMPARE(f.paperBox()->count(), 4);
-        QCOMPARE(f.paperBox()->itemText(3), QStringLiteral("18x10,6"));
-        QVERIFY(!f.adjustButton()->isEnabled());
-        QVERIFY(!f.testPictureBox()->isChecked());
-        QVERIFY(f.spiel77Box()->isTristate() && f.super6Box()->isTristate() &&
-                f.gluecksspiraleBox()->isTristate());
-        QVERIFY(!f.saturdayBox()->isTristate());
-        QVERIFY(f.digits()[0]->isHidden());
-        QCOMPARE(f.digits()[6]->objectName(), QStringLiteral("Edit9"));
-        QCOMPARE(f.fontButton()->text(), QStringLiteral("Schriftart"));
-        QCOMPARE(f.fontButton()->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(f.costCaption()->text(), QStringLiteral("Kosten:"));
+        QCOMPARE(presetButton(f, 13)->text(), QStringLiteral("Selbst definierte Positionierung"));
+        QCOMPARE(test::control<QSpinBox>(&f, "Edit1")->value(), 39);
+        QCOMPARE(test::control<QSpinBox>(&f, "Edit2")->maximum(), 200);
+        QCOMPARE(test::control<QComboBox>(&f, "ComboBox1")->currentText(), QStringLiteral("A4"));
+        QCOMPARE(test::control<QComboBox>(&f, "ComboBox1")->count(), 4);
+        QCOMPARE(test::control<QComboBox>(&f, "ComboBox1")->itemText(3), QStringLiteral("18x10,6"));
+        QVERIFY(!test::control<QPushButton>(&f, "anpassen")->isEnabled());
+        QVERIFY(!test::control<QCheckBox>(&f, "CheckBox5")->isChecked());
+        QVERIFY(test::control<QCheckBox>(&f, "CheckBox3")->isTristate() &&
+                test::control<QCheckBox>(&f, "CheckBox4")->isTristate() &&
+                test::control<QCheckBox>(&f, "CheckBox6")->isTristate());
+        QVERIFY(!test::control<QCheckBox>(&f, "CheckBox1")->isTristate());
+        QVERIFY(test::control<QSpinBox>(&f, "Edit3")->isHidden());
+        QCOMPARE(test::control<QSpinBox>(&f, "Edit9")->objectName(), QStringLiteral("Edit9"));
+        QCOMPARE(test::control<QToolButton>(&f, "SpeedButton1")->text(), QStringLiteral("Schriftart"));
+        QCOMPARE(test::control<QToolButton>(&f, "SpeedButton1")->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(test::control<QLabel>(&f, "Label3")->text(), QStringLiteral("Kosten:"));
         QVERIFY(f.portalGroup()->isHidden());
         QCOMPARE(m_slipPositioning->positioning(), SlipPositioning::defaults());
         QCOMPARE(m_slipPositioning->edit(14)->text(), QStringLiteral("schein.jpg"));
@@ -190,20 +198,20 @@ private slots:
     {
         QFETCH(int, preset);
         PrintSettingsDialog& f = *m_printSettings;
-        f.topOffset()->setValue(33);
-        f.leftOffset()->setValue(44);
+        test::control<QSpinBox>(&f, "Edit1")->setValue(33);
+        test::control<QSpinBox>(&f, "Edit2")->setValue(44);
         m_slipPositioning->setSlipLayout(kLineLayout);
-        f.presetButtons()[preset]->click();
+        presetButton(f, preset)->click();
         QCOMPARE(f.preset(), preset);
-        QTEST(f.topOffset()->value(), "top");
-        QTEST(f.leftOffset()->value(), "left");
-        QTEST(f.adjustButton()->isEnabled(), "anpassen");
+        QTEST(test::control<QSpinBox>(&f, "Edit1")->value(), "top");
+        QTEST(test::control<QSpinBox>(&f, "Edit2")->value(), "left");
+        QTEST(test::control<QPushButton>(&f, "anpassen")->isEnabled(), "anpassen");
         QTEST(m_slipPositioning->slipLayout(), "layout");
 
         // Clicking the chosen preset again changes nothing: the offsets typed since stay.
-        f.topOffset()->setValue(7);
-        f.presetButtons()[preset]->click();
-        QCOMPARE(f.topOffset()->value(), 7);
+        test::control<QSpinBox>(&f, "Edit1")->setValue(7);
+        presetButton(f, preset)->click();
+        QCOMPARE(test::control<QSpinBox>(&f, "Edit1")->value(), 7);
     }
 
     void costLineFollowsTheBoxes_data()
@@ -235,12 +243,12 @@ private slots:
         QFETCH(bool, saturday);
         QFETCH(bool, wednesday);
         // Qt::CheckState values: 0 unchecked, 1 grayed, 2 checked; the line follows each change.
-        f.saturdayBox()->setChecked(saturday);
-        f.wednesdayBox()->setChecked(wednesday);
-        f.spiel77Box()->setCheckState(Qt::CheckState(spiel77));
-        f.super6Box()->setCheckState(Qt::CheckState(super6));
-        f.gluecksspiraleBox()->setCheckState(Qt::CheckState(gluecksspirale));
-        QTEST(f.costLine()->text(), "cost");
+        test::control<QCheckBox>(&f, "CheckBox1")->setChecked(saturday);
+        test::control<QCheckBox>(&f, "CheckBox2")->setChecked(wednesday);
+        test::control<QCheckBox>(&f, "CheckBox3")->setCheckState(Qt::CheckState(spiel77));
+        test::control<QCheckBox>(&f, "CheckBox4")->setCheckState(Qt::CheckState(super6));
+        test::control<QCheckBox>(&f, "CheckBox6")->setCheckState(Qt::CheckState(gluecksspirale));
+        QTEST(test::control<QLabel>(&f, "Label4")->text(), "cost");
     }
 
     void fontDialogSetsTheCrossFont()
@@ -252,18 +260,21 @@ private slots:
             opened.append(current);
             return chosen;
         });
-        QTest::mouseClick(f.fontButton(), Qt::LeftButton);
+        QTest::mouseClick(test::control<QToolButton>(&f, "SpeedButton1"), Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0].family, QStringLiteral("Arial"));
         QVERIFY(f.crossFont() == chosen);
-        QCOMPARE(f.fontButton()->font().family(), QStringLiteral("DejaVu Sans"));
-        QCOMPARE(f.fontButton()->font().pointSize(), 14);
-        QVERIFY(f.fontButton()->font().bold() && f.fontButton()->font().underline());
-        QCOMPARE(f.fontButton()->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+        QCOMPARE(test::control<QToolButton>(&f, "SpeedButton1")->font().family(),
+                 QStringLiteral("DejaVu Sans"));
+        QCOMPARE(test::control<QToolButton>(&f, "SpeedButton1")->font().pointSize(), 14);
+        QVERIFY(test::control<QToolButton>(&f, "SpeedButton1")->font().bold() &&
+                test::control<QToolButton>(&f, "SpeedButton1")->font().underline());
+        QCOMPARE(test::control<QToolButton>(&f, "SpeedButton1")->palette().color(QPalette::ButtonText),
+                 QColor(255, 0, 0));
 
         // Cancelled: the font stays.
         f.setFontDialog([](const CrossFont&, QWidget*) -> std::optional<CrossFont> { return std::nullopt; });
-        QTest::mouseClick(f.fontButton(), Qt::LeftButton);
+        QTest::mouseClick(test::control<QToolButton>(&f, "SpeedButton1"), Qt::LeftButton);
         QVERIFY(f.crossFont() == chosen);
     }
 
@@ -282,10 +293,11 @@ private slots:
 
         m_printSettings->loadSettings(stored);
         m_slipPositioning->loadSettings(stored);
-        QVERIFY(m_printSettings->fontButton()->font().bold());
-        QVERIFY(m_printSettings->fontButton()->font().underline());
-        QVERIFY(!m_printSettings->fontButton()->font().italic());
-        QCOMPARE(m_printSettings->paperBox()->currentText(), QStringLiteral("A5 Quer"));
+        QVERIFY(test::control<QToolButton>(m_printSettings.get(), "SpeedButton1")->font().bold());
+        QVERIFY(test::control<QToolButton>(m_printSettings.get(), "SpeedButton1")->font().underline());
+        QVERIFY(!test::control<QToolButton>(m_printSettings.get(), "SpeedButton1")->font().italic());
+        QCOMPARE(test::control<QComboBox>(m_printSettings.get(), "ComboBox1")->currentText(),
+                 QStringLiteral("A5 Quer"));
         QCOMPARE(m_slipPositioning->slipLayout(), 1);
         QCOMPARE(m_slipPositioning->edit(14)->text(), QStringLiteral("mein.jpg"));
 
@@ -308,10 +320,10 @@ private slots:
     void slipNumberButtons()
     {
         PrintSettingsDialog& f = *m_printSettings;
-        f.digits()[6]->setValue(4);
+        test::control<QSpinBox>(&f, "Edit9")->setValue(4);
         QCOMPARE(f.reintegroDigit(), 4);
         RandomSource copy = m_random;
-        QTest::mouseClick(f.newSlipNumberButton(), Qt::LeftButton);
+        QTest::mouseClick(test::control<QToolButton>(&f, "SpeedButton2"), Qt::LeftButton);
         const SlipDigits expected = newSlipNumber(copy, 4);
         QVERIFY(f.slipDigits() == expected);
         QCOMPARE(f.slipDigits()[6], 4);
@@ -319,7 +331,7 @@ private slots:
         // The search reports the first match; a Super 6 match wins over a Spiel 77 one.
         f.setDrawFile(home() + QStringLiteral("primitiva.dat"));
         f.setSlipDigits({1, 2, 3, 4, 5, 6, 7});
-        QTest::mouseClick(f.searchSlipNumberButton(), Qt::LeftButton);
+        QTest::mouseClick(test::control<QToolButton>(&f, "SpeedButton3"), Qt::LeftButton);
         QCOMPARE(m_dialogs.errors.size(), 1); // no draw file yet
 
         DrawRecord spiel77 = test::draw(2026, 8, 1, {1, 2, 3, 4, 5, 6});
@@ -327,11 +339,11 @@ private slots:
         DrawRecord super6 = test::draw(2026, 8, 8, {1, 2, 3, 4, 5, 6});
         super6.extra = {9, 9, 9, 9, 9, 9, 9, 2, 3, 4, 5, 6, 7};
         DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()).rewrite({spiel77, super6});
-        QTest::mouseClick(f.searchSlipNumberButton(), Qt::LeftButton);
+        QTest::mouseClick(test::control<QToolButton>(&f, "SpeedButton3"), Qt::LeftButton);
         f.setSlipDigits({0, 2, 3, 4, 5, 6, 7});
-        QTest::mouseClick(f.searchSlipNumberButton(), Qt::LeftButton);
+        QTest::mouseClick(test::control<QToolButton>(&f, "SpeedButton3"), Qt::LeftButton);
         f.setSlipDigits({9, 8, 8, 8, 8, 8, 8});
-        QTest::mouseClick(f.searchSlipNumberButton(), Qt::LeftButton);
+        QTest::mouseClick(test::control<QToolButton>(&f, "SpeedButton3"), Qt::LeftButton);
         QCOMPARE(
             m_dialogs.messages,
             QStringList({QStringLiteral("LosNr. wurde am 01.08.2026 im Spiel 77 gezogen"),
@@ -377,24 +389,24 @@ private slots:
         PrintJobWaits waits;
         waits.showPreview = [&](SlipPreviewWindow&) { ++previews; };
         QTimer::singleShot(0, &f, [&] {
-            opened = {!f.digits()[0]->isHidden(),
-                      f.digits()[6]->value(),
+            opened = {!test::control<QSpinBox>(&f, "Edit3")->isHidden(),
+                      test::control<QSpinBox>(&f, "Edit9")->value(),
                       f.reintegroDigit(),
                       f.preset(),
-                      f.topOffset()->value(),
-                      f.leftOffset()->value(),
+                      test::control<QSpinBox>(&f, "Edit1")->value(),
+                      test::control<QSpinBox>(&f, "Edit2")->value(),
                       f.rowCount(),
                       f.days(),
                       f.games(),
-                      f.costLine()->text()};
-            f.super6Box()->setCheckState(Qt::PartiallyChecked);
+                      test::control<QLabel>(&f, "Label4")->text()};
+            test::control<QCheckBox>(&f, "CheckBox4")->setCheckState(Qt::PartiallyChecked);
             f.setSlipDigits({1, 2, 3, 4, 5, 6, 7});
             if (how == QLatin1String("print"))
-                f.printButton()->click();
+                test::control<QPushButton>(&f, "BitBtn2")->click();
             else if (how == QLatin1String("close"))
                 f.close();
             else if (how == QLatin1String("abort"))
-                f.abortButton()->click();
+                test::control<QPushButton>(&f, "BitBtn1")->click();
             else
                 QTest::keyClick(&f, Qt::Key_Escape);
         });

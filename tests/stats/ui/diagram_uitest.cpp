@@ -51,7 +51,7 @@ private:
     std::unique_ptr<ProgramWindows> m_windows;
 
     MainWindow& form() { return m_windows->mainWindow(); }
-    const BarChart& chart() { return form().pages().chartPage->chart(); }
+    const BarChart& chart() { return *test::part<BarChart>(test::part<ChartPage>(&form())); }
 
 private slots:
     void initTestCase()
@@ -73,7 +73,7 @@ private slots:
         m_windows = std::make_unique<ProgramWindows>(
             AppServices{m_clock, m_dialogs, m_opener, m_localizer, m_sound, m_settings},
             QStringList{QStringLiteral("X")});
-        form().pages().chartPage->setStatisticsStart(QDate(2026, 8, 1));
+        test::part<ChartPage>(&form())->setStatisticsStart(QDate(2026, 8, 1));
         form().runStartSequence();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
     }
@@ -97,7 +97,8 @@ private slots:
                  qPrintable(title));
         QVERIFY(title.endsWith(form().message(Msg::MeanRowSum) +
                                QStringLiteral(": 94"))); // (75 + 100 + 21 + 182) / 4 = 94.5, halves to even
-        QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().tipSheetPage);
+        QCOMPARE(test::control<QTabWidget>(&form(), "PageControl1")->currentWidget(),
+                 test::part<TipSheetPage>(&form()));
     }
 
     void buttonsOfEveryPage()
@@ -108,62 +109,66 @@ private slots:
             int title;
             int valueTitle;
         } cases[] = {
-            {test::control(form().pages().drawHistoryPage, "Button5"), 49, 28, Msg::OverdueAxisTitle},
-            {test::control(form().pages().chartPage, "SpeedButton33"), 10, 3, Msg::CountAxisTitle},
-            {test::control(form().pages().drawHistoryPage, "Button8"), 10, 38, Msg::OverdueAxisTitle},
-            {test::control(form().pages().drawHistoryPage, "Button2"), 48, 9, Msg::CountAxisTitle},
-            {test::control(form().pages().drawHistoryPage, "Button3"), 47, 11, Msg::CountAxisTitle},
-            {test::control(form().pages().drawHistoryPage, "Button4"), 49, 15, Msg::CountAxisTitle},
-            {test::control(form().pages().drawHistoryPage, "Button9"), 7, 44, Msg::CountAxisTitle},
-            {test::control(form().pages().drawHistoryPage, "Button10"), 7, 46, Msg::CountAxisTitle},
-            {test::control(form().pages().drawHistoryPage, "Button11"), 7, 48, Msg::CountAxisTitle},
-            {test::control(form().pages().tipSheetPage, "Button6"), 49, 29, Msg::CountAxisTitle},
+            {test::control(test::part<DrawHistoryPage>(&form()), "Button5"), 49, 28, Msg::OverdueAxisTitle},
+            {test::control(test::part<ChartPage>(&form()), "SpeedButton33"), 10, 3, Msg::CountAxisTitle},
+            {test::control(test::part<DrawHistoryPage>(&form()), "Button8"), 10, 38, Msg::OverdueAxisTitle},
+            {test::control(test::part<DrawHistoryPage>(&form()), "Button2"), 48, 9, Msg::CountAxisTitle},
+            {test::control(test::part<DrawHistoryPage>(&form()), "Button3"), 47, 11, Msg::CountAxisTitle},
+            {test::control(test::part<DrawHistoryPage>(&form()), "Button4"), 49, 15, Msg::CountAxisTitle},
+            {test::control(test::part<DrawHistoryPage>(&form()), "Button9"), 7, 44, Msg::CountAxisTitle},
+            {test::control(test::part<DrawHistoryPage>(&form()), "Button10"), 7, 46, Msg::CountAxisTitle},
+            {test::control(test::part<DrawHistoryPage>(&form()), "Button11"), 7, 48, Msg::CountAxisTitle},
+            {test::control(test::part<TipSheetPage>(&form()), "Button6"), 49, 29, Msg::CountAxisTitle},
         };
         for (const auto& c : cases) {
-            form().pages().PageControl1->setCurrentIndex(0);
+            test::control<QTabWidget>(&form(), "PageControl1")->setCurrentIndex(0);
             c.button->click();
             QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
             QCOMPARE(chart().categories().size(), c.bars);
             QVERIFY2(chart().bottomTitle().contains(form().message(c.title)),
                      qPrintable(chart().bottomTitle()));
             QCOMPARE(chart().valueTitle(), form().message(c.valueTitle));
-            QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().chartPage);
+            QCOMPARE(test::control<QTabWidget>(&form(), "PageControl1")->currentWidget(),
+                     test::part<ChartPage>(&form()));
         }
     }
 
     void weekdaySwitchesAndWindow()
     {
         // Thursday draws only: the Monday and Saturday draws drop out.
-        form().pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(false);
-        test::control(form().pages().drawHistoryPage, "Button2")->click();
+        test::part<DrawStrip>(&form())
+            ->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))
+            ->setChecked(false);
+        test::control(test::part<DrawHistoryPage>(&form()), "Button2")->click();
         QCOMPARE(chart().values()[9], 1.0);  // 10-11 from 6 August
         QCOMPARE(chart().values()[0], 0.0);  // 1-2 only on the Monday
         QCOMPARE(chart().values()[20], 1.0); // 21-22
         QVERIFY(chart().bottomTitle().startsWith(form().message(Msg::Draws) + QStringLiteral(": 2")));
 
         // The start date is exclusive for the groups: from 6 August on, that draw is out.
-        form().pages().drawStrip->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(true);
-        form().pages().chartPage->setStatisticsStart(QDate(2026, 8, 6));
-        test::control(form().pages().drawHistoryPage, "Button2")->click();
+        test::part<DrawStrip>(&form())->findChild<QCheckBox*>(QStringLiteral("CheckBox16"))->setChecked(true);
+        test::part<ChartPage>(&form())->setStatisticsStart(QDate(2026, 8, 6));
+        test::control(test::part<DrawHistoryPage>(&form()), "Button2")->click();
         QCOMPARE(chart().values()[9], 0.0);
         QCOMPARE(chart().values()[0], 1.0);
     }
 
     void rowSumsAndTipDistribution()
     {
-        test::control(form().pages().chartPage, "SpeedButton900")->click();
+        test::control(test::part<ChartPage>(&form()), "SpeedButton900")->click();
         QCOMPARE(chart().categories().first(), QStringLiteral("21"));
         QCOMPARE(chart().categories().last(), QStringLiteral("182"));
         QCOMPARE(chart().categories().size(), 182 - 21 + 1);
-        QCOMPARE(form().pages().PageControl1->currentWidget(), form().pages().tipSheetPage);
+        QCOMPARE(test::control<QTabWidget>(&form(), "PageControl1")->currentWidget(),
+                 test::part<TipSheetPage>(&form()));
 
-        TipSheetWidget& sheet = *form().pages().sheet;
+        TipSheetWidget& sheet = *test::part<TipSheetWidget>(&form());
         const QStringList row1{"7", "8", "9", "10", "11", "12"}, row2{"7", "20", "21", "22", "23", "24"};
         for (int k = 0; k < 6; ++k) {
-            sheet.fields()[0][k]->setText(row1[k]);
-            sheet.fields()[1][k]->setText(row2[k]);
+            test::sheetField(&sheet, 0, k)->setText(row1[k]);
+            test::sheetField(&sheet, 1, k)->setText(row2[k]);
         }
-        test::control(form().pages().tipSheetPage, "Button6")->click();
+        test::control(test::part<TipSheetPage>(&form()), "Button6")->click();
         QCOMPARE(chart().values()[6], 2.0);
         QCOMPARE(chart().values()[7], 1.0);
         QCOMPARE(chart().values()[0], 0.0);
@@ -220,28 +225,28 @@ private slots:
         } cases[] = {{"SpeedButton200", 4}, {"SpeedButton9", 4}, {"SpeedButton33", 3}, {"SpeedButton34", 4},
                      {"SpeedButton1", 4},   {"SpeedButton3", 4}, {"SpeedButton2", 4},  {"SpeedButton900", 4}};
         for (const auto& c : cases) {
-            test::control(form().pages().chartPage, c.button)->click();
+            test::control(test::part<ChartPage>(&form()), c.button)->click();
             const int bars = static_cast<int>(chart().categories().size());
             QCOMPARE(chart().bandUpper().size(), 2 * bars);
             QCOMPARE(chart().bandLower().size(), 2 * bars);
             QCOMPARE(chart().expectedLine().size(), 2 * bars);
-            QCOMPARE(form().pages().chartPage->verdict(),
+            QCOMPARE(test::part<ChartPage>(&form())->verdict(),
                      form().message(Msg::FairnessTooFewDraws).arg(c.draws).arg(30));
         }
         for (const char* button : {"Button9", "Button10", "Button11"}) {
-            test::control(form().pages().drawHistoryPage, button)->click();
+            test::control(test::part<DrawHistoryPage>(&form()), button)->click();
             QCOMPARE(chart().bandUpper().size(), 14);
         }
         // Number frequency: 4 draws x 7/49 expected, the range 0 to 2.
-        test::control(form().pages().chartPage, "SpeedButton200")->click();
+        test::control(test::part<ChartPage>(&form()), "SpeedButton200")->click();
         QCOMPARE(chart().expectedLine()[0], QPointF(-0.5, 4.0 / 7));
         QCOMPARE(chart().bandUpper()[97], QPointF(48.5, 2));
         QCOMPARE(chart().bandLower()[0].y(), 0.0);
         // The sheet's distribution is no draw: no band, no verdict.
-        test::control(form().pages().tipSheetPage, "Button6")->click();
+        test::control(test::part<TipSheetPage>(&form()), "Button6")->click();
         QVERIFY(chart().bandUpper().isEmpty() && chart().expectedLine().isEmpty());
-        QVERIFY(form().pages().chartPage->verdict().isEmpty());
-        QVERIFY(!test::control<QLabel>(form().pages().chartPage, "UrteilWert")->isVisible());
+        QVERIFY(test::part<ChartPage>(&form())->verdict().isEmpty());
+        QVERIFY(!test::control<QLabel>(test::part<ChartPage>(&form()), "UrteilWert")->isVisible());
     }
 
     // The overdue band reaches 25 (a gap of 24 draws has a chance below 2.5 %): the axis
@@ -273,8 +278,8 @@ private slots:
             day = day.addDays(day.dayOfWeek() == Qt::Thursday ? 2 : 5);
         }
         DrawFile(m_home.filePath(QStringLiteral("primitiva.dat")).toStdString()).rewrite(records);
-        form().pages().chartPage->setStatisticsStart(QDate(2024, 1, 1));
-        form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 25));
+        test::part<ChartPage>(&form())->setStatisticsStart(QDate(2024, 1, 1));
+        test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 25));
 
         for (const auto& [button, kind] :
              {std::pair{"SpeedButton200", "frequency"}, std::pair{"SpeedButton1", "pairs"},
@@ -293,7 +298,7 @@ private slots:
                     figures[line.section(QLatin1Char(' '), 0, 0)] = line.section(QLatin1Char(' '), 1);
             QVERIFY2(figures.value(QStringLiteral("verdict")) == QLatin1String("fair"), kind);
 
-            test::control(form().pages().chartPage, button)->click();
+            test::control(test::part<ChartPage>(&form()), button)->click();
             const QString p = QString::number(figures[QStringLiteral("p")].toDouble(), 'g', 2)
                                   .replace(QLatin1Char('.'), QLatin1Char(','));
             const QString expected =
@@ -304,7 +309,7 @@ private slots:
                           .arg(QLocale(QLocale::German)
                                    .toString(figures[QStringLiteral("chi2")].toDouble(), 'f', 1),
                                figures[QStringLiteral("df")], p);
-            QCOMPARE(form().pages().chartPage->verdict(), expected);
+            QCOMPARE(test::part<ChartPage>(&form())->verdict(), expected);
         }
     }
 
@@ -312,7 +317,7 @@ private slots:
     {
         QFile::remove(m_home.filePath(QStringLiteral("primitiva.dat")));
         const auto before = chart().values();
-        test::control(form().pages().drawHistoryPage, "Button9")->click();
+        test::control(test::part<DrawHistoryPage>(&form()), "Button9")->click();
         QCOMPARE(m_dialogs.errors.size(), 1);
         QCOMPARE(chart().values(), before);
     }
@@ -325,11 +330,11 @@ private slots:
             QSKIP("PRIMITIVA_SCREENSHOTS not set");
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        form().pages().PageControl1->setCurrentWidget(form().pages().chartPage);
-        test::control(form().pages().chartPage, "SpeedButton200")->click();
+        test::control<QTabWidget>(&form(), "PageControl1")->setCurrentWidget(test::part<ChartPage>(&form()));
+        test::control(test::part<ChartPage>(&form()), "SpeedButton200")->click();
         QTest::qWait(50);
         form().grab().save(dir + QStringLiteral("/frequency.png"));
-        test::control(form().pages().chartPage, "SpeedButton900")->click();
+        test::control(test::part<ChartPage>(&form()), "SpeedButton900")->click();
         QTest::qWait(50);
         form().grab().save(dir + QStringLiteral("/rowsum.png"));
     }

@@ -35,7 +35,7 @@ namespace {
 QStringList rowTexts(TipSheetWidget& sheet, int row)
 {
     QStringList texts;
-    for (QLineEdit* field : sheet.fields()[row])
+    for (QLineEdit* field : test::sheetRowFields(&sheet, row))
         texts.append(field->text());
     return texts;
 }
@@ -43,7 +43,7 @@ QStringList rowTexts(TipSheetWidget& sheet, int row)
 void typeRow(TipSheetWidget& sheet, int row, const QStringList& values)
 {
     for (int k = 0; k < 6; ++k)
-        sheet.fields()[row][k]->setText(values.value(k));
+        test::sheetField(&sheet, row, k)->setText(values.value(k));
 }
 
 QColor base(QLineEdit* field)
@@ -67,7 +67,7 @@ private:
     std::unique_ptr<ProgramWindows> m_windows;
 
     MainWindow& form() { return m_windows->mainWindow(); }
-    TipSheetWidget& sheet() { return *form().pages().sheet; }
+    TipSheetWidget& sheet() { return *test::part<TipSheetWidget>(&form()); }
 
 private slots:
     void initTestCase()
@@ -115,7 +115,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, stays);
-        QLineEdit* field = sheet().fields()[3][2];
+        QLineEdit* field = test::sheetField(&sheet(), 3, 2);
         field->clear();
         QTest::keyClicks(field, typed);
         QCOMPARE(field->text(), stays);
@@ -130,21 +130,32 @@ private slots:
         QCOMPARE(form().tipSheet().checkSheet(), 3);
 
         QCOMPARE(rowTexts(sheet(), 0), (QStringList{"1", "5", "12", "22", "33", "48"}));
-        QCOMPARE(sheet().sumLabels()[0]->text(), QStringLiteral("121"));
-        QCOMPARE(sheet().hitLabels()[0]->text(), QStringLiteral("3 + Z + S"));
-        QCOMPARE(sheet().hitLabels()[0]->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Sum, 0)->text(),
+                 QStringLiteral("121"));
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Hits, 0)->text(),
+                 QStringLiteral("3 + Z + S"));
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Hits, 0)
+                     ->palette()
+                     .color(QPalette::WindowText),
+                 QColor(Qt::red));
         const QColor lime(0, 255, 0), yellow(255, 255, 0);
-        QCOMPARE(base(sheet().fields()[0][1]), lime);
-        QCOMPARE(base(sheet().fields()[0][2]), lime);
-        QCOMPARE(base(sheet().fields()[0][3]), yellow);
-        QCOMPARE(base(sheet().fields()[0][4]), lime);
-        QVERIFY(base(sheet().fields()[0][0]) != lime && base(sheet().fields()[0][0]) != yellow);
+        QCOMPARE(base(test::sheetField(&sheet(), 0, 1)), lime);
+        QCOMPARE(base(test::sheetField(&sheet(), 0, 2)), lime);
+        QCOMPARE(base(test::sheetField(&sheet(), 0, 3)), yellow);
+        QCOMPARE(base(test::sheetField(&sheet(), 0, 4)), lime);
+        QVERIFY(base(test::sheetField(&sheet(), 0, 0)) != lime &&
+                base(test::sheetField(&sheet(), 0, 0)) != yellow);
 
         QCOMPARE(rowTexts(sheet(), 1), (QStringList{"1", "3", "9", "17", "22", "40"}));
-        QCOMPARE(sheet().sumLabels()[1]->text(), QStringLiteral("92"));
-        QCOMPARE(sheet().hitLabels()[1]->text(), QStringLiteral("0 + Z + S"));
-        QCOMPARE(sheet().hitLabels()[1]->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QCOMPARE(sheet().sumLabels()[2]->text(), QString());
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Sum, 1)->text(),
+                 QStringLiteral("92"));
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Hits, 1)->text(),
+                 QStringLiteral("0 + Z + S"));
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Hits, 1)
+                     ->palette()
+                     .color(QPalette::WindowText),
+                 QColor(Qt::black));
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Sum, 2)->text(), QString());
         QCOMPARE(form().state().hitCounts()[3].b, 1);
         QCOMPARE(form().state().hitCounts()[0].b, 1);
         QCOMPARE(m_sound.played.size(), 1);
@@ -152,9 +163,10 @@ private slots:
 
         // A slip number of six characters never gives " + S"; leaving a field checks again.
         form().state().setSlipNumber(QStringLiteral("123456"));
-        sheet().fields()[5][0]->setFocus();
+        test::sheetField(&sheet(), 5, 0)->setFocus();
         emit sheet().fieldLeft();
-        QCOMPARE(sheet().hitLabels()[0]->text(), QStringLiteral("3 + Z"));
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Hits, 0)->text(),
+                 QStringLiteral("3 + Z"));
     }
 
     void locksAndClear()
@@ -162,25 +174,30 @@ private slots:
         for (int row = 0; row < 6; ++row)
             typeRow(sheet(), row, {"1", "2", "3", "4", "5", QString::number(10 + row)});
         form().tipSheet().checkSheet();
-        QTest::mouseClick(sheet().lockLabels()[1], Qt::LeftButton);
-        QTest::mouseClick(sheet().lockLabels()[4], Qt::LeftButton);
+        QTest::mouseClick(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Lock, 1),
+                          Qt::LeftButton);
+        QTest::mouseClick(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Lock, 4),
+                          Qt::LeftButton);
         QVERIFY(sheet().isLocked(1) && sheet().isLocked(4) && !sheet().isLocked(0));
 
         m_dialogs.answers = {false};
-        test::control(form().pages().tipSheetPage, "SpeedButton11")->click();
+        test::control(test::part<TipSheetPage>(&form()), "SpeedButton11")->click();
         QCOMPARE(rowTexts(sheet(), 0).join(','), QStringLiteral("1,2,3,4,5,10"));
 
         m_dialogs.answers = {true};
-        test::control(form().pages().tipSheetPage, "SpeedButton11")->click();
+        test::control(test::part<TipSheetPage>(&form()), "SpeedButton11")->click();
         QCOMPARE(m_dialogs.questions.last(), form().message(Msg::ClearTipsTitle) + QLatin1Char('|') +
                                                  form().message(Msg::ClearTipsQuestion));
         for (int row = 0; row < 6; ++row) {
             const bool kept = row == 1 || row == 4;
             QCOMPARE(rowTexts(sheet(), row).join(','),
                      kept ? QStringLiteral("1,2,3,4,5,%1").arg(10 + row) : ",,,,,");
-            QCOMPARE(sheet().sumLabels()[row]->text().isEmpty(), !kept);
+            QCOMPARE(
+                test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Sum, row)->text().isEmpty(),
+                !kept);
         }
-        QTest::mouseClick(sheet().lockLabels()[1], Qt::LeftButton);
+        QTest::mouseClick(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Lock, 1),
+                          Qt::LeftButton);
         QVERIFY(!sheet().isLocked(1));
     }
 
@@ -190,7 +207,7 @@ private slots:
         typeRow(sheet(), 11, {"44", "45", "46", "47", "48", "49"});
         const QString path = m_home.filePath(QStringLiteral("mine.kzt"));
         m_dialogs.files = {path};
-        test::control(form().pages().tipSheetPage, "SpeedButton15")->click();
+        test::control(test::part<TipSheetPage>(&form()), "SpeedButton15")->click();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
         // The proposal for an end date on a Thursday is the following Saturday.
         QVERIFY(m_dialogs.fileDialogs.last().contains(QStringLiteral("20260822.kzt")));
@@ -203,16 +220,18 @@ private slots:
 
         // Loading replaces every row, locked ones too, and checks against the end date's draw.
         typeRow(sheet(), 3, {"7", "8", "9", "10", "11", "12"});
-        QTest::mouseClick(sheet().lockLabels()[3], Qt::LeftButton);
+        QTest::mouseClick(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Lock, 3),
+                          Qt::LeftButton);
         m_dialogs.files = {path};
-        test::control(form().pages().tipSheetPage, "SpeedButton16")->click();
+        test::control(test::part<TipSheetPage>(&form()), "SpeedButton16")->click();
         QCOMPARE(rowTexts(sheet(), 0).join(','), QStringLiteral("1,3,9,17,22,40"));
         QCOMPARE(rowTexts(sheet(), 3).join(','), QStringLiteral(",,,,,"));
-        QCOMPARE(sheet().sumLabels()[0]->text(), QStringLiteral("92"));
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Sum, 0)->text(),
+                 QStringLiteral("92"));
 
         // A file that cannot be read leaves the sheet as it was.
         m_dialogs.files = {m_home.filePath(QStringLiteral("missing.kzt"))};
-        test::control(form().pages().tipSheetPage, "SpeedButton16")->click();
+        test::control(test::part<TipSheetPage>(&form()), "SpeedButton16")->click();
         QCOMPARE(m_dialogs.errors.size(), 1);
         QVERIFY(m_dialogs.errors.first().contains(QStringLiteral("No such file")));
         QCOMPARE(rowTexts(sheet(), 0).join(','), QStringLiteral("1,3,9,17,22,40"));
@@ -222,7 +241,7 @@ private slots:
     {
         typeRow(sheet(), 0, {"1", "3", "9", "17", "22", "40"});
         typeRow(sheet(), 9, {"2", "4", "6", "8", "10", "12"});
-        test::control(form().pages().tipSheetPage, "BitBtn7")->click();
+        test::control(test::part<TipSheetPage>(&form()), "BitBtn7")->click();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Tipp.txt"));
         QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -245,13 +264,14 @@ private slots:
         QStringList seen;
         QTimer::singleShot(0, &dialog, [&] {
             for (int n = 1; n <= 49; ++n)
-                if (dialog.boxes()[n - 1]->isChecked())
+                if (test::numberedControls<QCheckBox>(&dialog, "CheckBox", 1, 49)[n - 1]->isChecked())
                     seen.append(QString::number(n));
             seen.append(dialog.windowTitle());
-            seen.append(dialog.randomButton()->isVisible() ? "Zufall shown" : "Zufall hidden");
+            seen.append(test::control<QPushButton>(&dialog, "BitBtn4")->isVisible() ? "Zufall shown"
+                                                                                    : "Zufall hidden");
             for (int n : {11, 30, 45, 2})
-                dialog.boxes()[n - 1]->click();
-            dialog.okButton()->click();
+                test::numberedControls<QCheckBox>(&dialog, "CheckBox", 1, 49)[n - 1]->click();
+            test::control<QPushButton>(&dialog, "BitBtn1")->click();
         });
         form().tipSheet().editTipRow(2);
         QCOMPARE(seen,
@@ -259,10 +279,13 @@ private slots:
         // Checked boxes in ascending order fill the row from its first field.
         QCOMPARE(rowTexts(sheet(), 2).join(','), QStringLiteral("2,4,9,11,30,45"));
         // The changed row is checked at once: its sum and hits show without leaving a field.
-        QCOMPARE(sheet().sumLabels()[2]->text(), QStringLiteral("101"));
-        QCOMPARE(sheet().hitLabels()[2]->text(), QStringLiteral("0"));
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Sum, 2)->text(),
+                 QStringLiteral("101"));
+        QCOMPARE(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Hits, 2)->text(),
+                 QStringLiteral("0"));
         QCOMPARE(dialog.windowTitle(), form().message(Msg::NumberChoiceTitle));
-        QVERIFY(dialog.randomButton()->isHidden() && !dialog.computeButton()->isHidden());
+        QVERIFY(test::control<QPushButton>(&dialog, "BitBtn4")->isHidden() &&
+                !test::control<QPushButton>(&dialog, "BitBtn3")->isHidden());
     }
 
     void tabGoesThroughTheSixFieldsThenTheNextRow()
@@ -276,12 +299,14 @@ private slots:
         };
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        const auto& fields = sheet().fields();
+        const auto& fields = test::sheetFields(&sheet());
         for (int row = 0; row < kTipRows; ++row)
             for (int k = 0; k < kRowFields; ++k) {
                 QWidget* expected = k + 1 < kRowFields ? static_cast<QWidget*>(fields[row][k + 1])
-                                    : row + 1 < kTipRows ? fields[row + 1][0]
-                                                         : static_cast<QWidget*>(sheet().editButtons()[0]);
+                                    : row + 1 < kTipRows
+                                        ? fields[row + 1][0]
+                                        : static_cast<QWidget*>(test::sheetControl<QToolButton>(
+                                              &sheet(), TipSheetWidget::RowControl::Edit, 0));
                 QCOMPARE(nextTabStop(fields[row][k]), expected);
             }
     }
@@ -289,7 +314,7 @@ private slots:
     void dialogWeightsAndRandomChoice()
     {
         NumberPickerDialog& dialog = m_windows->numberPicker();
-        QCheckBox* seven = dialog.boxes()[6];
+        QCheckBox* seven = test::numberedControls<QCheckBox>(&dialog, "CheckBox", 1, 49)[6];
         QVERIFY(seven->isChecked());
         seven->click(); // a fresh box: unchecked with weight 0
         QCOMPARE(dialog.weights()[6], (NumberWeight{false, "0"}));
@@ -302,21 +327,21 @@ private slots:
         QCOMPARE(dialog.weights()[6], (NumberWeight{true, "1"}));
         QTest::mouseClick(seven, Qt::RightButton);
         QCOMPARE(dialog.weights()[6], (NumberWeight{false, "0"}));
-        QCOMPARE(dialog.statusLabel()->text(),
+        QCOMPARE(test::control<QLabel>(&dialog, "StatusBar1")->text(),
                  QStringLiteral("Die Zahl 7 geht mit der Gewichtung 0 in die Berechnung ein"));
 
         // Save and load a weight list.
         const QString path = m_home.filePath(QStringLiteral("w.kzw"));
         m_dialogs.files = {path};
-        dialog.saveListButton()->click();
+        test::control<QToolButton>(&dialog, "SpeedButton1")->click();
         QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
         // The file dialog starts in the data folder.
         QVERIFY2(m_dialogs.fileDialogs.last().contains(m_home.filePath(QStringLiteral("20260825.kzw"))),
                  qPrintable(m_dialogs.fileDialogs.last()));
         QCOMPARE(dialog.weights()[0], (NumberWeight{true, "1"}));
-        dialog.boxes()[0]->click();
+        test::numberedControls<QCheckBox>(&dialog, "CheckBox", 1, 49)[0]->click();
         m_dialogs.files = {path};
-        dialog.loadListButton()->click();
+        test::control<QToolButton>(&dialog, "SpeedButton2")->click();
         QVERIFY(m_dialogs.fileDialogs.last().startsWith(QStringLiteral("open|") + m_home.path() +
                                                         QLatin1Char('/')));
         QCOMPARE(dialog.weights()[0], (NumberWeight{true, "1"}));
@@ -326,15 +351,15 @@ private slots:
         programRandom().setSeed(12345);
         dialog.setMaxNumbers(6);
         dialog.toggleRandomChoice();
-        QVERIFY(dialog.randomTimer()->isActive());
+        QVERIFY(test::control<QTimer>(&dialog, "Timer1")->isActive());
         for (int click = 0; click < 6; ++click) {
             dialog.showRandomChoiceStep();
             dialog.toggleRandomChoice();
         }
-        QVERIFY(!dialog.randomTimer()->isActive());
-        QCOMPARE(dialog.randomButton()->text(), QStringLiteral("Zufall"));
+        QVERIFY(!test::control<QTimer>(&dialog, "Timer1")->isActive());
+        QCOMPARE(test::control<QPushButton>(&dialog, "BitBtn4")->text(), QStringLiteral("Zufall"));
         int checked = 0;
-        for (QCheckBox* box : dialog.boxes())
+        for (QCheckBox* box : test::numberedControls<QCheckBox>(&dialog, "CheckBox", 1, 49))
             checked += box->isChecked();
         QCOMPARE(checked, 6);
     }
@@ -349,7 +374,8 @@ private slots:
         typeRow(sheet(), 1, {"5", "12", "19", "33", "41", "2"});
         typeRow(sheet(), 2, {"3", "9", "17", "22", "40", "1"});
         typeRow(sheet(), 4, {"7", "14", "21", "28", "35", "42"});
-        QTest::mouseClick(sheet().lockLabels()[4], Qt::LeftButton);
+        QTest::mouseClick(test::sheetControl<QLabel>(&sheet(), TipSheetWidget::RowControl::Lock, 4),
+                          Qt::LeftButton);
         form().state().setSlipNumber(QStringLiteral("1234566"));
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
