@@ -69,7 +69,7 @@ void BalanceController::computeBalance()
     const PrizeTables prizes = readPrizeTables(ss(m_state.dataFolder()) + std::string(kPrizeFileName));
     const int from = static_cast<int>(std::floor(platform::toDayNumber(m_balanceWindow->startDate())));
     const int to = static_cast<int>(std::floor(platform::toDayNumber(m_balanceWindow->endDate())));
-    const Balance balance = primitiva::computeBalance(m_pages.sheet->texts(), draws, prizes, from, to,
+    const Balance balance = primitiva::computeBalance(m_state.sheet(), draws, prizes, from, to,
                                                       weekdaySwitches(), price, ss(m_state.slipNumber()));
     m_unknown = balance.unknown;
     m_balanceWindow->showBalance(balance, unknownText());

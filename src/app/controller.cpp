@@ -27,8 +27,7 @@ Controller::Controller(MainWindow& window)
 
 WeekdaySwitches Controller::weekdaySwitches() const
 {
-    return {m_state.settings().value(setting::kSaturdayDraws),
-            m_state.settings().value(setting::kThursdayDraws)};
+    return {m_state.settings().value(setting::kSaturdays), m_state.settings().value(setting::kThursdays)};
 }
 
 DateWindow Controller::statisticsWindow() const

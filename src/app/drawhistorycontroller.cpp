@@ -376,7 +376,7 @@ void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
     }
     const QDate end = platform::toQDate(result.pickerDate);
     if (end.isValid())
-        m_pages.drawHistoryPage->setPickedDate(end);
+        m_state.setPickedDate(platform::toDayNumber(end));
     showDrawAtPickerDate();
 }
 
@@ -392,7 +392,7 @@ void DrawHistoryController::enterDraw()
     const auto showReference = qScopeGuard([this, referenceDate = reference.record.date] {
         const QDate date = platform::toQDate(referenceDate);
         if (date.isValid())
-            m_pages.drawHistoryPage->setPickedDate(date);
+            m_state.setPickedDate(platform::toDayNumber(date));
         showDrawAtPickerDate();
     });
     if (dialog.exec() != QDialog::Accepted)

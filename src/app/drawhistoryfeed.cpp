@@ -136,7 +136,7 @@ void DrawHistoryController::runFeedOperation(FeedOperation operation, bool fromS
                               ? (operation == FeedOperation::Update ? m_services.clock.today() : QDate())
                               : platform::toQDate(result.pickerDate);
         if (end.isValid())
-            m_pages.drawHistoryPage->setPickedDate(end);
+            m_state.setPickedDate(platform::toDayNumber(end));
         showDrawAtPickerDate();
     }
     if (failure)

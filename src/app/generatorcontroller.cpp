@@ -156,7 +156,7 @@ Statistic GeneratorController::showStatistic(StatisticKind kind, bool bringToFro
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     Statistic statistic;
     if (kind == StatisticKind::TipDistribution) {
-        statistic = tipDistribution(sheetFields(m_pages.sheet->texts()));
+        statistic = tipDistribution(sheetFields(m_state.sheet()));
         showOnDiagram(statistic, {}, {}, {});
     } else {
         const DrawSnapshot records = DrawFile(platform::ss(m_state.drawFilePath())).read();
@@ -212,7 +212,7 @@ void GeneratorController::toggleGeneration()
     guarded([&] {
         const DrawSnapshot records = DrawFile(platform::ss(m_state.drawFilePath())).read();
         m_window.tipSheet().clearSheet(); // clear the unlocked rows
-        const SheetInput input = sheetInput(m_pages.sheet->texts(), m_pages.sheet->locks());
+        const SheetInput input = sheetInput(m_state.sheet(), m_state.locks());
         // The run's statistics end at the draw it shows for the end date.
         const DateWindow runWindow{statisticsWindow().start, runEndDate(records, statisticsWindow().end)};
 
@@ -246,7 +246,7 @@ void GeneratorController::toggleGeneration()
         };
         callbacks.parametersChanged = [&](const GeneratorParams& changed) {
             m_pages.generatorPage->showParams(changed);
-            m_pages.tipSheetPage->setTipCount(changed.tipCount);
+            m_state.settings().setValue(setting::kTipCount, changed.tipCount);
         };
         callbacks.poolStep = [&](const PoolStepReport& report) {
             static const std::map<PoolStep, std::size_t> statisticMessage = {
@@ -336,8 +336,8 @@ void GeneratorController::searchTipsInHistory()
     const DrawSnapshot draws = DrawFile(platform::ss(m_state.drawFilePath())).read();
     const WeekdaySwitches switches = weekdaySwitches();
     const SearchResult result =
-        searchTips(draws, m_pages.sheet->texts(), m_state.slipNumber().toStdString(), statisticsWindow(),
-                   switches, minimum, [&](const SearchQuestion& question, const SearchState& state) {
+        searchTips(draws, m_state.sheet(), m_state.slipNumber().toStdString(), statisticsWindow(), switches,
+                   minimum, [&](const SearchQuestion& question, const SearchState& state) {
                        showSearchState(draws, state);
                        return m_services.dialogs.question(
                            message(Msg::HitFound),
@@ -387,7 +387,7 @@ void GeneratorController::runParameterAnalysis()
     setup.startDate = start;
     setup.windowStart = m_state.settings().value(setting::kStatisticsStart);
     setup.switches = weekdaySwitches();
-    setup.sheet = sheetInput(m_pages.sheet->texts(), m_pages.sheet->locks());
+    setup.sheet = sheetInput(m_state.sheet(), m_state.locks());
     setup.luckyNumber = *lucky;
     setup.today = platform::toDayNumber(m_services.clock.today());
 
@@ -416,7 +416,7 @@ void GeneratorController::runParameterAnalysis()
     m_pages.sheet->setTexts(result.sheet);
     const QDate picker = platform::toQDate(result.picker);
     if (picker.isValid())
-        m_pages.drawHistoryPage->setPickedDate(picker);
+        m_state.setPickedDate(platform::toDayNumber(picker));
     m_window.drawHistory().showDrawAtPickerDate();
     if (result.stopped) {
         // No report of a walk that did not end; the sheet and the date are where it stopped.
@@ -447,8 +447,8 @@ void GeneratorController::runRepeatAnalysis()
     setup.windowStart = m_state.settings().value(setting::kStatisticsStart);
     setup.switches = weekdaySwitches();
     setup.threshold = threshold;
-    setup.sheet = m_pages.sheet->texts();
-    setup.locks = m_pages.sheet->locks();
+    setup.sheet = m_state.sheet();
+    setup.locks = m_state.locks();
 
     const double latest = draws.empty() ? setup.startDate : draws.back().date;
     RepeatAnalysisCallbacks callbacks;
@@ -456,7 +456,7 @@ void GeneratorController::runRepeatAnalysis()
         // The question is asked over what it is about: the earlier draw in the draw strip, and
         // the draw whose numbers are the tip in the sheet's first row.
         const auto index = [](int i) { return static_cast<std::size_t>(i); };
-        TipSheet shown = m_pages.sheet->texts();
+        TipSheet shown = m_state.sheet();
         const DrawRecord& tip = draws[index(question.tipIndex)];
         for (std::size_t k = 0; k < shown[0].size(); ++k)
             shown[0][k] = std::to_string(tip.numbers[k]);
@@ -485,7 +485,7 @@ void GeneratorController::runRepeatAnalysis()
     m_pages.sheet->setTexts(result.sheet);
     const QDate picker = platform::toQDate(result.picker);
     if (picker.isValid())
-        m_pages.drawHistoryPage->setPickedDate(picker);
+        m_state.setPickedDate(platform::toDayNumber(picker));
     m_window.drawHistory().showDrawAtPickerDate();
     if (result.stopped)
         m_window.showStatus(message(Msg::AnalysisStopped) + QLatin1Char(' ') +

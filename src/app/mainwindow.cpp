@@ -33,6 +33,7 @@
 #include "printing/ui/slippositioningdialog.h"
 #include "stats/ui/chartpage.h"
 #include "tips/ui/tipsheetpage.h"
+#include "tips/ui/tipsheetwidget.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -199,6 +200,8 @@ void MainWindow::bindPages()
             [this](const QDate& date) { m_state->setPickedDate(platform::toDayNumber(date)); });
     connect(m_state, &ProgramState::pickedDateChanged, m_pages.drawHistoryPage,
             [this](double day) { m_pages.drawHistoryPage->setPickedDate(platform::toQDate(day)); });
+    connect(m_pages.sheet, &TipSheetWidget::lockToggleRequested, m_state, &ProgramState::toggleLock);
+    connect(m_state, &ProgramState::locksChanged, m_pages.sheet, &TipSheetWidget::showLocks);
     connect(m_state, &ProgramState::languageChanged, this, [this](int index) {
         // The settings load applies the stored language at its own step.
         if (!m_loadingSettings)
@@ -534,10 +537,6 @@ SettingMap MainWindow::collectSettings() const
     SettingMap values = m_state->settings().values();
     setSettingValue(values, setting::kWindowHeight, height());
     setSettingValue(values, setting::kWindowWidth, width());
-    if (m_dialogs.slipPositioning)
-        m_dialogs.slipPositioning->saveSettings(values);
-    if (m_dialogs.printSettings)
-        m_dialogs.printSettings->saveSettings(values);
     return values;
 }
 

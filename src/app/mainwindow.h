@@ -84,8 +84,8 @@ public:
     // Closes the window when a close was asked for while an operation ran.
     void closeIfRequested();
 
-    // Settings: the model takes the loaded values over (the bound controls follow it); what
-    // a save writes is the model's values with the window's size and the dialogs' own.
+    // Settings: the model takes the loaded values over (the bound controls and the print
+    // windows follow it); a save writes the model's values with the window's size.
     void applySettings(const SettingMap& values);
     SettingMap collectSettings() const;
     // Takes over the slip values a print job changed.

@@ -29,8 +29,7 @@ OddsController::~OddsController()
 
 void OddsController::update()
 {
-    Request request{sheetBets(m_pages.sheet->texts()),
-                    slipHasReintegroDigit(m_state.slipNumber().toStdString())};
+    Request request{sheetBets(m_state.sheet()), slipHasReintegroDigit(m_state.slipNumber().toStdString())};
     if (m_request == request)
         return;
     if (m_cancel)

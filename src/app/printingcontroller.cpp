@@ -104,8 +104,8 @@ bool PrintingController::printSlip()
     if (!windows.printSettings || !windows.slipPositioning || !windows.slipPreview)
         return false;
     PrintJobInput input;
-    input.sheet = m_pages.sheet->texts();
-    input.settings = m_window.collectSettings();
+    input.sheet = m_state.sheet();
+    input.settings = m_state.settings().values();
     input.dataFolder = m_state.dataFolder();
     input.drawFileName = m_state.drawFileName();
     input.today = platform::toDayNumber(m_services.clock.today());
@@ -113,6 +113,11 @@ bool PrintingController::printSlip()
         runSlipPrintJob({*windows.printSettings, *windows.slipPositioning, *windows.slipPreview}, input,
                         m_services.settings, m_services.dialogs, programRandom());
     m_window.keepSettings(result.settings);
+    // The print windows' own values (paper, cross font, positioning) as the job left them.
+    SettingMap own = m_state.settings().values();
+    windows.slipPositioning->saveSettings(own);
+    windows.printSettings->saveSettings(own);
+    m_state.settings().assign(own);
     m_state.setSlipNumber(QString::fromStdString(settingValue(result.settings, setting::kSlipNumber)));
     m_window.tipSheet().updateSlipNumberCaption();
     m_window.bringToFront(MainWindow::Page::Tips);
@@ -133,7 +138,7 @@ void PrintingController::handOverToPortal()
         platform::requestAddress(base, gatewayRequestPath(m_state.settings().value(setting::kTipCount))));
     const HandOver step =
         handOver({reply.statusCode, reply.reasonPhrase.toStdString(), reply.body.toStdString()},
-                 m_pages.sheet->texts(), m_state.settings().value(setting::kBrowser));
+                 m_state.sheet(), m_state.settings().value(setting::kBrowser));
     switch (step.step) {
     case HandOver::Step::Notice: {
         // The gateway's notice is kept as it came, but shown inside the program: a page from

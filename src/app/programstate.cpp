@@ -20,6 +20,23 @@ void ProgramState::setPickedDate(double day)
     emit pickedDateChanged(day);
 }
 
+TipSheet ProgramState::sheet() const
+{
+    TipSheet sheet;
+    const std::vector<int>& fields = tipFieldNumbers();
+    for (int row = 0; row < kTipRows; ++row)
+        for (int k = 0; k < kRowFields; ++k)
+            sheet[row][k] =
+                m_settings->value(setting::tipField(fields[static_cast<std::size_t>(row * kRowFields + k)]));
+    return sheet;
+}
+
+void ProgramState::toggleLock(int row)
+{
+    m_locks[row] = !m_locks[row];
+    emit locksChanged(m_locks);
+}
+
 QString ProgramState::slipNumber() const
 {
     return QString::fromStdString(m_settings->value(setting::kSlipNumber));

@@ -55,6 +55,12 @@ public:
     bool checkEnabled() const { return m_checkEnabled; }
     void setCheckEnabled(bool enabled) { m_checkEnabled = enabled; }
 
+    // The tip sheet's rows as their fields hold them (the stored tip-field values), and which
+    // rows are locked against the generator.
+    TipSheet sheet() const;
+    const RowLocks& locks() const { return m_locks; }
+    void toggleLock(int row);
+
     // The last row hit check and the counters of the last sheet check.
     const RowCheck& lastRowCheck() const { return m_lastRowCheck; }
     const std::array<HitPair, 7>& hitCounts() const { return m_hitCounts; }
@@ -68,6 +74,7 @@ signals:
     void shownDrawChanged();
     void slipNumberChanged(const QString& number);
     void pickedDateChanged(double day);
+    void locksChanged(const RowLocks& locks);
     // Another language was chosen (from the menu or by the settings load).
     void languageChanged(int index);
 
@@ -81,6 +88,7 @@ private:
     int m_shownPosition = 0;
     SettingsModel* m_settings;
     double m_pickedDate = 0;
+    RowLocks m_locks{};
     bool m_checkEnabled = false;
     RowCheck m_lastRowCheck;
     std::array<HitPair, 7> m_hitCounts{};

@@ -111,7 +111,7 @@ TipSheetController::TipSheetController(MainWindow& window) : Controller(window)
 
 int TipSheetController::checkSheet()
 {
-    TipSheet texts = m_pages.sheet->texts();
+    TipSheet texts = m_state.sheet();
     const SheetCheck check =
         primitiva::checkSheet(texts, m_state.shownDraw(), m_state.slipNumber().toStdString(),
                               m_state.checkEnabled(), m_state.lastRowCheck());
@@ -179,8 +179,8 @@ void TipSheetController::showRowPrizes(const TipSheet& sheet)
 
 void TipSheetController::clearSheet()
 {
-    TipSheet texts = m_pages.sheet->texts();
-    const RowLocks locks = m_pages.sheet->locks();
+    TipSheet texts = m_state.sheet();
+    const RowLocks locks = m_state.locks();
     clearUnlockedRows(texts, locks);
     m_pages.sheet->setTexts(texts);
     for (int row = 0; row < kTipRows; ++row)
@@ -203,7 +203,7 @@ void TipSheetController::editTipRow(int row)
     if (!dialogs().numberPicker)
         return;
     NumberPickerDialog& dialog = *dialogs().numberPicker;
-    const TipSheet texts = m_pages.sheet->texts();
+    const TipSheet texts = m_state.sheet();
     if (const auto picked =
             dialog.pickRow(QStringLiteral("%1. ").arg(row + 1) + message(Msg::Tip), texts[row])) {
         m_pages.sheet->setRow(row, *picked);
@@ -221,7 +221,7 @@ void TipSheetController::saveSheet()
     const auto path = m_services.dialogs.saveFileName(
         m_state.dataFolder() + proposal, QStringLiteral("Tippdatei (*.kzt)"), QStringLiteral("kzt"));
     if (path)
-        writeTipFile(path->toStdString(), m_pages.sheet->texts());
+        writeTipFile(path->toStdString(), m_state.sheet());
 }
 
 void TipSheetController::loadSheet(const QString& path)
@@ -248,7 +248,7 @@ void TipSheetController::showTipText()
     setup.tipWord = message(Msg::Tip).toStdString();
     setup.productPage = links::productPage.toStdString();
     setup.longDayNames = m_services.localizer.weekdayNames();
-    const std::string text = tipText(m_pages.sheet->texts(), setup);
+    const std::string text = tipText(m_state.sheet(), setup);
     const QString path = m_state.dataFolder() + QString::fromLatin1(kTipTextFileName);
     writeTipText(path.toStdString(), text);
     openForUser(m_services, QUrl::fromLocalFile(path));

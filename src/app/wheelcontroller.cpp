@@ -1,6 +1,7 @@
 #include "app/wheelcontroller.h"
 
 #include "app/mainwindow.h"
+#include "app/programstate.h"
 #include "app/tipsheetcontroller.h"
 #include "common/error.h"
 #include "common/randomsource.h"
@@ -67,10 +68,10 @@ void WheelController::showWheelDialog()
 {
     if (!m_dialog || m_dialog->isVisible())
         return;
-    const int unlocked = unlockedRowCount(m_pages.sheet->locks());
+    const int unlocked = unlockedRowCount(m_state.locks());
     if (unlocked == 0)
         throw Error(messageText(Msg::WheelNoFreeRows));
-    m_dialog->prepare(wheelNumbersOfSheet(m_pages.sheet->texts()), unlocked);
+    m_dialog->prepare(wheelNumbersOfSheet(m_state.sheet()), unlocked);
     QStringList drawn, hits;
     for (int n = 2; n <= 6; ++n) {
         drawn.append(text(Msg::WheelTableRow, {std::to_string(n)}));
@@ -203,7 +204,7 @@ void WheelController::takeOver(const std::vector<WheelRow>& rows)
 {
     if (rows.empty())
         return;
-    m_pages.sheet->setTexts(sheetWithWheel(m_pages.sheet->texts(), m_pages.sheet->locks(), rows));
+    m_pages.sheet->setTexts(sheetWithWheel(m_state.sheet(), m_state.locks(), rows));
     m_window.tipSheet().checkSheet();
 }
 

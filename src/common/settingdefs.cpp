@@ -238,22 +238,22 @@ std::string_view numbered(const std::string& name, SettingKind kind)
 
 } // namespace
 
-BoolSetting checkBoxSetting(int number)
+BoolSetting checkBox(int number)
 {
     return {numbered("Chekcbox" + std::to_string(number), SettingKind::Bool)};
 }
 
-IntSetting spinnerSetting(int number)
+IntSetting spinner(int number)
 {
     return {numbered("UpDown" + std::to_string(number), SettingKind::Int)};
 }
 
-TextSetting tipFieldSetting(int field)
+TextSetting tipField(int field)
 {
     return {numbered("Edit" + std::to_string(field), SettingKind::String)};
 }
 
-TextSetting positioningFieldSetting(int number)
+TextSetting positioningField(int number)
 {
     return {numbered("Edit" + std::to_string(number) + "F8", SettingKind::String)};
 }

@@ -75,10 +75,10 @@ inline constexpr IntSetting kCountry{"Land"};
 inline constexpr IntSetting kSpiel77{"Spiel77Ja"};
 inline constexpr IntSetting kSuper6{"Super6Ja"};
 inline constexpr IntSetting kGluecksspirale{"GlueckJa"};
-inline constexpr BoolSetting kSaturdayDraws{"Chekcbox16"};
-inline constexpr BoolSetting kThursdayDraws{"Chekcbox17"};
+inline constexpr BoolSetting kSaturdays{"Chekcbox16"};
+inline constexpr BoolSetting kThursdays{"Chekcbox17"};
 inline constexpr BoolSetting kRecomputeAfterWinOnly{"Chekcbox31"};
-inline constexpr BoolSetting kSaturdayOnlySlip{"Chekcbox32"};
+inline constexpr BoolSetting kSlipSaturdayOnly{"Chekcbox32"};
 inline constexpr IntSetting kTipCount{"UpDown8"};
 inline constexpr DateSetting kStatisticsStart{"DateTimePicker2"};
 // The internet page. The one-day fee field is kept as "ZWEIPREIS", the two-day one as
@@ -95,7 +95,7 @@ inline constexpr TextSetting kResultsFeed{"ResultsFeed"};
 inline constexpr TextSetting kResultsFile{"ResultsFile"};
 inline constexpr TextSetting kBetPrice{"Einsatz"};
 // The slip-positioning and print windows.
-inline constexpr IntSetting kPositioningLayout{"RadioF8"};
+inline constexpr IntSetting kSlipLayout{"RadioF8"};
 inline constexpr IntSetting kPaper{"DruckPapier"};
 inline constexpr IntSetting kCrossFontStyle{"DruckSchrift"}; // a 1-byte value
 inline constexpr IntSetting kCrossFontColor{"DruckFontColor"};
@@ -106,10 +106,10 @@ inline constexpr IntSetting kSubmission{"TippAbgabe"};
 // The numbered families: the main window's check boxes (1..35 but 21), its spinners (1..21),
 // the tip fields (see tipFieldNumbers()) and the 23 slip-positioning fields. Throw Error for
 // a number the table does not have.
-BoolSetting checkBoxSetting(int number);
-IntSetting spinnerSetting(int number);
-TextSetting tipFieldSetting(int field);
-TextSetting positioningFieldSetting(int number);
+BoolSetting checkBox(int number);
+IntSetting spinner(int number);
+TextSetting tipField(int field);
+TextSetting positioningField(int number);
 } // namespace setting
 
 // Typed access by key; throws Error when the value is absent or of another kind.

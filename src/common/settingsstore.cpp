@@ -110,7 +110,7 @@ Names checkBoxes(int from, int to)
     Names list;
     for (int n = from; n <= to; ++n)
         if (n != 21)
-            list.push_back(name(setting::checkBoxSetting(n).name));
+            list.push_back(name(setting::checkBox(n).name));
     return list;
 }
 
@@ -118,7 +118,7 @@ Names spinners()
 {
     Names list;
     for (int n = 1; n <= 21; ++n)
-        list.push_back(name(setting::spinnerSetting(n).name));
+        list.push_back(name(setting::spinner(n).name));
     return list;
 }
 
@@ -126,7 +126,7 @@ Names tipFieldNames()
 {
     Names list;
     for (int field : tipFieldNumbers())
-        list.push_back(name(setting::tipFieldSetting(field).name));
+        list.push_back(name(setting::tipField(field).name));
     return list;
 }
 
@@ -134,7 +134,7 @@ Names f8Names()
 {
     Names list;
     for (int n = 1; n <= 23; ++n)
-        list.push_back(name(setting::positioningFieldSetting(n).name));
+        list.push_back(name(setting::positioningField(n).name));
     return list;
 }
 
@@ -227,9 +227,9 @@ SettingMap loadSettings(SettingsStore& store, double today,
     try { // 2
         for (const auto& box : checkBoxes(1, 17))
             readInto(store, map, box);
-        if (!settingValue(map, kSaturdayDraws) && !settingValue(map, kThursdayDraws)) {
-            setSettingValue(map, kSaturdayDraws, true);
-            setSettingValue(map, kThursdayDraws, true);
+        if (!settingValue(map, kSaturdays) && !settingValue(map, kThursdays)) {
+            setSettingValue(map, kSaturdays, true);
+            setSettingValue(map, kThursdays, true);
         }
         for (const auto& value :
              concat(checkBoxes(18, 35), keys(kSpiel77, kSuper6, kGluecksspirale, kCountry, kWindowHeight,
@@ -247,7 +247,7 @@ SettingMap loadSettings(SettingsStore& store, double today,
     readInto(store, map, name(kSlipNumber.name)); // 6, unguarded
     step(LoadStep::SlipNumber);
 
-    readGuarded(store, map, concat(f8Names(), keys(kPositioningLayout))); // 7
+    readGuarded(store, map, concat(f8Names(), keys(kSlipLayout))); // 7
 
     // 8, unguarded: the font's three other values only with its style.
     if (const auto style = store.readByte(name(kCrossFontStyle.name))) {
@@ -300,7 +300,7 @@ void saveSettings(SettingsStore& store, const SettingMap& values, bool includeSi
     for (const auto& value : outer)
         writeValue(store, values, value);
     try {
-        for (const auto& value : concat(f8Names(), keys(kPositioningLayout, kCrossFontStyle, kCrossFontColor,
+        for (const auto& value : concat(f8Names(), keys(kSlipLayout, kCrossFontStyle, kCrossFontColor,
                                                         kCrossFontSize, kCrossFontName, kSubmission, kPaper)))
             writeValue(store, values, value);
     } catch (const Error&) {

@@ -75,7 +75,7 @@ std::span<const GeneratorSwitch> generatorSwitches()
     static const std::vector<GeneratorSwitch> switches = [] {
         std::vector<GeneratorSwitch> list;
         for (const SwitchRow& row : kSwitchRows)
-            list.push_back({row.control, setting::checkBoxSetting(row.setting).name.data(), row.field});
+            list.push_back({row.control, setting::checkBox(row.setting).name.data(), row.field});
         return list;
     }();
     return switches;
@@ -87,7 +87,7 @@ std::span<const GeneratorSpinner> generatorSpinners()
         std::vector<GeneratorSpinner> list;
         for (const SpinnerRow& row : kSpinnerRows)
             list.push_back(
-                {setting::spinnerSetting(row.control).name.data(), row.edit, row.min, row.max, row.field});
+                {setting::spinner(row.control).name.data(), row.edit, row.min, row.max, row.field});
         return list;
     }();
     return spinners;

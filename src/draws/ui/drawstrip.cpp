@@ -105,8 +105,8 @@ void DrawStrip::setSlipNumberCaption(const QString& caption)
 
 void DrawStrip::bindSettings(SettingsModel& settings)
 {
-    settings.bind(m_saturday, setting::kSaturdayDraws);
-    settings.bind(m_thursday, setting::kThursdayDraws);
+    settings.bind(m_saturday, setting::kSaturdays);
+    settings.bind(m_thursday, setting::kThursdays);
 }
 
 bool DrawStrip::saturdayDraws() const

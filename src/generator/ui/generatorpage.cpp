@@ -369,7 +369,7 @@ void GeneratorPage::bindSettings(SettingsModel& settings)
 {
     // A check box "CheckBoxN" keeps its value under the N-th check box's setting.
     for (const auto& [name, box] : m_boxes)
-        settings.bind(box, setting::checkBoxSetting(std::stoi(name.substr(8))));
+        settings.bind(box, setting::checkBox(std::stoi(name.substr(8))));
     for (const GeneratorSpinner& def : generatorSpinners())
         if (QSpinBox* s = spinner(def.edit))
             settings.bind(s, IntSetting{def.control});

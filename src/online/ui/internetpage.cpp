@@ -155,7 +155,7 @@ void InternetPage::bindSettings(SettingsModel& settings)
     settings.bind(m_oneDayFee, setting::kOneDayFee);
     settings.bind(m_bothDaysFee, setting::kBothDaysFee);
     settings.bind(m_betPrice, setting::kBetPrice);
-    settings.bind(m_saturdayOnlyBox, setting::kSaturdayOnlySlip);
+    settings.bind(m_saturdayOnlyBox, setting::kSlipSaturdayOnly);
 }
 
 void InternetPage::setLongOperation(LongOperation running)

@@ -46,7 +46,7 @@ void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& inpu
     // The stored offsets win over the preset's own.
     printSettings.setOffsets(settingValue(s, setting::kSlipTop), settingValue(s, setting::kSlipLeft));
 
-    printSettings.setDays(printJobDrawDays(settingValue(s, setting::kSaturdayOnlySlip), input.today));
+    printSettings.setDays(printJobDrawDays(settingValue(s, setting::kSlipSaturdayOnly), input.today));
     printSettings.setRowCount(playedRows(input.sheet));
     printSettings.updateCostLine();
 }

@@ -50,7 +50,7 @@ void TipSheetWidget::bindSettings(SettingsModel& settings)
 {
     for (int row = 0; row < kTipRows; ++row)
         for (int k = 0; k < kRowFields; ++k)
-            settings.bind(m_fields[row][k], setting::tipFieldSetting(fieldNumber(row, k)));
+            settings.bind(m_fields[row][k], setting::tipField(fieldNumber(row, k)));
 }
 
 QByteArray TipSheetWidget::controlName(RowControl control, int row, int position)
@@ -198,7 +198,7 @@ void TipSheetWidget::setTexts(const TipSheet& sheet)
 
 bool TipSheetWidget::isLocked(int row) const
 {
-    return m_lockLabels[row]->palette().color(QPalette::WindowText) == QColor(Qt::red);
+    return m_locks[row];
 }
 
 RowLocks TipSheetWidget::locks() const
@@ -211,7 +211,16 @@ RowLocks TipSheetWidget::locks() const
 
 void TipSheetWidget::toggleLock(int row)
 {
-    setTextColour(m_lockLabels[row], isLocked(row) ? palette().color(QPalette::WindowText) : QColor(Qt::red));
+    emit lockToggleRequested(row);
+}
+
+void TipSheetWidget::showLocks(const RowLocks& locks)
+{
+    for (int row = 0; row < kTipRows; ++row)
+        if (locks[row] != m_locks[row])
+            setTextColour(m_lockLabels[row],
+                          locks[row] ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    m_locks = locks;
 }
 
 void TipSheetWidget::setRowSum(int row, int sum)

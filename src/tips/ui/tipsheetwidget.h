@@ -34,9 +34,12 @@ public:
     TipSheet texts() const;
     void setTexts(const TipSheet& sheet);
     void setRow(int row, const TipRow& texts);
+    // The locks as shown (a locked row's caption is red); a click on a row's caption asks for
+    // its lock to be toggled.
     RowLocks locks() const;
     bool isLocked(int row) const;
     void toggleLock(int row);
+    void showLocks(const RowLocks& locks);
     // Fields, sums, hit labels and colours as the sheet check left them.
     void showCheck(const SheetCheck& check);
     // A row's sum label, and its hit label in red or black.
@@ -50,6 +53,7 @@ public:
 signals:
     void fieldLeft();      // a number field lost the focus
     void editRow(int row); // a row's edit button (0-based row)
+    void lockToggleRequested(int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +65,7 @@ private:
     std::array<QLabel*, kTipRows> m_hitLabels{};
     std::array<QToolButton*, kTipRows> m_editButtons{};
     std::array<QLabel*, kTipRows> m_prizeLabels{};
+    RowLocks m_locks{};
 };
 
 } // namespace primitiva

@@ -96,11 +96,11 @@ private slots:
         auto w = startWindow();
         QCOMPARE(w->state().dataFolder(), m_home.path() + QLatin1Char('/'));
         QCOMPARE(w->state().shownPosition(), 5);
-        const QString text = test::part<DrawHistoryPage>(w)->shownDrawText();
+        const QString text = test::part<DrawHistoryPage>(w.get())->shownDrawText();
         QVERIFY2(text.endsWith(QStringLiteral(" 21.07.22    5  12  19  33  41  47 C:22 R:6")),
                  qPrintable(text));
-        QCOMPARE(test::part<DrawStrip>(w)->drawText(), text);
-        QCOMPARE(test::part<DrawStrip>(w)->rowSumText(), QStringLiteral("QS: 157"));
+        QCOMPARE(test::part<DrawStrip>(w.get())->drawText(), text);
+        QCOMPARE(test::part<DrawStrip>(w.get())->rowSumText(), QStringLiteral("QS: 157"));
         QCOMPARE(shownDate(*w), QStringLiteral("2022-07-21"));
         QCOMPARE(w->state().shownDraw()[7], 22);
         QCOMPARE(w->state().shownDraw()[8], 6);
@@ -134,11 +134,11 @@ private slots:
                      {"de", QStringLiteral("Donnerstag")}};
         for (const auto& c : cases) {
             w->switchLanguage(languageForCode(c.code)->index);
-            const QString text = test::part<DrawStrip>(w)->drawText();
+            const QString text = test::part<DrawStrip>(w.get())->drawText();
             QVERIFY2(text.startsWith(c.thursday, Qt::CaseInsensitive), qPrintable(text));
-            QCOMPARE(test::part<DrawHistoryPage>(w)->shownDrawText(), text);
+            QCOMPARE(test::part<DrawHistoryPage>(w.get())->shownDrawText(), text);
             // The diagram shown at start is drawn again with the language's titles.
-            const BarChart& chart = *test::part<BarChart>(test::part<ChartPage>(w));
+            const BarChart& chart = *test::part<BarChart>(test::part<ChartPage>(w.get()));
             QVERIFY2(chart.bottomTitle().startsWith(w->message(Msg::FrequencyTitle)),
                      qPrintable(chart.bottomTitle()));
             QCOMPARE(chart.valueTitle(), w->message(Msg::CountAxisTitle));
@@ -148,7 +148,7 @@ private slots:
     void stepsFollowTheWeekdaySwitches()
     {
         auto w = startWindow();
-        DrawStrip* strip = test::part<DrawStrip>(w);
+        DrawStrip* strip = test::part<DrawStrip>(w.get());
         struct Step {
             QToolButton* button;
             bool saturday, thursday;
@@ -174,7 +174,7 @@ private slots:
             strip->setWeekdaySwitches(step.saturday, step.thursday);
             step.button->click();
             QCOMPARE(shownDate(*w), QString::fromLatin1(step.expected));
-            QCOMPARE(test::part<DrawStrip>(w)->drawText(), test::part<DrawHistoryPage>(w)->shownDrawText());
+            QCOMPARE(test::part<DrawStrip>(w.get())->drawText(), test::part<DrawHistoryPage>(w.get())->shownDrawText());
         }
         QVERIFY(m_dialogs.errors.isEmpty());
     }
@@ -182,17 +182,17 @@ private slots:
     void showAtPickerDate()
     {
         auto w = startWindow();
-        test::part<DrawHistoryPage>(w)->setPickedDate(QDate(2022, 7, 12));
-        test::control(test::part<DrawHistoryPage>(w), "SpeedButton5")->click();
+        test::part<DrawHistoryPage>(w.get())->setPickedDate(QDate(2022, 7, 12));
+        test::control(test::part<DrawHistoryPage>(w.get()), "SpeedButton5")->click();
         QCOMPARE(shownDate(*w), QStringLiteral("2022-07-14"));
         QCOMPARE(w->state().shownPosition(), 3);
 
         // Before the first draw: the first record, with three blanks after its date.
-        test::part<DrawHistoryPage>(w)->setPickedDate(QDate(1990, 1, 1));
-        test::control(test::part<DrawHistoryPage>(w), "SpeedButton5")->click();
+        test::part<DrawHistoryPage>(w.get())->setPickedDate(QDate(1990, 1, 1));
+        test::control(test::part<DrawHistoryPage>(w.get()), "SpeedButton5")->click();
         QCOMPARE(w->state().shownPosition(), 0);
         QVERIFY(
-            test::part<DrawHistoryPage>(w)->shownDrawText().contains(QStringLiteral("07.07.22     1  2")));
+            test::part<DrawHistoryPage>(w.get())->shownDrawText().contains(QStringLiteral("07.07.22     1  2")));
     }
 
     void missingAndBrokenDrawFile()
@@ -207,24 +207,24 @@ private slots:
             QVERIFY(m_dialogs.messages.isEmpty());
             QCOMPARE(QFileInfo(drawFile()).size(), 4176 * 32);
             QVERIFY(w->state().shownPosition() > 3000);
-            QVERIFY(!test::part<DrawStrip>(w)->drawText().isEmpty());
+            QVERIFY(!test::part<DrawStrip>(w.get())->drawText().isEmpty());
         }
         // Without it (or when the file goes later): the message, and an empty file.
         QFile::remove(drawFile());
         {
             auto w = startWindow();
             QFile::remove(drawFile());
-            test::control(test::part<DrawHistoryPage>(w), "SpeedButton5")->click();
+            test::control(test::part<DrawHistoryPage>(w.get()), "SpeedButton5")->click();
             QCOMPARE(m_dialogs.messages,
                      QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
             QVERIFY(QFileInfo(drawFile()).isFile());
             QCOMPARE(QFileInfo(drawFile()).size(), 0);
             // An empty file shows nothing and the steps do not fail.
-            test::part<DrawStrip>(w)->setDrawText(QString());
-            test::part<DrawStrip>(w)->findChild<QToolButton*>(QStringLiteral("SpeedButton6"))->click();
-            test::part<DrawStrip>(w)->findChild<QToolButton*>(QStringLiteral("SpeedButton7"))->click();
+            test::part<DrawStrip>(w.get())->setDrawText(QString());
+            test::part<DrawStrip>(w.get())->findChild<QToolButton*>(QStringLiteral("SpeedButton6"))->click();
+            test::part<DrawStrip>(w.get())->findChild<QToolButton*>(QStringLiteral("SpeedButton7"))->click();
             QVERIFY(m_dialogs.errors.isEmpty());
-            QCOMPARE(test::part<DrawStrip>(w)->drawText(), QString());
+            QCOMPARE(test::part<DrawStrip>(w.get())->drawText(), QString());
         }
 
         // A draw file that cannot be read: the error is shown, the program keeps running.
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(m_dialogs.errors.size(), 1);
         QVERIFY2(m_dialogs.errors.first().contains(QStringLiteral("Is a directory")),
                  qPrintable(m_dialogs.errors.first()));
-        test::part<DrawStrip>(w)->findChild<QToolButton*>(QStringLiteral("SpeedButton6"))->click();
+        test::part<DrawStrip>(w.get())->findChild<QToolButton*>(QStringLiteral("SpeedButton6"))->click();
         QCOMPARE(m_dialogs.errors.size(), 2);
         QVERIFY(QDir(m_home.path()).rmdir(QStringLiteral("primitiva.dat")));
     }
@@ -243,11 +243,11 @@ private slots:
     void slipNumberEntry()
     {
         auto w = startWindow();
-        QCOMPARE(test::part<DrawStrip>(w)->slipNumberCaption(), w->message(Msg::EnterSlipNumber));
+        QCOMPARE(test::part<DrawStrip>(w.get())->slipNumberCaption(), w->message(Msg::EnterSlipNumber));
         m_dialogs.texts = {QStringLiteral("1234567"), std::nullopt};
         w->tipSheet().askSlipNumber();
         QCOMPARE(w->state().slipNumber(), QStringLiteral("1234567"));
-        QCOMPARE(test::part<DrawStrip>(w)->slipNumberCaption(),
+        QCOMPARE(test::part<DrawStrip>(w.get())->slipNumberCaption(),
                  w->message(Msg::SlipNumber) + QStringLiteral(": 1234567"));
         w->tipSheet().askSlipNumber(); // cancelled: the number stays
         QCOMPARE(w->state().slipNumber(), QStringLiteral("1234567"));
@@ -257,7 +257,7 @@ private slots:
     void linksOpenOnlyWebAddresses()
     {
         auto w = startWindow();
-        QLabel* label = test::control<QLabel>(test::part<InternetPage>(w), links::linkLabels[0].name);
+        QLabel* label = test::control<QLabel>(test::part<InternetPage>(w.get()), links::linkLabels[0].name);
         const struct {
             QString caption;
             QString opens;
@@ -280,11 +280,11 @@ private slots:
                 QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(c.opens)});
         }
         m_opener.opened.clear();
-        QTest::mouseClick(test::control<QLabel>(test::part<InternetPage>(w), "Label44"), Qt::LeftButton);
+        QTest::mouseClick(test::control<QLabel>(test::part<InternetPage>(w.get()), "Label44"), Qt::LeftButton);
         QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(links::productPage)});
 
         m_opener.opened.clear();
-        test::action(w, "Dokumentationanzeigen1")->trigger();
+        test::action(w.get(), "Dokumentationanzeigen1")->trigger();
         QCOMPARE(m_opener.opened.size(), 1);
         QVERIFY(m_opener.opened.first().toLocalFile().endsWith(QStringLiteral("Ziehwerk.pdf")));
     }
@@ -296,8 +296,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(
-            test::part<DrawStrip>(w)->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), &enter);
-        QCOMPARE(test::control<QLabel>(w, "StatusPanel1")->text(),
+            test::part<DrawStrip>(w.get())->findChild<QToolButton*>(QStringLiteral("SpeedButton6")), &enter);
+        QCOMPARE(test::control<QLabel>(w.get(), "StatusPanel1")->text(),
                  QStringLiteral("vorhergehende Ziehung anzeigen"));
 
         const int height = w->height();
@@ -310,7 +310,7 @@ private slots:
         QVERIFY(chart->labelPointSize() > 0);
         const std::pair<const char*, std::function<double()>> sizes[] = {
             {"menu bar", [&] { return w->menuBar()->font().pointSizeF(); }},
-            {"status text", [&] { return test::control<QLabel>(w, "StatusPanel0")->font().pointSizeF(); }},
+            {"status text", [&] { return test::control<QLabel>(w.get(), "StatusPanel0")->font().pointSizeF(); }},
             {"chart labels", [&] { return chart->labelPointSize(); }}};
         QList<double> designed;
         for (const auto& [what, size] : sizes)
@@ -320,9 +320,9 @@ private slots:
         for (std::size_t i = 0; i < std::size(sizes); ++i)
             QVERIFY2(sizes[i].second() > designed[static_cast<int>(i)] * 1.4, sizes[i].first);
         // Fonts of their own and icons grow too, and the window shrinks back at once.
-        const QLabel* drawText = test::part<DrawStrip>(w)->findChild<QLabel*>(QStringLiteral("Label35"));
+        const QLabel* drawText = test::part<DrawStrip>(w.get())->findChild<QLabel*>(QStringLiteral("Label35"));
         const QAbstractButton* previous =
-            test::part<DrawStrip>(w)->findChild<QAbstractButton*>(QStringLiteral("SpeedButton6"));
+            test::part<DrawStrip>(w.get())->findChild<QAbstractButton*>(QStringLiteral("SpeedButton6"));
         const double grownFont = drawText->font().pointSizeF();
         const int grownIcon = previous->iconSize().height();
         w->resize(w->width(), height);
@@ -337,7 +337,7 @@ private slots:
         auto w = startWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QLabel* panel = test::control<QLabel>(w, "StatusPanel1");
+        QLabel* panel = test::control<QLabel>(w.get(), "StatusPanel1");
         const QString shortText = QStringLiteral("kurz");
         const QString longText = QStringLiteral("Weder ein Ziehungsdaten-Server noch ein Ergebnisdienst ist "
                                                 "eingetragen (Seite \"Internet-Optionen\"). ")
@@ -373,11 +373,11 @@ private slots:
         auto w = startWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        for (int page = 0; page < test::control<QTabWidget>(w, "PageControl1")->count(); ++page) {
-            test::control<QTabWidget>(w, "PageControl1")->setCurrentIndex(page);
+        for (int page = 0; page < test::control<QTabWidget>(w.get(), "PageControl1")->count(); ++page) {
+            test::control<QTabWidget>(w.get(), "PageControl1")->setCurrentIndex(page);
             QTest::qWait(50);
             // The pages fit the designed size.
-            QVERIFY(test::control<QTabWidget>(w, "PageControl1")->minimumSizeHint().width() <= 580);
+            QVERIFY(test::control<QTabWidget>(w.get(), "PageControl1")->minimumSizeHint().width() <= 580);
             QVERIFY(w->grab().save(QStringLiteral("%1/page%2.png").arg(dir).arg(page)));
         }
     }

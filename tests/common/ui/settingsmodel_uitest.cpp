@@ -23,7 +23,7 @@ private slots:
         SettingsModel model;
         QCOMPARE(model.values(), defaultSettings());
         QSignalSpy changed(&model, &SettingsModel::changed);
-        model.setValue(setting::kSaturdayDraws, true); // the default
+        model.setValue(setting::kSaturdays, true);     // the default
         model.setValue(setting::kTipCount, 8);         // the default
         QCOMPARE(changed.count(), 0);
         model.setValue(setting::kTipCount, 5);
@@ -43,7 +43,7 @@ private slots:
         QLineEdit edit;
         QDateEdit picker;
         picker.setMinimumDate(QDate(1985, 10, 17));
-        model.bind(&box, setting::kThursdayDraws);
+        model.bind(&box, setting::kThursdays);
         model.bind(&spinner, setting::kTipCount);
         model.bind(&edit, setting::kDrawServer);
         model.bind(&picker, setting::kStatisticsStart);
@@ -57,7 +57,7 @@ private slots:
         spinner.setValue(3);
         edit.setText(QStringLiteral("http://draws.example/"));
         picker.setDate(QDate(2001, 2, 3));
-        QCOMPARE(model.value(setting::kThursdayDraws), false);
+        QCOMPARE(model.value(setting::kThursdays), false);
         QCOMPARE(model.value(setting::kTipCount), 3);
         QCOMPARE(model.value(setting::kDrawServer), std::string("http://draws.example/"));
         QCOMPARE(model.value(setting::kStatisticsStart), platform::toDayNumber(QDate(2001, 2, 3)));
@@ -65,7 +65,7 @@ private slots:
         // ...and back, as a settings load assigns them; a value outside the spinner's range
         // or the picker's becomes what the control shows.
         SettingMap loaded = model.values();
-        setSettingValue(loaded, setting::kThursdayDraws, true);
+        setSettingValue(loaded, setting::kThursdays, true);
         setSettingValue(loaded, setting::kTipCount, 40);
         setSettingValue(loaded, setting::kDrawServer, std::string("http://other.example/"));
         setSettingValue(loaded, setting::kStatisticsStart, platform::toDayNumber(QDate(1970, 1, 1)));
@@ -88,10 +88,10 @@ private slots:
             if (text.startsWith(QLatin1Char('0')))
                 field.setText(text.mid(1));
         });
-        model.bind(&field, setting::tipFieldSetting(1));
+        model.bind(&field, setting::tipField(1));
         field.setText(QStringLiteral("07"));
         QCOMPARE(field.text(), QStringLiteral("7"));
-        QCOMPARE(model.value(setting::tipFieldSetting(1)), std::string("7"));
+        QCOMPARE(model.value(setting::tipField(1)), std::string("7"));
     }
 };
 

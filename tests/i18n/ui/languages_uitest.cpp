@@ -159,6 +159,25 @@ private slots:
     }
 
     // Qt's own texts (standard buttons, file and print dialogs) follow the language too.
+    // The language lives in the model: a language set there, not through the menu, switches
+    // the captions, the message table and the menu's check mark alike.
+    void aLanguageSetInTheModelSwitchesTheWindow()
+    {
+        Localizer localizer{{sourceData()}};
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings},
+                               {QStringLiteral("X")});
+        MainWindow& form = windows.mainWindow();
+        QVERIFY(localizer.loadMessages("de"));
+        const auto designed = snapshot(localizer);
+        form.state().setLanguageIndex(1);
+        QVERIFY(test::languageAction(&form, 1)->isChecked() && !test::languageAction(&form, 0)->isChecked());
+        QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Slip number"));
+        QCOMPARE(test::control<QTabWidget>(&form, "PageControl1")->tabText(0), QStringLiteral("Lottery tips"));
+        form.state().setLanguageIndex(0);
+        QCOMPARE(snapshot(localizer), designed);
+        QVERIFY(test::languageAction(&form, 0)->isChecked());
+    }
+
     void qtTextsFollowTheLanguage()
     {
         Localizer localizer{{sourceData()}};

@@ -175,9 +175,9 @@ private slots:
         QCOMPARE(test::control<QToolButton>(&f, "SpeedButton1")->text(), QStringLiteral("Schriftart"));
         QCOMPARE(test::control<QToolButton>(&f, "SpeedButton1")->font().family(), QStringLiteral("Arial"));
         QCOMPARE(test::control<QLabel>(&f, "Label3")->text(), QStringLiteral("Kosten:"));
-        QVERIFY(f.portalGroup()->isHidden());
+        QVERIFY(test::control<QGroupBox>(&f, "RadioGroup2")->isHidden());
         QCOMPARE(m_slipPositioning->positioning(), SlipPositioning::defaults());
-        QCOMPARE(m_slipPositioning->edit(14)->text(), QStringLiteral("schein.jpg"));
+        QCOMPARE(test::control<QLineEdit>(m_slipPositioning.get(), "Edit14")->text(), QStringLiteral("schein.jpg"));
     }
 
     void presetRule_data()
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(test::control<QComboBox>(m_printSettings.get(), "ComboBox1")->currentText(),
                  QStringLiteral("A5 Quer"));
         QCOMPARE(m_slipPositioning->slipLayout(), 1);
-        QCOMPARE(m_slipPositioning->edit(14)->text(), QStringLiteral("mein.jpg"));
+        QCOMPARE(test::control<QLineEdit>(m_slipPositioning.get(), "Edit14")->text(), QStringLiteral("mein.jpg"));
 
         SettingMap saved;
         m_printSettings->saveSettings(saved);
@@ -449,11 +449,11 @@ private slots:
         // preset's geometry (Baden-Württemberg: W 14, H 16, L -1, K 7; Mittwoch at 167, 282).
         const SlipLayout layout = layoutSlip(f.request(), input.sheet, home().toStdString());
         QVERIFY(m_slipPreview->report()->crosses() == layout.crosses);
-        QCOMPARE(m_slipPositioning->edit(2)->text(), QStringLiteral("14"));
-        QCOMPARE(m_slipPositioning->edit(1)->text(), QStringLiteral("16"));
-        QCOMPARE(m_slipPositioning->edit(3)->text(), QStringLiteral("-1"));
-        QCOMPARE(m_slipPositioning->edit(13)->text(), QStringLiteral("282"));
-        QCOMPARE(m_slipPositioning->edit(15)->text(), QStringLiteral("167"));
+        QCOMPARE(test::control<QLineEdit>(m_slipPositioning.get(), "Edit2")->text(), QStringLiteral("14"));
+        QCOMPARE(test::control<QLineEdit>(m_slipPositioning.get(), "Edit1")->text(), QStringLiteral("16"));
+        QCOMPARE(test::control<QLineEdit>(m_slipPositioning.get(), "Edit3")->text(), QStringLiteral("-1"));
+        QCOMPARE(test::control<QLineEdit>(m_slipPositioning.get(), "Edit13")->text(), QStringLiteral("282"));
+        QCOMPARE(test::control<QLineEdit>(m_slipPositioning.get(), "Edit15")->text(), QStringLiteral("167"));
     }
 
     void printJobOpeningDays_data()
@@ -496,7 +496,7 @@ private slots:
         input.sheet = sheetOf({QStringLiteral("1,2,3,4,5,6")});
         input.settings = mainWindowValues(13);
         input.today = platform::toDayNumber(QDate(2026, 9, 2));
-        m_slipPositioning->edit(1)->setText(QStringLiteral("hoch"));
+        test::control<QLineEdit>(m_slipPositioning.get(), "Edit1")->setText(QStringLiteral("hoch"));
         int previews = 0;
         PrintJobWaits waits;
         waits.runDialog = [](PrintSettingsDialog& f) {
