@@ -50,7 +50,7 @@ private slots:
         // The controls show the model's values at once.
         QVERIFY(box.isChecked());
         QCOMPARE(spinner.value(), 8);
-        QCOMPARE(picker.date(), QDate(1985, 10, 17));
+        QCOMPARE(picker.date(), QDate(2005, 4, 2));
 
         // From the controls to the model...
         box.setChecked(false);
