@@ -413,7 +413,7 @@ void GeneratorController::runParameterAnalysis()
             throw Error(message(Msg::AnalysisAborted).toStdString() + "\n" + e.what());
         }
     });
-    m_pages.sheet->setTexts(result.sheet);
+    m_state.setSheet(result.sheet);
     const QDate picker = platform::toQDate(result.picker);
     if (picker.isValid())
         m_state.setPickedDate(platform::toDayNumber(picker));
@@ -460,7 +460,7 @@ void GeneratorController::runRepeatAnalysis()
         const DrawRecord& tip = draws[index(question.tipIndex)];
         for (std::size_t k = 0; k < shown[0].size(); ++k)
             shown[0][k] = std::to_string(tip.numbers[k]);
-        m_pages.sheet->setTexts(shown);
+        m_state.setSheet(shown);
         m_pages.sheet->clearRowResults(0);
         m_window.drawHistory().showSearchedDraw(draws[index(question.drawIndex)]);
         return m_services.dialogs.question(
@@ -482,7 +482,7 @@ void GeneratorController::runRepeatAnalysis()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     runAnalysis([&] { result = analyseRepeats(setup, draws, callbacks); });
-    m_pages.sheet->setTexts(result.sheet);
+    m_state.setSheet(result.sheet);
     const QDate picker = platform::toQDate(result.picker);
     if (picker.isValid())
         m_state.setPickedDate(platform::toDayNumber(picker));

@@ -31,6 +31,20 @@ TipSheet ProgramState::sheet() const
     return sheet;
 }
 
+void ProgramState::setSheet(const TipSheet& sheet)
+{
+    for (int row = 0; row < kTipRows; ++row)
+        setSheetRow(row, sheet[row]);
+}
+
+void ProgramState::setSheetRow(int row, const TipRow& texts)
+{
+    const std::vector<int>& fields = tipFieldNumbers();
+    for (int k = 0; k < kRowFields; ++k)
+        m_settings->setValue(setting::tipField(fields[static_cast<std::size_t>(row * kRowFields + k)]),
+                             texts[k]);
+}
+
 void ProgramState::toggleLock(int row)
 {
     m_locks[row] = !m_locks[row];

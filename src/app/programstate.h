@@ -58,6 +58,8 @@ public:
     // The tip sheet's rows as their fields hold them (the stored tip-field values), and which
     // rows are locked against the generator.
     TipSheet sheet() const;
+    void setSheet(const TipSheet& sheet);
+    void setSheetRow(int row, const TipRow& texts);
     const RowLocks& locks() const { return m_locks; }
     void toggleLock(int row);
 

@@ -119,7 +119,7 @@ int TipSheetController::checkSheet()
         m_state.setCheckResults(m_state.lastRowCheck(), check.hitCounts);
         return 0;
     }
-    m_pages.sheet->setTexts(texts); // the checked rows come back sorted
+    m_state.setSheet(texts); // the checked rows come back sorted
     m_pages.sheet->showCheck(check);
     showRowPrizes(texts);
     m_state.setCheckResults(check.last, check.hitCounts);
@@ -182,7 +182,7 @@ void TipSheetController::clearSheet()
     TipSheet texts = m_state.sheet();
     const RowLocks locks = m_state.locks();
     clearUnlockedRows(texts, locks);
-    m_pages.sheet->setTexts(texts);
+    m_state.setSheet(texts);
     for (int row = 0; row < kTipRows; ++row)
         if (!locks[row])
             m_pages.sheet->clearRowResults(row);
@@ -206,7 +206,7 @@ void TipSheetController::editTipRow(int row)
     const TipSheet texts = m_state.sheet();
     if (const auto picked =
             dialog.pickRow(QStringLiteral("%1. ").arg(row + 1) + message(Msg::Tip), texts[row])) {
-        m_pages.sheet->setRow(row, *picked);
+        m_state.setSheetRow(row, *picked);
         // The changed row's colours, sum and hits at once, not when a field is next left.
         if (m_state.checkEnabled())
             checkSheet();
@@ -228,7 +228,7 @@ void TipSheetController::loadSheet(const QString& path)
 {
     const TipSheet loaded = readTipFile(path.toStdString());
     clearSheet();
-    m_pages.sheet->setTexts(loaded);
+    m_state.setSheet(loaded);
 }
 
 void TipSheetController::openSheet()

@@ -204,7 +204,7 @@ void WheelController::takeOver(const std::vector<WheelRow>& rows)
 {
     if (rows.empty())
         return;
-    m_pages.sheet->setTexts(sheetWithWheel(m_state.sheet(), m_state.locks(), rows));
+    m_state.setSheet(sheetWithWheel(m_state.sheet(), m_state.locks(), rows));
     m_window.tipSheet().checkSheet();
 }
 
