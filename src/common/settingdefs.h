@@ -56,6 +56,8 @@ double settingDate(const SettingMap& settings, const std::string& name);
 // spelled here and in the table only; everything else uses these keys.
 template <typename T> struct SettingKey {
     std::string_view name;
+    // The stored name, where a name is asked for (a store's read or write, a SettingMap).
+    operator std::string() const { return std::string(name); }
 };
 using BoolSetting = SettingKey<bool>;
 using IntSetting = SettingKey<int>;
