@@ -4,6 +4,7 @@
 
 #include "common/settingsstore.h"
 #include "draws/drawfile.h"
+#include "i18n/ui/localizer.h"
 #include "common/randomsource.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<SlipPositioningDialog> m_slipPositioning;
     std::unique_ptr<PrintSettingsDialog> m_printSettings;
     std::unique_ptr<SlipPreviewWindow> m_slipPreview;
+    Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
 
     QString home() const { return m_home.path() + QLatin1Char('/'); }
 
@@ -128,6 +132,7 @@ private:
 private slots:
     void init()
     {
+        m_localizer.loadMessages("de");
         m_dialogs = platform::ScriptedDialogs();
         m_slipPositioning = std::make_unique<SlipPositioningDialog>();
         m_printSettings = std::make_unique<PrintSettingsDialog>(m_dialogs, m_random);
@@ -140,6 +145,39 @@ private slots:
         m_printSettings.reset();
         m_slipPositioning.reset();
         m_slipPreview.reset();
+    }
+
+    // The preview prints in one step: its labelled "Drucken" button prints the page on the
+    // chosen printer at once and closes the preview.
+    void previewPrintsAtOnce()
+    {
+        SlipLayout layout = layoutSlip(slipRequestFromSettings(mainWindowValues(), {}), {{{"1", "2", "3", "4", "5", "6"}}},
+                                       home().toStdString());
+        m_slipPreview->report()->setLayout(layout, false);
+        QPrinter& printer = m_slipPreview->printer();
+        const QString path = m_home.filePath(QStringLiteral("printed.pdf"));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QString caption;
+        bool textBesideIcon = false;
+        QTimer::singleShot(100, [&] {
+            QWidget* preview = QApplication::activeModalWidget();
+            auto* button = preview ? preview->findChild<QToolButton*>(QStringLiteral("printNow")) : nullptr;
+            if (!button) {
+                if (preview)
+                    preview->close();
+                return;
+            }
+            caption = button->text();
+            textBesideIcon = button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !button->icon().isNull();
+            button->click();
+        });
+        m_slipPreview->preview(nullptr);
+        QCOMPARE(caption, QStringLiteral("Drucken"));
+        QVERIFY(textBesideIcon);
+        QFile printed(path);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QVERIFY(printed.read(5) == "%PDF-");
     }
 
     void dialogsStartWithTheirDesign()
