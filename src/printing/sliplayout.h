@@ -45,15 +45,15 @@ ExtraGame extraGameFromSetting(int value);
 // What the job stores for a box: 1 when checked, 0 otherwise. Never throws.
 int extraGameSetting(ExtraGame game);
 
-// The same from the settings: the Saturday-only switch "Chekcbox32" and today.
+// The same from the settings: the Saturday-only switch (setting::kSlipSaturdayOnly) and today.
 DrawDays printJobDrawDays(const SettingMap& settings, double today);
 
 // The print settings as they are stored, read in one place for the print job and the
-// command-line tool's `slip`: the preset "NeuerSchein" as stored (the preset rule has not
-// run), the offsets "TippTop" and "TippLeft" brought into 0 to 200 (as the spinners do), the
-// positioning fields ("RadioF8", "Edit1F8" to "Edit23F8"), the extra games, the paper
-// "DruckPapier", the fees with their fallbacks (see setting::kOneDayFee for the swapped names),
-// the given days, the picture off. Throws Error when a setting is missing or not of its kind.
+// command-line tool's `slip` (the names in setting:: of common/settingdefs.h): the preset as
+// stored (the preset rule has not run), the offsets brought into 0 to 200 (as the spinners
+// do), the positioning fields, the extra games, the paper, the one-day and two-day fees with
+// their fallbacks, the given days, the picture off. Throws Error when a setting is missing or
+// not of its kind.
 SlipRequest storedSlipRequest(const SettingMap& settings, const DrawDays& days);
 
 // The dialog as the print job opens it from the settings: storedSlipRequest() with the preset
