@@ -29,7 +29,7 @@ namespace primitiva::cli {
 
 namespace {
 
-const char* const kUsage =
+const char* const kUsageStart =
     "Usage: primitiva-cli [global options] COMMAND [command options]\n"
     "\n"
     "Global options:\n"
@@ -40,25 +40,9 @@ const char* const kUsage =
     "  --json              print one JSON document instead of text\n"
     "  --help, --version\n"
     "\n"
-    "Commands:\n"
-    "  draws                         every draw of the draw file\n"
-    "  show [--steps SEQ]            the draw at the end date, then steps p/n\n"
-    "  import FILE                   merge a results file (CSV) into the draw file\n"
-    "  stats KIND [--sheet FILE]     statistics\n"
-    "  fairness KIND                 a diagram against a fair draw: expected values, ranges, verdict\n"
-    "  check [--sheet FILE]          check the sheet against the shown draw\n"
-    "  tips [--seed N] [...]         compute a tip sheet\n"
-    "  search --min M [--sheet FILE] search the sheet's rows in the history\n"
-    "  analyse params|repeats [...]  back-test the generator / compare draws\n"
-    "  update [--rebuild DATE | --prizes FROM]\n"
-    "                                fetch new draws (draw-data server or results feed)\n"
-    "  prizes [DATE]                 the stored prize table of a draw\n"
-    "  balance [--sheet FILE] [--from DATE] [--to DATE] [--price P]\n"
-    "                                what the sheet's bets won and cost\n"
-    "  odds [--sheet FILE]           the sheet's exact chances per draw and its expected return\n"
-    "  slip [...]                    lay out the slip\n"
-    "  wheel N1,N2,... --guarantee T/M [--rows R] [--moves N] [--seconds S] [--seed N] [--out FILE]\n"
-    "                                a system of rows with a proven guarantee\n"
+    "Commands:\n";
+
+const char* const kUsageEnd =
     "\n"
     "primitiva-cli COMMAND --help lists the options of one command. An option's value follows it\n"
     "as the next argument or after \"=\" (--home DIR or --home=DIR).\n";
@@ -79,21 +63,21 @@ OptionSpec sheetOption()
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
-        {{.name = "draws", .summary = "Prints every draw of the draw file."}, cmdDraws},
+        {{.name = "draws", .summary = "every draw of the draw file"}, cmdDraws},
         {{.name = "show",
           .synopsis = "[--steps SEQ]",
-          .summary = "Shows the draw at the end date (DateTimePicker1), then steps through the draws.",
+          .summary = "the draw at the end date, then steps p/n",
           .options = {{"steps", "SEQ", "one step per letter: p the previous draw, n the next"}}},
          cmdShow},
         {{.name = "import",
           .synopsis = "FILE",
-          .summary = "Merges the draws of a results file (CSV) into the draw file.",
+          .summary = "merge a results file (CSV) into the draw file",
           .maxArguments = 1,
           .arguments = "FILE is the results file: date, six numbers, complementario, reintegro per line."},
          cmdImport},
         {{.name = "stats",
           .synopsis = "KIND [--sheet FILE]",
-          .summary = "Prints a statistic as the diagram shows it.",
+          .summary = "a statistic as its diagram shows it",
           .options = {{"sheet", "FILE",
                        "the sheet of the statistic \"tips\" (default: the stored tip fields)"}},
           .maxArguments = 1,
@@ -102,19 +86,19 @@ const std::vector<Command>& commands()
          cmdStats},
         {{.name = "fairness",
           .synopsis = "KIND",
-          .summary = "Compares a diagram with a fair draw: expected values, ranges, verdict.",
+          .summary = "a diagram against a fair draw: expected values, ranges, verdict",
           .maxArguments = 1,
           .arguments = "KIND is one of frequency, overdue, reintegro, reintegro-overdue, pairs, triples,\n"
                        "quadruples, rowsum, primes, odd, even."},
          cmdFairness},
         {{.name = "check",
           .synopsis = "[--sheet FILE]",
-          .summary = "Checks the sheet against the draw at the end date.",
+          .summary = "check the sheet against the shown draw",
           .options = {sheetOption()}},
          cmdCheck},
         {{.name = "tips",
           .synopsis = "[--seed N] [--sheet FILE] [--lock LIST] [--weights FILE] [--out FILE]",
-          .summary = "Computes a tip sheet as the window's \"Tipps berechnen\" does.",
+          .summary = "compute a tip sheet",
           .options =
               {{"seed", "N", "seed the random source with N, as the lucky number does (default: the clock)"},
                sheetOption(),
@@ -124,31 +108,33 @@ const std::vector<Command>& commands()
          cmdTips},
         {{.name = "search",
           .synopsis = "--min M [--sheet FILE]",
-          .summary = "Searches the history for the sheet's rows, every question answered Yes.",
+          .summary = "search the sheet's rows in the history",
           .options = {{"min", "M", "the fewest hits a row needs (required)"}, sheetOption()}},
          cmdSearch},
         {{.name = "analyse",
           .synopsis = "params [--seed N] | repeats [--threshold T]",
-          .summary = "Back-tests the generator (params) or compares the draws with earlier ones (repeats).",
+          .summary = "back-test the generator / compare draws",
           .options = {{"seed", "N", "params: the lucky number (default: the current seed)"},
                       {"threshold", "T", "repeats: the fewest hits that count (default 6)"}},
-          .maxArguments = 1},
+          .maxArguments = 1,
+          .arguments = "params runs the parameter analysis, repeats the draw-repeat analysis."},
          cmdAnalyse},
         {{.name = "update",
           .synopsis = "[--rebuild DATE | --prizes FROM]",
-          .summary = "Fetches new draws from the draw-data server or the results feed.",
+          .summary = "fetch new draws (draw-data server or results feed)",
           .options = {{"rebuild", "DATE", "rebuild the history from DATE (YYYY-MM-DD) without asking"},
                       {"prizes", "FROM",
                        "fetch the prize tables of the stored draws from FROM (YYYY-MM-DD) on"}}},
          cmdUpdate},
         {{.name = "prizes",
           .synopsis = "[DATE]",
-          .summary = "Prints the stored prize table of the draw on DATE (default: the latest draw).",
-          .maxArguments = 1},
+          .summary = "the stored prize table of a draw",
+          .maxArguments = 1,
+          .arguments = "DATE is the draw's date as YYYY-MM-DD; default: the latest draw."},
          cmdPrizes},
         {{.name = "balance",
           .synopsis = "[--sheet FILE] [--from DATE] [--to DATE] [--price P]",
-          .summary = "Prints what the sheet's bets won and cost.",
+          .summary = "what the sheet's bets won and cost",
           .options = {sheetOption(),
                       {"from", "DATE", "the first day (default: DateTimePicker2)"},
                       {"to", "DATE", "the last day (default: the end date)"},
@@ -156,12 +142,12 @@ const std::vector<Command>& commands()
          cmdBalance},
         {{.name = "odds",
           .synopsis = "[--sheet FILE]",
-          .summary = "Prints the sheet's exact chances per draw and its expected return.",
+          .summary = "the sheet's exact chances per draw and its expected return",
           .options = {sheetOption()}},
          cmdOdds},
         {{.name = "slip",
           .synopsis = "[--sheet FILE] [--days sat|wed|both|none] [--pdf FILE] [--picture]",
-          .summary = "Lays out the slip as the print job does.",
+          .summary = "lay out the slip",
           .options = {sheetOption(),
                       {"days", "DAYS",
                        "the ticked draw days: sat, wed, both or none (default: the print job's rule)"},
@@ -171,7 +157,7 @@ const std::vector<Command>& commands()
         {{.name = "wheel",
           .synopsis =
               "N1,N2,... --guarantee T/M [--rows R] [--moves N] [--seconds S] [--seed N] [--out FILE]",
-          .summary = "Searches a system of rows of six of the given numbers with a guarantee.",
+          .summary = "a system of rows with a proven guarantee",
           .options = {{"guarantee", "T/M", "every M of the numbers meet some row in at least T (required)"},
                       {"rows", "R", "at most R rows (1 to 500, default 12)"},
                       {"moves", "N", "the search's move budget (default 2000000)"},
@@ -183,6 +169,25 @@ const std::vector<Command>& commands()
          cmdWheel},
     };
     return table;
+}
+
+// The global help: the global options, then every command with its arguments and what it does.
+std::string usage()
+{
+    constexpr std::size_t kSummaryColumn = 32;
+    std::string text = kUsageStart;
+    for (const Command& command : commands()) {
+        std::string left = "  " + command.spec.name;
+        if (!command.spec.synopsis.empty())
+            left += " " + command.spec.synopsis;
+        text += left;
+        if (left.size() < kSummaryColumn)
+            text += std::string(kSummaryColumn - left.size(), ' ');
+        else
+            text += "\n" + std::string(kSummaryColumn, ' ');
+        text += command.spec.summary + "\n";
+    }
+    return text + kUsageEnd;
 }
 
 const Command* findCommand(const std::string& name)
@@ -197,7 +202,7 @@ int run(const Arguments& argv)
 {
     const GlobalOptions global = parseGlobalOptions(argv);
     if (global.help) {
-        std::cout << kUsage;
+        std::cout << usage();
         return 0;
     }
     if (global.version) {

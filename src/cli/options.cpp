@@ -181,7 +181,9 @@ std::string commandHelp(const CommandSpec& spec)
     text += "\nOptions:\n";
     for (const auto& [left, help] : rows)
         text += "  " + left + std::string(width - left.size() + 2, ' ') + help + "\n";
-    text += "\nAn option's value follows it as the next argument or after \"=\" (--name=VALUE).\n";
+    if (std::any_of(spec.options.begin(), spec.options.end(),
+                    [](const OptionSpec& option) { return !option.valueName.empty(); }))
+        text += "\nAn option's value follows it as the next argument or after \"=\" (--name=VALUE).\n";
     return text;
 }
 
