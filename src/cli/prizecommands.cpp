@@ -72,7 +72,6 @@ int cmdPrizes(Context& context, const CommandLine& line)
 int cmdBalance(Context& context, const CommandLine& line)
 {
     const std::string sheetFile = line.value("sheet").value_or(std::string());
-    std::optional<int> from, to;
     std::optional<std::int64_t> price;
     if (const auto value = line.value("price")) {
         if (!(price = parseBetPrice(*value)))
@@ -80,13 +79,16 @@ int cmdBalance(Context& context, const CommandLine& line)
                 "balance: --price takes an amount from 0.00 to 1000.00 such as 1.00 or 1,00, not " +
                 quoteInput(*value));
     }
-    for (const char* option : {"from", "to"}) {
-        if (const auto value = line.value(option)) {
-            auto& date = std::string(option) == "from" ? from : to;
-            if (!(date = parseIsoDate(*value)))
-                throw UsageError(std::string("balance: --") + option + " takes a date YYYY-MM-DD");
-        }
-    }
+    const auto dateOption = [&](const std::string& name) -> std::optional<int> {
+        const auto value = line.value(name);
+        if (!value)
+            return std::nullopt;
+        const auto date = parseIsoDate(*value);
+        if (!date)
+            throw UsageError("balance: --" + name + " takes a date YYYY-MM-DD");
+        return date;
+    };
+    const std::optional<int> from = dateOption("from"), to = dateOption("to");
     if (!price)
         price = betPrice(settingString(context.settings, setting::kBetPrice));
 

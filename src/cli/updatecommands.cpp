@@ -32,15 +32,16 @@ struct UpdateOptions {
 
 UpdateOptions updateOptions(const CommandLine& line)
 {
-    UpdateOptions options;
-    for (const char* name : {"rebuild", "prizes"}) {
-        const auto text = line.value(name);
-        if (!text)
-            continue;
-        std::optional<int>& date = std::string(name) == "rebuild" ? options.rebuildFrom : options.prizesFrom;
-        if (!(date = parseIsoDate(*text)))
-            throw UsageError(std::string("update: --") + name + " takes the start date as YYYY-MM-DD");
-    }
+    const auto dateOption = [&](const std::string& name) -> std::optional<int> {
+        const auto value = line.value(name);
+        if (!value)
+            return std::nullopt;
+        const auto date = parseIsoDate(*value);
+        if (!date)
+            throw UsageError("update: --" + name + " takes the start date as YYYY-MM-DD");
+        return date;
+    };
+    UpdateOptions options{dateOption("rebuild"), dateOption("prizes")};
     if (options.rebuildFrom && options.prizesFrom)
         throw UsageError("update: --rebuild and --prizes exclude each other");
     return options;
