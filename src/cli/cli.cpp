@@ -50,11 +50,11 @@ const char* const kUsageEnd =
 using CommandFunction = int (*)(Context&, const CommandLine&);
 
 struct Command {
-    CommandSpec spec;
+    CommandSyntax syntax;
     CommandFunction run;
 };
 
-OptionSpec sheetOption()
+OptionDef sheetOption()
 {
     return {"sheet", "FILE", "the tip sheet from the tip file FILE instead of the stored tip fields"};
 }
@@ -177,15 +177,15 @@ std::string usage()
     constexpr std::size_t kSummaryColumn = 32;
     std::string text = kUsageStart;
     for (const Command& command : commands()) {
-        std::string left = "  " + command.spec.name;
-        if (!command.spec.synopsis.empty())
-            left += " " + command.spec.synopsis;
+        std::string left = "  " + command.syntax.name;
+        if (!command.syntax.synopsis.empty())
+            left += " " + command.syntax.synopsis;
         text += left;
         if (left.size() < kSummaryColumn)
             text += std::string(kSummaryColumn - left.size(), ' ');
         else
             text += "\n" + std::string(kSummaryColumn, ' ');
-        text += command.spec.summary + "\n";
+        text += command.syntax.summary + "\n";
     }
     return text + kUsageEnd;
 }
@@ -193,7 +193,7 @@ std::string usage()
 const Command* findCommand(const std::string& name)
 {
     for (const Command& command : commands())
-        if (command.spec.name == name)
+        if (command.syntax.name == name)
             return &command;
     return nullptr;
 }
@@ -216,9 +216,9 @@ int run(const Arguments& argv)
         throw UsageError("unknown command " + quoteInput(*global.command) + " (see --help)");
     // The command's own arguments are read before anything is loaded: a usage error or its
     // help needs no settings.
-    const CommandLine line = parseCommandLine(command->spec, global.commandArguments);
+    const CommandLine line = parseCommandLine(command->syntax, global.commandArguments);
     if (line.helpWanted()) {
-        std::cout << commandHelp(command->spec);
+        std::cout << commandHelp(command->syntax);
         return 0;
     }
 

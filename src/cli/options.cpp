@@ -96,20 +96,20 @@ std::vector<std::string> CommandLine::values(const std::string& name) const
     return result;
 }
 
-CommandLine parseCommandLine(const CommandSpec& spec, const Arguments& args)
+CommandLine parseCommandLine(const CommandSyntax& syntax, const Arguments& args)
 {
     QCommandLineParser parser;
     prepare(parser);
     parser.addOption(helpOption());
-    for (const OptionSpec& option : spec.options)
+    for (const OptionDef& option : syntax.options)
         parser.addOption(QCommandLineOption(qtext(option.name), qtext(option.help), qtext(option.valueName)));
-    const std::string prefix = spec.name + ": ";
+    const std::string prefix = syntax.name + ": ";
     if (!parser.parse(toQt(args)))
         failParse(parser, args, prefix);
 
     CommandLine line;
     line.m_help = parser.isSet(QStringLiteral("help"));
-    for (const OptionSpec& option : spec.options) {
+    for (const OptionDef& option : syntax.options) {
         const QString name = qtext(option.name);
         if (!parser.isSet(name))
             continue;
@@ -122,8 +122,8 @@ CommandLine parseCommandLine(const CommandSpec& spec, const Arguments& args)
     }
     for (const QString& word : parser.positionalArguments())
         line.m_arguments.push_back(stdText(word));
-    if (!line.m_help && line.m_arguments.size() > spec.maxArguments)
-        throw UsageError(prefix + "unexpected argument " + quoteInput(line.m_arguments[spec.maxArguments]));
+    if (!line.m_help && line.m_arguments.size() > syntax.maxArguments)
+        throw UsageError(prefix + "unexpected argument " + quoteInput(line.m_arguments[syntax.maxArguments]));
     return line;
 }
 
@@ -161,17 +161,17 @@ GlobalOptions parseGlobalOptions(const Arguments& args)
     return options;
 }
 
-std::string commandHelp(const CommandSpec& spec)
+std::string commandHelp(const CommandSyntax& syntax)
 {
-    std::string text = "Usage: primitiva-cli [global options] " + spec.name;
-    if (!spec.synopsis.empty())
-        text += " " + spec.synopsis;
-    text += "\n\n" + spec.summary + "\n";
-    if (!spec.arguments.empty())
-        text += "\n" + spec.arguments + "\n";
+    std::string text = "Usage: primitiva-cli [global options] " + syntax.name;
+    if (!syntax.synopsis.empty())
+        text += " " + syntax.synopsis;
+    text += "\n\n" + syntax.summary + "\n";
+    if (!syntax.arguments.empty())
+        text += "\n" + syntax.arguments + "\n";
 
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const OptionSpec& option : spec.options)
+    for (const OptionDef& option : syntax.options)
         rows.emplace_back("--" + option.name + (option.valueName.empty() ? "" : " " + option.valueName),
                           option.help);
     rows.emplace_back("--help", "this help");
@@ -181,8 +181,8 @@ std::string commandHelp(const CommandSpec& spec)
     text += "\nOptions:\n";
     for (const auto& [left, help] : rows)
         text += "  " + left + std::string(width - left.size() + 2, ' ') + help + "\n";
-    if (std::any_of(spec.options.begin(), spec.options.end(),
-                    [](const OptionSpec& option) { return !option.valueName.empty(); }))
+    if (std::any_of(syntax.options.begin(), syntax.options.end(),
+                    [](const OptionDef& option) { return !option.valueName.empty(); }))
         text += "\nAn option's value follows it as the next argument or after \"=\" (--name=VALUE).\n";
     return text;
 }

@@ -15,7 +15,7 @@ using Arguments = std::vector<std::string>;
 
 // One option: "--name VALUE" (or "--name=VALUE") when it has a value name, else a switch
 // "--name".
-struct OptionSpec {
+struct OptionDef {
     std::string name;      // without the dashes
     std::string valueName; // as the help shows it ("FILE", "N"); empty for a switch
     std::string help;
@@ -23,11 +23,11 @@ struct OptionSpec {
 
 // What a command takes: the words after its name (at most maxArguments of them) and its
 // options.
-struct CommandSpec {
+struct CommandSyntax {
     std::string name = {};
     std::string synopsis = {}; // the arguments and options as the usage line shows them
     std::string summary = {};
-    std::vector<OptionSpec> options = {};
+    std::vector<OptionDef> options = {};
     std::size_t maxArguments = 0;
     std::string arguments = {}; // what the words after the name are, for the help; may be empty
 };
@@ -46,7 +46,7 @@ public:
     bool helpWanted() const { return m_help; }
 
 private:
-    friend CommandLine parseCommandLine(const CommandSpec& spec, const Arguments& args);
+    friend CommandLine parseCommandLine(const CommandSyntax& syntax, const Arguments& args);
     Arguments m_arguments;
     std::vector<std::pair<std::string, std::string>> m_values; // name, value; a switch has ""
     bool m_help = false;
@@ -55,7 +55,7 @@ private:
 // Reads a command's arguments by its table. Throws UsageError, prefixed with the command's
 // name, for an unknown option, an option without its value, a value given to a switch, or
 // more words than the command takes.
-CommandLine parseCommandLine(const CommandSpec& spec, const Arguments& args);
+CommandLine parseCommandLine(const CommandSyntax& syntax, const Arguments& args);
 
 // The global options and where the command starts.
 struct GlobalOptions {
@@ -75,6 +75,6 @@ struct GlobalOptions {
 GlobalOptions parseGlobalOptions(const Arguments& args);
 
 // The help of one command: its usage line, what it does, its options.
-std::string commandHelp(const CommandSpec& spec);
+std::string commandHelp(const CommandSyntax& syntax);
 
 } // namespace primitiva::cli
