@@ -238,11 +238,8 @@ void GeneratorController::toggleGeneration()
         };
         callbacks.rowHandled = [&](int row, const GeneratedRow& result) {
             showSheetPage();
-            TipRow fields;
-            for (int k = 0; k < kRowFields; ++k)
-                fields[k] = result.numbers[k] > 0 ? std::to_string(result.numbers[k]) : std::string();
             if (result.outcome != RowOutcome::Locked) {
-                m_pages.sheet->setRow(row - 1, fields);
+                m_pages.sheet->setRow(row - 1, generatedRowFields(result));
                 m_pages.sheet->setRowSum(row - 1, result.sum);
             }
             m_pages.sheet->repaint();

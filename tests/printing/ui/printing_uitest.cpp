@@ -2,10 +2,10 @@
 // font and slip number; the positioning window; the print job and how the dialog ends; the
 // report page as a PDF file with the crosses where the layout puts them.
 
+#include "common/randomsource.h"
 #include "common/settingsstore.h"
 #include "draws/drawfile.h"
 #include "i18n/ui/localizer.h"
-#include "common/randomsource.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
 #include "printing/slipnumber.h"
@@ -246,11 +246,11 @@ private slots:
 
     void costLineFollowsTheBoxes_data()
     {
-        QTest::addColumn<bool>("samstag");
-        QTest::addColumn<bool>("mittwoch");
+        QTest::addColumn<bool>("saturday");
+        QTest::addColumn<bool>("wednesday");
         QTest::addColumn<int>("spiel77");
         QTest::addColumn<int>("super6");
-        QTest::addColumn<int>("glueck");
+        QTest::addColumn<int>("gluecksspirale");
         QTest::addColumn<QString>("cost");
         // Eight rows (6,00), one-day fee 0,50, two-day fee 1,00.
         QTest::newRow("Saturday, no games") << true << false << 0 << 0 << 0 << QStringLiteral("6,50 €");
@@ -513,6 +513,34 @@ private slots:
                         m_random, waits);
         QTEST(days.saturday, "samstag");
         QTEST(days.wednesday, "mittwoch");
+    }
+
+    void printJobOpensOnAStoredPresetThatDoesNotExist()
+    {
+        // A damaged store may hold any preset number: the dialog opens with no preset chosen,
+        // so that the user can choose one, instead of the job refusing to open it.
+        MemorySettingsStore store;
+        PrintJobInput input;
+        input.settings = mainWindowValues();
+        input.settings["NeuerSchein"] = 14;
+        input.settings["TippTop"] = 60;
+        input.today = platform::toDayNumber(QDate(2026, 9, 2));
+        bool opened = false;
+        int preset = 0, top = 0;
+        PrintJobWaits waits;
+        waits.runDialog = [&](PrintSettingsDialog& f) {
+            opened = true;
+            preset = f.preset();
+            top = f.topOffset()->value();
+            return int(PrintSettingsDialog::Abort);
+        };
+        const PrintJobResult result = runSlipPrintJob({*m_printSettings, *m_slipPositioning, *m_slipPreview},
+                                                      input, store, m_dialogs, m_random, waits);
+        QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
+        QVERIFY(opened);
+        QCOMPARE(preset, -1);
+        QCOMPARE(top, 60);
+        QCOMPARE(int(result.end), int(PrintJobEnd::Aborted));
     }
 
     void printJobStopsOnABadField()
