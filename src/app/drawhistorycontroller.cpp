@@ -150,7 +150,12 @@ void DrawHistoryController::showSearchedDraw(const DrawRecord& record)
 {
     m_state.setShownDraw(record.values(), record.date,
                          qs(searchDrawText(record, m_services.localizer.weekdayNames(true))),
-                         qs(rowSumText(record)));
+                         qs(rowSumText(record, message(Msg::RowSumShort).toStdString())));
+}
+
+void DrawHistoryController::showDrawAfterSearch(const DrawRecord& record)
+{
+    showRecord(record, false);
 }
 
 void DrawHistoryController::abort()
@@ -164,7 +169,7 @@ void DrawHistoryController::showRecord(const DrawRecord& record, bool firstRecor
 {
     m_state.setShownDraw(record.values(), record.date,
                          qs(drawText(record, firstRecord, m_services.localizer.weekdayNames())),
-                         qs(rowSumText(record)));
+                         qs(rowSumText(record, message(Msg::RowSumShort).toStdString())));
 }
 
 void DrawHistoryController::setPickerToShownDraw()
@@ -313,7 +318,7 @@ void DrawHistoryController::showProgress(const QString& text)
 void DrawHistoryController::showReceivedDraw(const DrawRecord& record)
 {
     m_state.setShownDrawTexts(qs(drawText(record, true, m_services.localizer.weekdayNames())),
-                              qs(rowSumText(record)));
+                              qs(rowSumText(record, message(Msg::RowSumShort).toStdString())));
 }
 
 bool DrawHistoryController::updateStopRequested()

@@ -47,6 +47,8 @@ public:
     void reportDamagedRecords();
     // Shows a draw the history search reached (its search text).
     void showSearchedDraw(const DrawRecord& record);
+    // After a search: the draw it ended at, as the draw strip shows any draw.
+    void showDrawAfterSearch(const DrawRecord& record);
     // Asks a running update to stop (the window is closing).
     void abort();
 

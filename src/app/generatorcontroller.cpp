@@ -146,6 +146,7 @@ void GeneratorController::showOnDiagram(const Statistic& statistic, const DrawSn
     }
     const QString title = QString::fromStdString(axisTitle(statistic, lookup));
     m_pages.chartPage->setVerdictHint(message(Msg::FairnessBandLegend));
+    m_pages.chartPage->setPrimesLegend(message(Msg::PrimesLegend));
     m_pages.chartPage->showStatistic(statistic, title, valueAxisTitle(statistic.kind), band, verdict);
 }
 
@@ -235,11 +236,8 @@ void GeneratorController::toggleGeneration()
         };
         callbacks.rowHandled = [&](int row, const GeneratedRow& result) {
             showSheetPage();
-            TipRow fields;
-            for (int k = 0; k < kRowFields; ++k)
-                fields[k] = result.numbers[k] > 0 ? std::to_string(result.numbers[k]) : std::string();
             if (result.outcome != RowOutcome::Locked) {
-                m_pages.sheet->setRow(row - 1, fields);
+                m_pages.sheet->setRow(row - 1, generatedRowFields(result));
                 m_pages.sheet->setRowSum(row - 1, result.sum);
             }
             m_pages.sheet->repaint();
@@ -345,6 +343,12 @@ void GeneratorController::searchTipsInHistory()
                                                  message(Msg::SearchOnQuestion).toStdString())));
                    });
     showSearchState(draws, result.state);
+    // However the search ended, the sheet then shows the check against the draw it shows, and
+    // the draw strip that draw's full text: the search's own labels and short weekday stood
+    // only while it asked.
+    if (result.state.shown)
+        m_window.drawHistory().showDrawAfterSearch(draws[static_cast<std::size_t>(*result.state.shown)]);
+    m_window.tipSheet().checkSheet();
     if (result.questions == 0)
         m_window.showStatus(message(Msg::SearchFoundNothing) + QLatin1Char(' ') + QString::number(minimum));
 }

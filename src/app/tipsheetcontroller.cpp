@@ -218,8 +218,8 @@ void TipSheetController::saveSheet()
 {
     const QString proposal = QString::fromStdString(
         proposedTipFileName(m_state.pickedDate(), platform::toDayNumber(m_services.clock.today())));
-    const auto path = m_services.dialogs.saveFileName(
-        m_state.dataFolder() + proposal, QStringLiteral("Tippdatei (*.kzt)"), QStringLiteral("kzt"));
+    const auto path = m_services.dialogs.saveFileName(m_state.dataFolder() + proposal,
+                                                      message(Msg::TipFileFilter), QStringLiteral("kzt"));
     if (path)
         writeTipFile(path->toStdString(), m_state.sheet());
 }
@@ -233,8 +233,7 @@ void TipSheetController::loadSheet(const QString& path)
 
 void TipSheetController::openSheet()
 {
-    const auto path =
-        m_services.dialogs.openFileName(m_state.dataFolder(), QStringLiteral("Tippdatei (*.kzt)"));
+    const auto path = m_services.dialogs.openFileName(m_state.dataFolder(), message(Msg::TipFileFilter));
     if (!path)
         return;
     loadSheet(*path);
@@ -246,6 +245,7 @@ void TipSheetController::showTipText()
     TipTextSetup setup;
     setup.tipDate = tipDate(m_state.shownDrawDate(), weekdaySwitches().saturday, weekdaySwitches().thursday);
     setup.tipWord = message(Msg::Tip).toStdString();
+    setup.tipFor = message(Msg::TipFor).toStdString();
     setup.productPage = links::productPage.toStdString();
     setup.longDayNames = m_services.localizer.weekdayNames();
     const std::string text = tipText(m_state.sheet(), setup);

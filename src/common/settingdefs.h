@@ -129,4 +129,9 @@ template <typename T> void setSettingValue(SettingMap& settings, SettingKey<T> k
 // Edit56..Edit79).
 const std::vector<int>& tipFieldNumbers();
 
+// The end date of the command-line tool (never stored, given with --set only).
+namespace setting {
+inline constexpr const char* kEndDate = "DateTimePicker1";
+} // namespace setting
+
 } // namespace primitiva

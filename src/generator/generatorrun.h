@@ -3,13 +3,13 @@
 #include "tips/tipsheet.h"
 
 #include "common/error.h"
+#include "common/randomsource.h"
 #include "draws/drawrecord.h"
 #include "draws/drawview.h"
 #include "generator/candidatetest.h"
 #include "generator/generatorparams.h"
 #include "generator/historymasks.h"
 #include "generator/numberpool.h"
-#include "common/randomsource.h"
 #include "stats/statistic.h"
 
 #include <array>
@@ -92,7 +92,7 @@ struct GeneratorRunResult {
     bool cancelled = false;
     std::array<GeneratedRow, kSheetRows> rows{};
     int runCounter = 0; // candidates tried over all rows
-    int budget = 0; // runsThousands × 1000 tries
+    int budget = 0;     // runsThousands × 1000 tries
     // The run counter reached the budget (the hint line shows message 25, else message 26).
     bool budgetExhausted = false;
     // A stop request ended the run early.
@@ -148,5 +148,13 @@ GeneratorRunResult runGenerator(const GeneratorParams& params, const DrawSnapsho
 // rows 2 and 4 put three blanks, row 3 four blanks before "QS: ". Throws nothing but
 // std::bad_alloc.
 std::string candidateHintText(int row, const TipNumbers& numbers, int rowSum, const std::string& message24);
+
+// The tip fields of a row the run handed back: each number as decimal text, an empty field
+// for 0. The window writes the computed and emptied rows with it as they come; the
+// command-line tool's sheet is made of them. Never throws.
+TipRow generatedRowFields(const GeneratedRow& row);
+// The sheet after a run: every row's fields by generatedRowFields(), locked rows as the
+// numbers they held. Never throws.
+TipSheet generatedSheet(const GeneratorRunResult& result);
 
 } // namespace primitiva

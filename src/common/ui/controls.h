@@ -23,6 +23,10 @@ void setHint(QWidget* widget, const QString& hint);
 // its hint only.
 inline constexpr const char* kTextIsData = "primitivaTextIsData";
 void markAsData(QWidget* widget);
+// A line edit checked as typed says here whether its text is valid, and keeps its last valid
+// text; an invalid text is never stored, the last valid one is.
+inline constexpr const char* kTextValid = "primitivaTextValid";
+inline constexpr const char* kValidText = "primitivaValidText";
 
 // Marks a control that has no entry in the label list at all.
 inline constexpr const char* kNotTranslated = "primitivaNotTranslated";

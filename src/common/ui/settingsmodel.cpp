@@ -1,6 +1,7 @@
 #include "common/ui/settingsmodel.h"
 
 #include "common/error.h"
+#include "common/ui/controls.h"
 #include "platform/qtconvert.h"
 
 #include <QCheckBox>
@@ -65,9 +66,14 @@ void SettingsModel::bind(QLineEdit* edit, TextSetting key)
     const std::string name(key.name);
     edit->setText(QString::fromStdString(value(key)));
     // The field's text as it stands when the change has run through every slot (a field that
-    // corrects what is typed changes it again).
-    connect(edit, &QLineEdit::textChanged, this,
-            [this, edit, key] { setValue(key, edit->text().toStdString()); });
+    // corrects what is typed changes it again); a field checked as typed gives its last valid
+    // text while the text is invalid.
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, key] {
+        const QVariant valid = edit->property(ui::kTextValid);
+        const QString text =
+            valid.isValid() && !valid.toBool() ? edit->property(ui::kValidText).toString() : edit->text();
+        setValue(key, text.toStdString());
+    });
     connect(this, &SettingsModel::changed, edit, [this, edit, key, name](const std::string& changedName) {
         if (changedName != name)
             return;

@@ -3,8 +3,8 @@
 #include "platform/paths.h"
 
 #include "common/error.h"
-#include "common/settingsstore.h"
 #include "common/randomsource.h"
+#include "common/settingsstore.h"
 #include "platform/userdialogs.h"
 #include "printing/costline.h"
 #include "printing/sliplayout.h"
@@ -17,12 +17,7 @@ namespace primitiva {
 
 namespace {
 
-ExtraGame openingState(const SettingMap& settings, IntSetting key)
-{
-    return settingValue(settings, key) != 0 ? ExtraGame::Checked : ExtraGame::Unchecked;
-}
-
-// Opens the dialog as the job prepares it.
+// Opens the dialog as the job prepares it, on the stored print settings.
 void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& input, RandomSource& random,
                    PrintJobResult& result)
 {
@@ -30,23 +25,21 @@ void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& inpu
     printSettings.startWithReintegroDigit(randomDigit(random));
     printSettings.setDrawFile(input.dataFolder + input.drawFileName);
 
-    const SettingMap& s = input.settings;
-    printSettings.setGames({openingState(s, setting::kSpiel77), openingState(s, setting::kSuper6),
-                            openingState(s, setting::kGluecksspirale)});
-
-    result.oneDayFee = feeFromText(settingValue(s, setting::kOneDayFee), kDefaultOneDayFee);
-    result.bothDaysFee = feeFromText(settingValue(s, setting::kBothDaysFee), kDefaultBothDaysFee);
+    const SlipRequest stored =
+        storedSlipRequest(input.settings, printJobDrawDays(input.settings, input.today));
+    printSettings.setGames(stored.games);
+    result.oneDayFee = stored.oneDayFee;
+    result.bothDaysFee = stored.bothDaysFee;
     printSettings.setFees(result.oneDayFee, result.bothDaysFee);
 
-    const int storedPreset = settingValue(s, setting::kSlipPreset);
-    if (printSettings.preset() != storedPreset) {
-        printSettings.setPreset(storedPreset);
+    if (printSettings.preset() != stored.preset) {
+        printSettings.setPreset(stored.preset);
         printSettings.applyPreset();
     }
     // The stored offsets win over the preset's own.
-    printSettings.setOffsets(settingValue(s, setting::kSlipTop), settingValue(s, setting::kSlipLeft));
+    printSettings.setOffsets(stored.top, stored.left);
 
-    printSettings.setDays(printJobDrawDays(settingValue(s, setting::kSlipSaturdayOnly), input.today));
+    printSettings.setDays(stored.days);
     printSettings.setRowCount(playedRows(input.sheet));
     printSettings.updateCostLine();
 }

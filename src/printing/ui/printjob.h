@@ -24,9 +24,8 @@ class SlipPositioningDialog;
 // What the job takes from the main window.
 struct PrintJobInput {
     TipSheet sheet; // the twelve rows of the tip sheet
-    // The main window's settings: the slip preset and offsets, the extra-game switches, the
-    // slip number, the fee texts (`Edit81`, one draw day; `Edit82`, both days) and the
-    // Saturday-only switch (`CheckBox32`).
+    // The main window's values under their settings names: the print settings that
+    // storedSlipRequest() reads, the slip number and the Saturday-only switch.
     SettingMap settings;
     QString dataFolder;   // ends with '/'
     QString drawFileName; // the draw file's name inside dataFolder

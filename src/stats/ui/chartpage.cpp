@@ -125,6 +125,11 @@ void ChartPage::bindSettings(SettingsModel& settings)
     settings.bind(m_startPicker, setting::kStatisticsStart);
 }
 
+void ChartPage::setPrimesLegend(const QString& text)
+{
+    m_chart->setPrimesLegendText(text);
+}
+
 QDate ChartPage::statisticsStart() const
 {
     return m_startPicker->date();

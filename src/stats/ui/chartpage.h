@@ -28,6 +28,8 @@ public:
     // The verdict under the chart, and its hint (what the line and the band show).
     QString verdict() const;
     void setVerdictHint(const QString& hint);
+    // The legend of the red prime bars, in the chosen language.
+    void setPrimesLegend(const QString& text);
     // The start date of the statistics (DateTimePicker2).
     QDate statisticsStart() const;
     void setStatisticsStart(const QDate& date);
