@@ -226,13 +226,9 @@ void InternetPage::checkAsTyped(QLineEdit* field, FieldKind kind)
         }
     }
     m_fieldNotes.insert(field, note);
-    // Until a valid text is typed or loaded, the setting's first-start value is the valid one.
-    QString initial = field->text();
-    if (const SettingDef* setting =
-            findSetting(field->property(ui::kSettingName).toByteArray().toStdString()))
-        if (const auto* text = std::get_if<std::string>(&setting->defaultValue))
-            initial = QString::fromStdString(*text);
-    field->setProperty(ui::kValidText, initial);
+    // Until a valid text is typed or loaded, the text the field starts with is the valid one;
+    // binding it to its setting gives it the setting's first-start value.
+    field->setProperty(ui::kValidText, field->text());
     field->setProperty(ui::kTextValid, !fieldProblem(kind, field->text()).has_value());
     connect(field, &QLineEdit::textChanged, this, [this, field, note, kind](const QString& text) {
         const std::optional<int> problem = fieldProblem(kind, text);
