@@ -14,7 +14,6 @@
 #include "common/text.h"
 #include "generator/generatorparams.h"
 #include "i18n/languages.h"
-#include "online/portalhandover.h"
 #include "printing/costline.h"
 #include "printing/sliplayout.h"
 #include "tips/tipsheet.h"

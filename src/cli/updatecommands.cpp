@@ -9,6 +9,7 @@
 #include "draws/resultsfeed.h"
 #include "common/messages.h"
 #include "common/messagetext.h"
+#include "platform/drawserverfetch.h"
 #include "platform/httpclient.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"

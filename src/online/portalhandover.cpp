@@ -117,14 +117,6 @@ std::string gatewayRequestPath(int rowCount)
            "&Tipps=" + percentEncode(std::to_string(rowCount));
 }
 
-int proxyPortNumber(std::string_view text)
-{
-    const auto port = parseInt(trim(text));
-    if (!port || *port < 1 || *port > 65535)
-        throw FormatError(messageText(Msg::ProxyPortInvalid, {quoteInput(text)}));
-    return *port;
-}
-
 std::string portalRowText(const TipRow& row)
 {
     std::string text;

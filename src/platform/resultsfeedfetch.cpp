@@ -64,18 +64,6 @@ QUrl resultsFileAddress(const QString& text)
     return webAddress(text, kResultsFile, true);
 }
 
-namespace {
-
-void useProxy(HttpClient& client, const ProxySource& proxy)
-{
-    if (proxy) {
-        const ProxyFields fields = proxy();
-        client.setProxy(fields.host, fields.port);
-    }
-}
-
-} // namespace
-
 FeedFetch makeFeedFetch(HttpClient& client, const QString& feed, ProxySource proxy)
 {
     const QUrl address = feedAddress(feed);

@@ -132,6 +132,7 @@ private slots:
         // Up to date (the latest draw is today's): nothing more is asked.
         server.requested.clear();
         test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(server.requested, QStringList());
         QCOMPARE(form().state().shownPosition(), 3);
     }
@@ -153,6 +154,7 @@ private slots:
         QVERIFY(m_t->dialogs.errors.isEmpty());
         QCOMPARE(form().pages().statusHint->text(), form().message(Msg::NoUpdateSource));
         test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::NoUpdateSource)});
     }
 
@@ -166,6 +168,7 @@ private slots:
         QTimer::singleShot(0, this,
                            [this] { test::control(form().pages().drawHistoryPage, "SpeedButton8")->click(); });
         test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(server.requested.size() <= 1);
         QVERIFY(!form().longOperationRunning());
 
@@ -175,6 +178,7 @@ private slots:
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
         m_t->dialogs.answers = {false};
         test::control(form().pages().drawHistoryPage, "BitBtn2")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(server.requested, QStringList());
         QVERIFY(m_t->dialogs.questions.last().contains(QStringLiteral("ab dem 13.08.2026 aus dem Internet")));
         // The question names the backup the former history will be kept as.
@@ -184,6 +188,7 @@ private slots:
         m_t->dialogs.answers = {true};
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
         test::control(form().pages().drawHistoryPage, "BitBtn2")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(server.requested, (QStringList{"20260815", "20260817", "20260820", "20260822"}));
         QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15"}));
         // The former history is kept beside it, under the name the status bar gives.
@@ -207,12 +212,14 @@ private slots:
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 15));
         test::control(form().pages().drawHistoryPage, "SpeedButton5")->click();
         test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(file().read(), before);
         QVERIFY(!m_t->dialogs.errors.isEmpty());
         QVERIFY(m_t->dialogs.errors.last().startsWith(form().message(Msg::HistoryBusy)));
         QVERIFY(!form().longOperationRunning());
         other.unlock();
         test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(dates(), (QStringList{"2026-08-13"}));
     }
 
@@ -245,6 +252,7 @@ private slots:
                 dialog.okButton()->click();
             });
             test::control(form().pages().drawHistoryPage, "BitBtn8")->click();
+            waitForIdle();
         };
         const auto before = file().read();
         const struct {
@@ -299,6 +307,7 @@ private slots:
             dialog.okButton()->click();
         });
         test::control(form().pages().drawHistoryPage, "BitBtn8")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         QCOMPARE(file().read().back().numbers, (std::array<std::uint8_t, 6>{1, 9, 20, 22, 37, 45}));
@@ -318,12 +327,14 @@ private slots:
         m_t->dialogs.questions.clear();
         m_t->dialogs.answers = {false};
         test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.questions,
                  QStringList{form().message(Msg::DeleteDrawQuestion) + QLatin1Char('|') +
                              form().message(Msg::DeleteDrawQuestion) + QLatin1Char('\n') + shown});
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         m_t->dialogs.answers = {true};
         test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-20"}));
         QCOMPARE(form().pages().drawHistoryPage->pickedDate(), QDate(2026, 8, 20));
     }
@@ -339,6 +350,7 @@ private slots:
         out.close();
         m_t->dialogs.files = {csv};
         test::control(form().pages().drawHistoryPage, "BitBtn20")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::ImportAddedPrefix) +
                                                    QStringLiteral(" 2, ") +
                                                    form().message(Msg::ImportKeptPrefix) + " 1");
@@ -350,6 +362,7 @@ private slots:
         out.close();
         m_t->dialogs.files = {csv};
         test::control(form().pages().drawHistoryPage, "BitBtn20")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(m_t->dialogs.errors.last().contains(QStringLiteral("Zeile 2")));
         QCOMPARE(dates().size(), 4);
     }

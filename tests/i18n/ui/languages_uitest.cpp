@@ -199,6 +199,7 @@ private slots:
             form.languageActions()[c.language]->trigger();
             m_dialogs.errors.clear();
             test::control(form.pages().drawHistoryPage, "BitBtn1")->click();
+            QVERIFY(QTest::qWaitFor([&form] { return !form.longOperationRunning(); }));
             QCOMPARE(m_dialogs.errors.size(), 1);
             QVERIFY2(m_dialogs.errors.first().startsWith(QString::fromUtf8(c.says)),
                      qPrintable(m_dialogs.errors.first()));

@@ -248,7 +248,7 @@ private slots:
     // widens on screen, while the statistic the generator and "stats" read keeps its range.
     void axisWidensForTheBandOnScreenOnly()
     {
-        const Statistic overdue = form().generator().showStatistic(StatisticKind::NumberOverdue, true);
+        const Statistic overdue = form().statistics().showStatistic(StatisticKind::NumberOverdue, true);
         QCOMPARE(overdue.max, 5);
         QCOMPARE(chart().bandUpper()[0].y(), 25.0);
         QVERIFY(chart().valueMax() >= 25.0);
