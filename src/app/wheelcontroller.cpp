@@ -40,6 +40,7 @@ QString text(std::size_t line, std::initializer_list<std::string_view> values = 
 WheelController::WheelController(MainWindow& window)
     : Controller(window), m_watcher(new QFutureWatcher<WheelOutcome>(this))
 {
+    m_pool.setMaxThreadCount(1);
     connect(m_watcher, &QFutureWatcher<WheelOutcome>::finished, this, &WheelController::searchFinished);
     connectGuarded(m_pages.tipSheetPage, &TipSheetPage::wheelRequested, [this] { showWheelDialog(); });
 }
@@ -108,7 +109,7 @@ void WheelController::startSearch()
     m_stop = std::make_shared<std::atomic<bool>>(false);
     const auto stop = m_stop;
     m_watcher->setFuture(
-        QtConcurrent::run([this, numbers, guarantee, rowLimit, seed, stop](QPromise<WheelOutcome>& promise) {
+        QtConcurrent::run(&m_pool, [this, numbers, guarantee, rowLimit, seed, stop](QPromise<WheelOutcome>& promise) {
             WheelOutcome outcome;
             outcome.numbers = numbers;
             outcome.guarantee = guarantee;

@@ -350,7 +350,8 @@ HttpReply HttpClient::get(const QUrl& url, const QByteArray& accept)
             exchange->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
             exchange->reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
             exchange->contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-            exchange->body = reply->readAll();
+            if (reply->isOpen())
+                exchange->body = reply->readAll();
             exchange->finished = true;
         }
         exchange->ended.notify_all();
@@ -369,7 +370,9 @@ HttpReply HttpClient::get(const QUrl& url, const QByteArray& accept)
                 exchange->ended.notify_all();
                 return;
             }
-            manager->setProxy(proxy);
+            // Setting the proxy empties the manager's connection cache: only when it changes.
+            if (manager->proxy() != proxy)
+                manager->setProxy(proxy);
             QNetworkReply* reply = manager->get(request);
             exchange->reply = reply;
             auto* deadline = new QTimer(reply);

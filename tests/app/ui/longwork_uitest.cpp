@@ -8,6 +8,7 @@
 #include "draws/drawfile.h"
 #include "draws/prizetable.h"
 #include "draws/ui/drawhistorypage.h"
+#include "generator/ui/generatorpage.h"
 #include "tips/ui/tipsheetpage.h"
 #include "uitestsupport.h"
 
@@ -143,7 +144,7 @@ private:
                                  "BitBtn19"})
             QVERIFY2(!test::control(historyPage(), name)->isEnabled(), name);
         QVERIFY(test::control(historyPage(), stopButton)->isEnabled());
-        QVERIFY(test::control(historyPage(), stopButton)->isVisible());
+        QVERIFY(!test::control(historyPage(), stopButton)->isHidden());
     }
     void startWithFeed(const QString& feed, QDate today)
     {

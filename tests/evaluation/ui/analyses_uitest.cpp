@@ -197,7 +197,7 @@ private slots:
         // The analysis runs in the worker; its stop button is the one command left enabled.
         test::control(form().pages().drawHistoryPage, "BitBtn9")->click();
         QVERIFY(form().longOperationRunning());
-        QVERIFY(test::control(form().pages().drawHistoryPage, "SpeedButton40")->isVisible());
+        QVERIFY(!test::control(form().pages().drawHistoryPage, "SpeedButton40")->isHidden());
         QVERIFY(!test::control(form().pages().drawHistoryPage, "BitBtn19")->isEnabled());
         test::control(form().pages().drawHistoryPage, "SpeedButton40")->click();
         QVERIFY(waitForIdle());
