@@ -35,8 +35,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 using namespace primitiva;
@@ -111,9 +111,11 @@ Gap measure(const std::function<void()>& start, const std::function<bool()>& don
         gap.longestMs = std::max(gap.longestMs, wall);
         const double cpu = threadCpuMs();
         if (std::getenv("TRACE_GAPS") && wall > 30)
-            std::fprintf(stderr, "gap %lld ms ending at %lld ms\n", static_cast<long long>(wall), static_cast<long long>(total.elapsed()));
+            std::fprintf(stderr, "gap %lld ms ending at %lld ms\n", static_cast<long long>(wall),
+                         static_cast<long long>(total.elapsed()));
         if (std::getenv("TRACE_GAPS") && cpu - cpuAtTick > 8)
-            std::fprintf(stderr, "busy %.1f ms ending at %lld ms\n", cpu - cpuAtTick, static_cast<long long>(total.elapsed()));
+            std::fprintf(stderr, "busy %.1f ms ending at %lld ms\n", cpu - cpuAtTick,
+                         static_cast<long long>(total.elapsed()));
         gap.longestBusyMs = std::max(gap.longestBusyMs, cpu - cpuAtTick);
         cpuAtTick = cpu;
     };
@@ -211,14 +213,17 @@ int main(int argc, char* argv[])
             clicked = true;
         },
         [&] {
-            if (limitSeconds > 0 && window.longOperationRunning() && analysisClock.elapsed() > limitSeconds * 1000)
+            if (limitSeconds > 0 && window.longOperationRunning() &&
+                analysisClock.elapsed() > limitSeconds * 1000)
                 control(historyPage, "SpeedButton40")->click();
             return clicked && !window.longOperationRunning();
         });
-    std::printf("parameter analysis: %lld ms, %d ticks, longest gap %lld ms (GUI thread busy %.1f ms of it)%s\n",
-                static_cast<long long>(analysis.totalMs), analysis.ticks,
-                static_cast<long long>(analysis.longestMs), analysis.longestBusyMs,
-                dialogs.errors.isEmpty() ? "" : qPrintable(QStringLiteral(" (error: ") + dialogs.errors.join(' ') + ')'));
+    std::printf(
+        "parameter analysis: %lld ms, %d ticks, longest gap %lld ms (GUI thread busy %.1f ms of it)%s\n",
+        static_cast<long long>(analysis.totalMs), analysis.ticks, static_cast<long long>(analysis.longestMs),
+        analysis.longestBusyMs,
+        dialogs.errors.isEmpty() ? ""
+                                 : qPrintable(QStringLiteral(" (error: ") + dialogs.errors.join(' ') + ')'));
 
     clicked = false;
     const Gap update = measure(
@@ -227,10 +232,13 @@ int main(int argc, char* argv[])
             clicked = true;
         },
         [&] { return clicked && !window.longOperationRunning(); });
-    std::printf("feed update: %lld ms, %d requests, %d ticks, longest gap %lld ms (GUI thread busy %.1f ms of it)%s\n",
+    std::printf("feed update: %lld ms, %d requests, %d ticks, longest gap %lld ms (GUI thread busy %.1f ms "
+                "of it)%s\n",
                 static_cast<long long>(update.totalMs), feed.requests, update.ticks,
                 static_cast<long long>(update.longestMs), update.longestBusyMs,
-                dialogs.errors.isEmpty() ? "" : qPrintable(QStringLiteral(" (error: ") + dialogs.errors.join(' ') + ')'));
+                dialogs.errors.isEmpty()
+                    ? ""
+                    : qPrintable(QStringLiteral(" (error: ") + dialogs.errors.join(' ') + ')'));
 
     const qint64 longest = std::max(analysis.longestMs, update.longestMs);
     const double busiest = std::max(analysis.longestBusyMs, update.longestBusyMs);

@@ -7,9 +7,9 @@
 #include "app/programstate.h"
 #include "common/dates.h"
 #include "common/error.h"
-#include "common/textfile.h"
 #include "common/messages.h"
 #include "common/randomsource.h"
+#include "common/textfile.h"
 #include "draws/drawfile.h"
 #include "draws/ui/drawhistorypage.h"
 #include "evaluation/historysearch.h"
@@ -40,7 +40,8 @@ namespace {
 // How far a walk from `start` to `latest` has come at `date`, in percent.
 int walkPercent(double start, double latest, double date)
 {
-    return latest > start ? static_cast<int>(100 * std::clamp((date - start) / (latest - start), 0.0, 1.0)) : 0;
+    return latest > start ? static_cast<int>(100 * std::clamp((date - start) / (latest - start), 0.0, 1.0))
+                          : 0;
 }
 
 } // namespace
@@ -90,7 +91,8 @@ void AnalysisController::searchTipsInHistory()
     const auto answer = m_services.dialogs.inputText(
         message(Msg::SearchTitle), message(Msg::MinimumHitsQuestion), QString::number(kDefaultMinimumHits));
     const int minimum = answer ? minimumHitsFromText(answer->toStdString()) : kDefaultMinimumHits;
-    const auto draws = std::make_shared<const DrawSnapshot>(DrawFile(platform::ss(m_state.drawFilePath())).read());
+    const auto draws =
+        std::make_shared<const DrawSnapshot>(DrawFile(platform::ss(m_state.drawFilePath())).read());
     const TipSheet sheet = m_pages.sheet->texts();
     const std::string slipNumber = m_state.slipNumber().toStdString();
     const DateWindow window = statisticsWindow();
@@ -249,7 +251,8 @@ void AnalysisController::runRepeatAnalysis()
                         m_pages.sheet->clearRowResults(0);
                         m_window.drawHistory().showSearchedDraw((*draws)[index(question.drawIndex)]);
                         return m_services.dialogs.question(
-                            message(Msg::HitFound), qs(repeatQuestionText(question.date, hitInDrawOf, searchOn)));
+                            message(Msg::HitFound),
+                            qs(repeatQuestionText(question.date, hitInDrawOf, searchOn)));
                     },
                     false);
             };

@@ -94,8 +94,8 @@ void DrawHistoryController::reportDamagedRecords()
     const auto damaged = file.readContents().damaged;
     if (!damaged.empty())
         m_pages.statusMessage->setText(QString::number(damaged.size()) + QLatin1Char(' ') +
-                                      message(Msg::DamagedRecordsSkipped) + QLatin1Char(' ') +
-                                      qs(positionListText(damaged)));
+                                       message(Msg::DamagedRecordsSkipped) + QLatin1Char(' ') +
+                                       qs(positionListText(damaged)));
 }
 
 void DrawHistoryController::showSearchedDraw(const DrawRecord& record)
@@ -285,7 +285,9 @@ void DrawHistoryController::runUpdate(UpdateRoute route, UpdateGoal goal, bool f
     };
     operations.start<UpdateOutcome>(
         LongOperation::DrawUpdate, work,
-        [this, route, goal, fromStart](UpdateOutcome& outcome) { endUpdate(route, goal, fromStart, outcome); },
+        [this, route, goal, fromStart](UpdateOutcome& outcome) {
+            endUpdate(route, goal, fromStart, outcome);
+        },
         [this] {
             // A progress text does not outlive its update; a closing message stays.
             if (!m_progress.isEmpty() && m_pages.statusMessage->text() == m_progress)
@@ -293,10 +295,12 @@ void DrawHistoryController::runUpdate(UpdateRoute route, UpdateGoal goal, bool f
         });
 }
 
-DrawHistoryController::UpdateOutcome DrawHistoryController::serverUpdate(UpdateGoal goal, const UpdateRun& run) const
+DrawHistoryController::UpdateOutcome DrawHistoryController::serverUpdate(UpdateGoal goal,
+                                                                         const UpdateRun& run) const
 {
     UpdateOutcome outcome;
-    const DrawFetch fetch = platform::makeDrawFetch(*m_http, run.serverAddress, [proxy = run.proxy] { return proxy; });
+    const DrawFetch fetch =
+        platform::makeDrawFetch(*m_http, run.serverAddress, [proxy = run.proxy] { return proxy; });
     UpdateCallbacks callbacks;
     callbacks.status = run.status;
     callbacks.note = [note = run.note](const std::string& text) { note(qs(text)); };
@@ -311,7 +315,8 @@ DrawHistoryController::UpdateOutcome DrawHistoryController::serverUpdate(UpdateG
         if (goal == UpdateGoal::Rebuild) {
             RebuildFiles files;
             try {
-                outcome.server = rebuildDrawFile(file, run.picker, run.today, fetch, run.backupPath, callbacks, &files);
+                outcome.server =
+                    rebuildDrawFile(file, run.picker, run.today, fetch, run.backupPath, callbacks, &files);
             } catch (const platform::RequestAborted&) {
                 throw;
             } catch (const Error& e) {
@@ -326,7 +331,8 @@ DrawHistoryController::UpdateOutcome DrawHistoryController::serverUpdate(UpdateG
     return outcome;
 }
 
-void DrawHistoryController::endUpdate(UpdateRoute route, UpdateGoal goal, bool fromStart, const UpdateOutcome& outcome)
+void DrawHistoryController::endUpdate(UpdateRoute route, UpdateGoal goal, bool fromStart,
+                                      const UpdateOutcome& outcome)
 {
     // At start a failure is a note in the status bar, not a message box.
     const auto report = [this, fromStart](const std::string& text) {
@@ -360,7 +366,8 @@ void DrawHistoryController::endUpdate(UpdateRoute route, UpdateGoal goal, bool f
         case UpdateGoal::Update:
             // Which route stored the draws, or that there was nothing new.
             if (result.fromResultsFile)
-                m_pages.statusMessage->setText(message(Msg::DrawsFromResultsFile).arg(*result.fromResultsFile));
+                m_pages.statusMessage->setText(
+                    message(Msg::DrawsFromResultsFile).arg(*result.fromResultsFile));
             else if (result.appended > 0)
                 m_pages.statusMessage->setText(message(Msg::DrawsFromFeed).arg(result.appended));
             else if (!result.stopped)
@@ -433,8 +440,9 @@ void DrawHistoryController::enterDraw()
     // A draw stored for the same day is only replaced when the player says so.
     for (const DrawRecord& stored : file.read())
         if (std::floor(stored.date) == entered.date && stored != entered &&
-            !m_services.dialogs.question(dialog.windowTitle(), message(Msg::ReplaceDrawQuestion)
-                                             .arg(qs(drawText(stored, false, names)), enteredText)))
+            !m_services.dialogs.question(
+                dialog.windowTitle(),
+                message(Msg::ReplaceDrawQuestion).arg(qs(drawText(stored, false, names)), enteredText)))
             return;
     showReferenceOnReturn.dismiss();
     runHistoryChange([file, picker, values, today] { saveManualEntry(file, picker, values, today); },
@@ -476,8 +484,9 @@ void DrawHistoryController::importDrawResults()
             }
         },
         [this, merged] {
-            m_services.dialogs.information(message(Msg::ImportAddedPrefix) + QStringLiteral(" %1, ").arg(merged->added) +
-                                           message(Msg::ImportKeptPrefix) + QStringLiteral(" %1").arg(merged->kept));
+            m_services.dialogs.information(
+                message(Msg::ImportAddedPrefix) + QStringLiteral(" %1, ").arg(merged->added) +
+                message(Msg::ImportKeptPrefix) + QStringLiteral(" %1").arg(merged->kept));
             showDrawAtPickerDate();
         });
 }

@@ -26,7 +26,8 @@ void DrawHistoryController::fetchPrizes()
     runUpdate(UpdateRoute::Feed, UpdateGoal::Prizes);
 }
 
-DrawHistoryController::UpdateOutcome DrawHistoryController::feedUpdate(UpdateGoal goal, const UpdateRun& run) const
+DrawHistoryController::UpdateOutcome DrawHistoryController::feedUpdate(UpdateGoal goal,
+                                                                       const UpdateRun& run) const
 {
     UpdateOutcome outcome;
     const platform::ProxySource proxy = [fields = run.proxy] { return fields; };
@@ -50,14 +51,16 @@ DrawHistoryController::UpdateOutcome DrawHistoryController::feedUpdate(UpdateGoa
 
     RebuildFiles rebuildFiles;
     try {
-        const FeedFetch fetch =
-            run.feedAddress.isEmpty() ? FeedFetch() : platform::makeFeedFetch(*m_http, run.feedAddress, proxy);
+        const FeedFetch fetch = run.feedAddress.isEmpty()
+                                    ? FeedFetch()
+                                    : platform::makeFeedFetch(*m_http, run.feedAddress, proxy);
         switch (goal) {
         case UpdateGoal::Update: {
             const ResultsFileSource resultsFile =
                 run.fileAddress.isEmpty() ? ResultsFileSource()
                                           : platform::makeResultsFileSource(*m_http, run.fileAddress, proxy);
-            outcome.feed = runFeedUpdate(file, run.prizeFile, run.picker, run.today, fetch, callbacks, resultsFile);
+            outcome.feed =
+                runFeedUpdate(file, run.prizeFile, run.picker, run.today, fetch, callbacks, resultsFile);
             break;
         }
         case UpdateGoal::Rebuild:
@@ -65,8 +68,8 @@ DrawHistoryController::UpdateOutcome DrawHistoryController::feedUpdate(UpdateGoa
                                            callbacks, &rebuildFiles);
             break;
         case UpdateGoal::Prizes:
-            outcome.feed =
-                fetchPrizeTables(file, run.prizeFile, static_cast<int>(run.picker), run.today, fetch, callbacks);
+            outcome.feed = fetchPrizeTables(file, run.prizeFile, static_cast<int>(run.picker), run.today,
+                                            fetch, callbacks);
             break;
         }
     } catch (const OperationStopped&) {

@@ -199,7 +199,8 @@ void GeneratorController::toggleGeneration()
         m_pages.statusHint->setText(
             message(result.budgetExhausted ? Msg::NotAllTipsComputed : Msg::ComputationDone));
         m_state.setCheckEnabled(true);
-        m_window.drawHistory().showDrawAtPickerDate(); // show the draw at the end date and check the new sheet
+        m_window.drawHistory()
+            .showDrawAtPickerDate(); // show the draw at the end date and check the new sheet
     };
     const auto ended = [this, caption] {
         m_pages.tipSheetPage->setGenerateCaption(caption);
@@ -217,7 +218,8 @@ void GeneratorController::askLuckyNumber()
     const auto number = answer ? parseInt(answer->trimmed().toStdString()) : std::nullopt;
     if (number) {
         programRandom().setSeed(*number);
-        m_pages.statusHint->setText(message(Msg::LuckyNumberSet) + QLatin1Char(' ') + QString::number(*number));
+        m_pages.statusHint->setText(message(Msg::LuckyNumberSet) + QLatin1Char(' ') +
+                                    QString::number(*number));
     } else {
         programRandom().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     }

@@ -89,8 +89,8 @@ void PrintingController::handOverToPortal()
 
 void PrintingController::showHandOver(const platform::HttpReply& reply, const TipSheet& sheet, bool browser)
 {
-    const HandOver step = handOver({reply.statusCode, reply.reasonPhrase.toStdString(), reply.body.toStdString()},
-                                   sheet, browser);
+    const HandOver step = handOver(
+        {reply.statusCode, reply.reasonPhrase.toStdString(), reply.body.toStdString()}, sheet, browser);
     switch (step.step) {
     case HandOver::Step::Notice: {
         // The gateway's notice is kept as it came, but shown inside the program: a page from

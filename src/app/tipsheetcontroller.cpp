@@ -187,9 +187,9 @@ void TipSheetController::editTipRow(int row)
 
 void TipSheetController::saveSheet()
 {
-    const QString proposal =
-        QString::fromStdString(proposedTipFileName(platform::toDayNumber(m_pages.drawHistoryPage->pickedDate()),
-                                                   platform::toDayNumber(m_services.clock.today())));
+    const QString proposal = QString::fromStdString(
+        proposedTipFileName(platform::toDayNumber(m_pages.drawHistoryPage->pickedDate()),
+                            platform::toDayNumber(m_services.clock.today())));
     const auto path = m_services.dialogs.saveFileName(
         m_state.dataFolder() + proposal, QStringLiteral("Tippdatei (*.kzt)"), QStringLiteral("kzt"));
     if (path)

@@ -2,13 +2,13 @@
 // without one, from the lottery operator's results feed.
 
 #include "cli/context.h"
-#include "common/text.h"
 #include "common/dates.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
+#include "common/text.h"
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
 #include "draws/resultsfeed.h"
-#include "common/messages.h"
-#include "common/messagetext.h"
 #include "platform/drawserverfetch.h"
 #include "platform/httpclient.h"
 #include "platform/paths.h"

@@ -3,13 +3,13 @@
 #include "tips/tipsheet.h"
 
 #include "common/error.h"
+#include "common/randomsource.h"
 #include "draws/drawrecord.h"
 #include "draws/drawview.h"
 #include "generator/candidatetest.h"
 #include "generator/generatorparams.h"
 #include "generator/historymasks.h"
 #include "generator/numberpool.h"
-#include "common/randomsource.h"
 #include "stats/statistic.h"
 
 #include <array>
@@ -92,7 +92,7 @@ struct GeneratorRunResult {
     bool cancelled = false;
     std::array<GeneratedRow, kSheetRows> rows{};
     int runCounter = 0; // candidates tried over all rows
-    int budget = 0; // runsThousands × 1000 tries
+    int budget = 0;     // runsThousands × 1000 tries
     // The run counter reached the budget (the hint line shows message 25, else message 26).
     bool budgetExhausted = false;
     // A stop request ended the run early.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/randomsource.h"
 #include "draws/drawrecord.h"
 #include "draws/drawview.h"
 #include "generator/generatorparams.h"
 #include "generator/generatorrun.h"
 #include "generator/historymasks.h"
-#include "common/randomsource.h"
 #include "tips/hitcheck.h"
 #include "tips/tipsheet.h"
 

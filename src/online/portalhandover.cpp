@@ -1,10 +1,10 @@
 #include "online/portalhandover.h"
 
 #include "common/error.h"
-#include "common/text.h"
-#include "common/textfile.h"
 #include "common/messages.h"
 #include "common/messagetext.h"
+#include "common/text.h"
+#include "common/textfile.h"
 
 #include <algorithm>
 #include <vector>

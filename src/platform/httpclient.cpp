@@ -38,7 +38,8 @@ std::string str(const QString& text)
 std::string hostAndPort(const QUrl& url)
 {
     const int port = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
-    const QString host = url.host().contains(QLatin1Char(':')) ? QLatin1Char('[') + url.host() + QLatin1Char(']') : url.host();
+    const QString host =
+        url.host().contains(QLatin1Char(':')) ? QLatin1Char('[') + url.host() + QLatin1Char(']') : url.host();
     return str(host) + ":" + std::to_string(port);
 }
 
@@ -129,8 +130,8 @@ QUrl baseAddress(const QString& text, const ServerSetting& server)
     if (trimmed.isEmpty())
         throw Error(messageText(Msg::AddressNotSet, {name, server.setting}));
     const auto refuse = [&](std::size_t reason) {
-        return Error(messageText(Msg::AddressUnusable, {quoteInput(str(trimmed)), name, server.setting,
-                                                        messageText(reason)}));
+        return Error(messageText(Msg::AddressUnusable,
+                                 {quoteInput(str(trimmed)), name, server.setting, messageText(reason)}));
     };
 
     QUrl url(trimmed, QUrl::StrictMode);
@@ -185,7 +186,7 @@ QUrl requestAddress(const QUrl& base, const std::string& relativePath)
 // that thread, as a QObject with sockets must be.
 struct HttpClient::Network {
     QThread thread;
-    QObject* context = nullptr; // lives in the thread; parent of the manager
+    QObject* context = nullptr;               // lives in the thread; parent of the manager
     QNetworkAccessManager* manager = nullptr; // only used in the thread
 
     Network()
@@ -209,7 +210,8 @@ struct HttpClient::Network {
     }
     ~Network()
     {
-        QMetaObject::invokeMethod(context, [this] { delete context; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            context, [this] { delete context; }, Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
     }
@@ -417,11 +419,14 @@ HttpReply HttpClient::get(const QUrl& url, const QByteArray& accept)
     if (exchange->abortRequested)
         throw RequestAborted(messageText(Msg::RequestStopped));
     if (exchange->timedOut)
-        throw TransportError(messageText(Msg::NoCompleteAnswerWithin, {addressText(url), seconds(totalTimeout)}));
+        throw TransportError(
+            messageText(Msg::NoCompleteAnswerWithin, {addressText(url), seconds(totalTimeout)}));
     if (exchange->tooLarge)
-        throw TransportError(messageText(Msg::AnswerTooLarge, {hostAndPort(url), std::to_string(maxBodySize)}));
+        throw TransportError(
+            messageText(Msg::AnswerTooLarge, {hostAndPort(url), std::to_string(maxBodySize)}));
     if (isTransportError(exchange->error) || !exchange->status.isValid())
-        throw TransportError(transportErrorText(exchange->error, exchange->errorString, url, proxy, transferTimeout));
+        throw TransportError(
+            transportErrorText(exchange->error, exchange->errorString, url, proxy, transferTimeout));
     return {exchange->status.toInt(), exchange->reasonPhrase, exchange->body, exchange->contentType};
 }
 

@@ -114,9 +114,9 @@ private:
     struct Network;
     struct Exchange;
     std::unique_ptr<Network> m_network;
-    mutable std::mutex m_mutex;             // guards what follows
-    std::shared_ptr<Exchange> m_exchange;   // the request under way
-    QString m_proxyHost;                    // "" for none
+    mutable std::mutex m_mutex;           // guards what follows
+    std::shared_ptr<Exchange> m_exchange; // the request under way
+    QString m_proxyHost;                  // "" for none
     int m_proxyPort = 0;
     std::shared_ptr<const std::atomic<bool>> m_stop;
     std::chrono::milliseconds m_transferTimeout{20000};

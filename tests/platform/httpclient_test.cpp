@@ -183,7 +183,9 @@ TEST(HttpClient, RepliesTimeoutsAndAbort)
                         QByteArray(100000, 'x'));
 
     HttpClient client;
-    const auto get = [&client](const QUrl& url) { return offThread([&client, url] { return client.get(url); }); };
+    const auto get = [&client](const QUrl& url) {
+        return offThread([&client, url] { return client.get(url); });
+    };
     const HttpReply reply = get(answering.url());
     EXPECT_EQ(reply.statusCode, 503);
     EXPECT_EQ(reply.reasonPhrase, QStringLiteral("Wartung"));
@@ -195,7 +197,8 @@ TEST(HttpClient, RepliesTimeoutsAndAbort)
     EXPECT_NE(errorText([&] { get(huge.url()); }).find("is larger than 1000 bytes"), std::string::npos);
 
     client.setTransferTimeout(300ms);
-    EXPECT_NE(errorText([&] { get(silent.url()); }).find("No answer from http://127.0.0.1:"), std::string::npos);
+    EXPECT_NE(errorText([&] { get(silent.url()); }).find("No answer from http://127.0.0.1:"),
+              std::string::npos);
 
     // The window's stop command arrives while get() waits in a worker; a second request
     // meanwhile is refused.
@@ -229,8 +232,9 @@ TEST(HttpClient, DrawFetchSetsTheProxyBeforeEachRequest)
     HttpClient client;
     ProxyFields proxy;
     const DrawFetch fetch = makeDrawFetch(client, server.url("").toString(), [&proxy] { return proxy; });
-    const DrawReply reply =
-        offThread([&] { return fetch(DrawRequest{0, "zahlen/lotto_neu.asp?Programm=Primitiva&Datum=20261212"}); });
+    const DrawReply reply = offThread([&] {
+        return fetch(DrawRequest{0, "zahlen/lotto_neu.asp?Programm=Primitiva&Datum=20261212"});
+    });
     EXPECT_EQ(reply.statusCode, 200);
     EXPECT_EQ(reply.statusText, "OK");
     EXPECT_EQ(reply.body, "x,1,2,3,4,5,6,7,8;\r\n");

@@ -61,8 +61,8 @@ private:
         while (day.dayOfWeek() != 1 && day.dayOfWeek() != 4 && day.dayOfWeek() != 6)
             day = day.addDays(1);
         const auto prize = [](const char* type, const char* amount, const char* winners) {
-            return QByteArray("{\"tipo\": \"") + type + "\", \"premio\": \"" + amount + "\", \"ganadores\": \"" +
-                   winners + "\"}";
+            return QByteArray("{\"tipo\": \"") + type + "\", \"premio\": \"" + amount +
+                   "\", \"ganadores\": \"" + winners + "\"}";
         };
         const QByteArrayList table = {prize("Especial (6 Aciertos + R)", "0.00", "0"),
                                       prize("1ª (6 Aciertos)", "0.00", "0"),
@@ -140,21 +140,20 @@ private:
     // While an update runs, nothing else that changes the history or the sheet can start.
     void checkSecondChangesDisabled(const char* stopButton)
     {
-        for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn8", "BitBtn6", "BitBtn20", "BitBtn21", "BitBtn9",
-                                 "BitBtn19"})
+        for (const char* name :
+             {"BitBtn1", "BitBtn2", "BitBtn8", "BitBtn6", "BitBtn20", "BitBtn21", "BitBtn9", "BitBtn19"})
             QVERIFY2(!test::control(historyPage(), name)->isEnabled(), name);
         QVERIFY(test::control(historyPage(), stopButton)->isEnabled());
         QVERIFY(!test::control(historyPage(), stopButton)->isHidden());
     }
     void startWithFeed(const QString& feed, QDate today)
     {
-        startProgram(
-            today,
-            [&](test::TestSettingsStore& settings) {
-                settings.writeString("DrawServer", "");
-                settings.writeString("ResultsFeed", feed.toStdString());
-            },
-            {QStringLiteral("X")}); // a command line: no update at start
+        startProgram(today,
+                     [&](test::TestSettingsStore& settings) {
+                         settings.writeString("DrawServer", "");
+                         settings.writeString("ResultsFeed", feed.toStdString());
+                     },
+                     {QStringLiteral("X")}); // a command line: no update at start
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
     }
@@ -180,8 +179,9 @@ private slots:
             .rewrite({record(QDate(2026, 8, 13), {21, 27, 33, 41, 48, 49}, 11, 2),
                       record(QDate(2026, 8, 15), {8, 13, 17, 23, 33, 47}, 11, 9)});
         // Both with their prize tables: the update asks from the day after the latest.
-        mergePrizeTables(prizes.toStdString(), parsePrizeTables("date,category,winners,amount\n"
-                                                                "2026-08-13,R,10,100\n2026-08-15,R,10,100\n"));
+        mergePrizeTables(prizes.toStdString(),
+                         parsePrizeTables("date,category,winners,amount\n"
+                                          "2026-08-13,R,10,100\n2026-08-15,R,10,100\n"));
     }
 
     void cleanup() { stopProgram(); }

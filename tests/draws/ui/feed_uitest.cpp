@@ -2,13 +2,13 @@
 // and from the button, the rebuild, "Gewinnquoten holen", bad answers, and the way through a
 // proxy. The feed is a server on loopback; tinyproxy is started where a test needs a proxy.
 
-#include "online/ui/internetpage.h"
 #include "app/programwindows.h"
 #include "common/dates.h"
+#include "common/messages.h"
 #include "draws/drawfile.h"
 #include "draws/prizetable.h"
 #include "draws/ui/drawhistorypage.h"
-#include "common/messages.h"
+#include "online/ui/internetpage.h"
 #include "uitestsupport.h"
 
 #include <QDir>
@@ -278,13 +278,14 @@ private slots:
     {
         FeedServer feed;
         feed.answers[QStringLiteral("20260816")] = {403, "text/html", "<html>no</html>", false};
-        feed.answers[QString()] = {200, "text/csv",
-                                   "2026-08-20,1,9,20,22,37,45,2,9\n2026-08-15,8,13,17,23,33,47,11,9\n", false};
+        feed.answers[QString()] = {
+            200, "text/csv", "2026-08-20,1,9,20,22,37,45,2,9\n2026-08-15,8,13,17,23,33,47,11,9\n", false};
         start(QDate(2026, 8, 22), QString()); // no update at start
         test::control<QLineEdit>(form().pages().internetPage, "ResultsFeed")->setText(feed.address());
         test::control<QLineEdit>(form().pages().internetPage, "ResultsFile")
-            ->setText(QString(feed.address()).replace(QStringLiteral("servicios/buscadorSorteos"),
-                                                      QStringLiteral("history.csv")));
+            ->setText(
+                QString(feed.address())
+                    .replace(QStringLiteral("servicios/buscadorSorteos"), QStringLiteral("history.csv")));
         test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
         QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));

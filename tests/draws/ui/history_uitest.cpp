@@ -1,14 +1,14 @@
 // Keeping the history up to date from the window: the update against a draw-data server on
 // loopback, its stop, the rebuild, manual entry, deletion and the import.
 
-#include "online/ui/internetpage.h"
 #include "app/programwindows.h"
 #include "common/dates.h"
-#include "draws/drawfile.h"
-#include "draws/ui/drawhistorypage.h"
-#include "draws/ui/drawentrydialog.h"
-#include "draws/ui/drawstrip.h"
 #include "common/messages.h"
+#include "draws/drawfile.h"
+#include "draws/ui/drawentrydialog.h"
+#include "draws/ui/drawhistorypage.h"
+#include "draws/ui/drawstrip.h"
+#include "online/ui/internetpage.h"
 #include "platform/qtconvert.h"
 #include "uitestsupport.h"
 
@@ -165,8 +165,8 @@ private slots:
         test::control<QLineEdit>(form().pages().internetPage, "DrawServer")->setText(server.base());
         // The stop is handled before the next request.
         m_t->clock.setToday(QDate(2027, 12, 31));
-        QTimer::singleShot(0, this,
-                           [this] { test::control(form().pages().drawHistoryPage, "SpeedButton8")->click(); });
+        QTimer::singleShot(
+            0, this, [this] { test::control(form().pages().drawHistoryPage, "SpeedButton8")->click(); });
         test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
         QVERIFY(waitForIdle());
         QVERIFY(server.requested.size() <= 1);
@@ -261,7 +261,8 @@ private slots:
             const char* says;
         } refused[] = {
             {"a number twice", {9, 9, 20, 22, 37, 45, 2, 9}, "die Zahl 9 kommt zweimal vor"},
-            {"the complementario among the six", {1, 9, 20, 22, 37, 45, 37, 9},
+            {"the complementario among the six",
+             {1, 9, 20, 22, 37, 45, 37, 9},
              "der Complementario 37 ist eine der sechs Zahlen"},
         };
         for (const auto& c : refused) {
@@ -288,8 +289,9 @@ private slots:
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15"}));
         QCOMPARE(file().read().back().numbers, (std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6}));
-        QVERIFY2(form().pages().statusMessage->text().startsWith(form().message(Msg::DrawStored).arg(QString())),
-                 qPrintable(form().pages().statusMessage->text()));
+        QVERIFY2(
+            form().pages().statusMessage->text().startsWith(form().message(Msg::DrawStored).arg(QString())),
+            qPrintable(form().pages().statusMessage->text()));
     }
 
     void manualEntryAndDeletion()

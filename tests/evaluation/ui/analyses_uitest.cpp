@@ -1,10 +1,10 @@
 // The history search and the two analyses from the window.
 
 #include "app/programwindows.h"
+#include "common/messages.h"
 #include "draws/drawfile.h"
 #include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawstrip.h"
-#include "common/messages.h"
 #include "platform/qtconvert.h"
 #include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(test::control(form().pages().drawHistoryPage, "SpeedButton40")->isHidden());
         QVERIFY(m_t->opener.opened.isEmpty()); // a stopped walk writes no report, and says so
         QVERIFY2(form().pages().statusMessage->text().startsWith(form().message(Msg::AnalysisStopped) +
-                                                                QLatin1Char(' ')),
+                                                                 QLatin1Char(' ')),
                  qPrintable(form().pages().statusMessage->text()));
     }
 };

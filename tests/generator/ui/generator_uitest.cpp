@@ -2,13 +2,13 @@
 // lucky number; and the command-line tool computing the same sheet.
 
 #include "app/programwindows.h"
+#include "common/messages.h"
+#include "common/randomsource.h"
 #include "draws/csvimport.h"
 #include "draws/drawfile.h"
 #include "draws/ui/drawhistorypage.h"
-#include "common/randomsource.h"
 #include "generator/ui/generatorpage.h"
 #include "generator/ui/numberpickerdialog.h"
-#include "common/messages.h"
 #include "platform/qtconvert.h"
 #include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"

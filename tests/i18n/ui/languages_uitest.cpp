@@ -1,14 +1,14 @@
 // Language switching over the real windows, and the shipped label list kept honest.
 
-#include "online/ui/internetpage.h"
 #include "app/programstate.h"
 #include "app/programwindows.h"
+#include "common/messages.h"
 #include "common/settingsstore.h"
 #include "draws/ui/drawhistorypage.h"
 #include "i18n/labellist.h"
 #include "i18n/languages.h"
-#include "common/messages.h"
 #include "i18n/ui/localizer.h"
+#include "online/ui/internetpage.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/sound.h"

@@ -1,9 +1,9 @@
 // The slip print job and the portal hand-over from the main window, and the print-only start.
 
-#include "online/ui/internetpage.h"
 #include "app/programwindows.h"
-#include "draws/drawfile.h"
 #include "common/messages.h"
+#include "draws/drawfile.h"
+#include "online/ui/internetpage.h"
 #include "printing/ui/printsettingsdialog.h"
 #include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
@@ -137,7 +137,9 @@ private slots:
         endDialogs(PrintSettingsDialog::Cancel);
         test::control(form.pages().tipSheetPage, "SpeedButton12")->click();
         // The gateway's answer is awaited in the window's worker.
-        const auto waitForIdle = [&form] { return QTest::qWaitFor([&form] { return !form.longOperationRunning(); }); };
+        const auto waitForIdle = [&form] {
+            return QTest::qWaitFor([&form] { return !form.longOperationRunning(); });
+        };
         QVERIFY(waitForIdle());
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
         QCOMPARE(gateway.requests,

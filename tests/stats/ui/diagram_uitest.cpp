@@ -1,11 +1,11 @@
 // The diagrams on the "Diagramm" page, started from the buttons of every page.
 
 #include "app/programwindows.h"
+#include "common/messages.h"
 #include "common/settingsstore.h"
 #include "draws/drawfile.h"
 #include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawstrip.h"
-#include "common/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
