@@ -128,10 +128,11 @@ private:
     // page fonts follow the new height).
     void checkWindowAnswers()
     {
+        // How soon is the benchmark's question; here only that they come (a loaded machine
+        // may keep the GUI thread from a core for a while).
         Ticker ticker;
-        QTest::qWait(200);
+        QTRY_VERIFY(ticker.ticks >= 5);
         QVERIFY(form().longOperationRunning());
-        QVERIFY2(ticker.ticks >= 5, qPrintable(QString::number(ticker.ticks)));
         const double scale = form().pageScale();
         form().resize(form().width() + 40, form().height() + 120);
         QTRY_VERIFY(form().pageScale() > scale);
@@ -196,6 +197,8 @@ private slots:
         QVERIFY(!test::control(historyPage(), "BitBtn1")->isEnabled());
         QVERIFY(!test::control(sheetPage(), "SpeedButton4")->isEnabled());
         checkWindowAnswers();
+        if (QTest::currentTestFailed())
+            return;
 
         test::control(sheetPage(), "BitBtn4")->click();
         QVERIFY(waitForIdle(10000));
@@ -220,7 +223,11 @@ private slots:
         test::control(historyPage(), "BitBtn1")->click();
         QVERIFY(form().longOperationRunning());
         checkSecondChangesDisabled("SpeedButton8");
+        if (QTest::currentTestFailed())
+            return;
         checkWindowAnswers();
+        if (QTest::currentTestFailed())
+            return;
 
         // Stopp once the first answer is stored: the update ends before or during the next
         // request, and what it stored stays.

@@ -208,11 +208,11 @@ private slots:
 
     void costLineFollowsTheBoxes_data()
     {
-        QTest::addColumn<bool>("samstag");
-        QTest::addColumn<bool>("mittwoch");
+        QTest::addColumn<bool>("saturday");
+        QTest::addColumn<bool>("wednesday");
         QTest::addColumn<int>("spiel77");
         QTest::addColumn<int>("super6");
-        QTest::addColumn<int>("glueck");
+        QTest::addColumn<int>("gluecksspirale");
         QTest::addColumn<QString>("cost");
         // Eight rows (6,00), one-day fee 0,50, two-day fee 1,00.
         QTest::newRow("Saturday, no games") << true << false << 0 << 0 << 0 << QStringLiteral("6,50 €");
