@@ -504,7 +504,7 @@ Trójki
 Trójki kolejnych liczb
 Czwórki
 Czwórki kolejnych liczb
-QS
+Suma
 Rozkład sum
 Statystyka od:
 
@@ -752,7 +752,7 @@ Data:
 
 
 
-D:
+C:
 
 R:
 

@@ -504,7 +504,7 @@ Tríos
 Tríos de números consecutivos
 Cuartetos
 Cuartetos de números consecutivos
-QS
+Suma
 Distribución de las sumas
 Estadística desde:
 

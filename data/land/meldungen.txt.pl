@@ -247,3 +247,22 @@ trafień: %1
 najmniejszy możliwy: osiągnięto dolną granicę
 Dla tego dnia jest już zapisane losowanie: %1. Zastąpić je wprowadzonym: %2?
 Losowanie zapisane: %1
+Liczby pierwsze
+Liczba %1 wchodzi do obliczeń z wagą %2
+%1 Stop
+Wydruk kuponu
+Zapisz jako PDF
+Drukuj
+Kupon
+Plik typów (*.kzt)
+Lista wag (*.kzw)
+Czcionka
+Kolor...
+Kolor
+Typ na
+Wybierz liczby typu %1
+to nie adres WWW (http://… lub https://…)
+port od 1 do 65535
+to nie kwota, np. 1,00
+to nie nazwa komputera (bez http:// i portu)
+Suma

@@ -247,3 +247,22 @@ salen %1
 lo más pequeño posible: se alcanza la cota inferior
 Ya hay un sorteo guardado para este día: %1. ¿Sustituirlo por el introducido: %2?
 Sorteo guardado: %1
+Números primos
+El número %1 entra en el cálculo con la ponderación %2
+%1 Parar
+Impresión del boleto
+Guardar como PDF
+Imprimir
+Boleto
+Archivo de apuestas (*.kzt)
+Lista de ponderaciones (*.kzw)
+Fuente
+Color...
+Color
+Apuesta para el
+Elegir los números de la apuesta %1
+no es una dirección web (http://… o https://…)
+puerto de 1 a 65535
+no es un importe, p. ej. 1,00
+no es un nombre de equipo (sin http:// ni puerto)
+Suma

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/operationrunner.h"
 #include "app/programstate.h"
+#include "app/tipsheetcontroller.h"
 #include "common/dates.h"
 #include "common/error.h"
 #include "common/messages.h"
@@ -120,6 +121,12 @@ void AnalysisController::searchTipsInHistory()
         },
         [this, draws, minimum](SearchResult& result) {
             showSearchState(*draws, result.state);
+            // However the search ended, the sheet then shows the check against the draw it
+            // shows, and the draw strip that draw's full text: the search's own labels and
+            // short weekday stood only while it asked.
+            if (result.state.shown)
+                m_window.drawHistory().showDrawAfterSearch((*draws)[static_cast<std::size_t>(*result.state.shown)]);
+            m_window.tipSheet().checkSheet();
             if (result.questions == 0)
                 m_pages.statusMessage->setText(message(Msg::SearchFoundNothing) + QLatin1Char(' ') +
                                                QString::number(minimum));

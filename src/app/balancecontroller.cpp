@@ -1,4 +1,5 @@
 #include "app/balancecontroller.h"
+#include "i18n/ui/localizer.h"
 
 #include "online/ui/internetpage.h"
 #include "app/mainwindow.h"
@@ -72,7 +73,9 @@ void BalanceController::computeBalance()
     const Balance balance = primitiva::computeBalance(m_pages.sheet->texts(), draws, prizes, from, to,
                                                       weekdaySwitches(), price, ss(m_state.slipNumber()));
     m_unknown = balance.unknown;
-    m_balanceWindow->showBalance(balance, unknownText());
+    // Money on the chart reads as in the chosen language.
+    m_balanceWindow->setLocale(m_services.localizer.locale());
+    m_balanceWindow->showBalance(balance, unknownText(), from, to);
     // The expected return takes the prize tables of the year up to the latest draw with one.
     m_means = recentPrizeMeans(prizes, draws);
     m_price = price;

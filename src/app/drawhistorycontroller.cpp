@@ -102,7 +102,12 @@ void DrawHistoryController::showSearchedDraw(const DrawRecord& record)
 {
     m_state.setShownDraw(record.values(), record.date,
                          qs(searchDrawText(record, m_services.localizer.weekdayNames(true))),
-                         qs(rowSumText(record)));
+                         qs(rowSumText(record, message(Msg::RowSumShort).toStdString())));
+}
+
+void DrawHistoryController::showDrawAfterSearch(const DrawRecord& record)
+{
+    showRecord(record, false);
 }
 
 void DrawHistoryController::abort()
@@ -115,7 +120,7 @@ void DrawHistoryController::showRecord(const DrawRecord& record, bool firstRecor
 {
     m_state.setShownDraw(record.values(), record.date,
                          qs(drawText(record, firstRecord, m_services.localizer.weekdayNames())),
-                         qs(rowSumText(record)));
+                         qs(rowSumText(record, message(Msg::RowSumShort).toStdString())));
 }
 
 void DrawHistoryController::setPickerToShownDraw()
@@ -262,8 +267,9 @@ void DrawHistoryController::runUpdate(UpdateRoute route, UpdateGoal goal, bool f
         operations.post([this, text] { m_pages.statusHint->setText(text); });
     };
     const WeekdayNames& names = m_services.localizer.weekdayNames();
-    run.drawReceived = [this, &operations, names](const DrawRecord& record) {
-        operations.post([this, drawText = qs(drawText(record, true, names)), sum = qs(rowSumText(record))] {
+    const std::string rowSumShort = message(Msg::RowSumShort).toStdString();
+    run.drawReceived = [this, &operations, names, rowSumShort](const DrawRecord& record) {
+        operations.post([this, drawText = qs(drawText(record, true, names)), sum = qs(rowSumText(record, rowSumShort))] {
             m_state.setShownDrawTexts(drawText, sum);
         });
     };

@@ -53,6 +53,8 @@ public:
     void reportDamagedRecords();
     // Shows a draw the history search reached (its search text).
     void showSearchedDraw(const DrawRecord& record);
+    // After a search: the draw it ended at, as the draw strip shows any draw.
+    void showDrawAfterSearch(const DrawRecord& record);
     // Ends a request under way at once (the window is closing).
     void abort();
 

@@ -128,11 +128,8 @@ void GeneratorController::toggleGeneration()
             });
         };
         callbacks.rowHandled = [this, operations](int row, const GeneratedRow& result) {
-            TipRow fields;
-            for (int k = 0; k < kRowFields; ++k)
-                fields[k] = result.numbers[k] > 0 ? std::to_string(result.numbers[k]) : std::string();
             const bool locked = result.outcome == RowOutcome::Locked;
-            operations->post([this, row, fields, locked, sum = result.sum] {
+            operations->post([this, row, fields = generatedRowFields(result), locked, sum = result.sum] {
                 showSheetPage();
                 if (!locked) {
                     m_pages.sheet->setRow(row - 1, fields);

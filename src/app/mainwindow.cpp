@@ -35,6 +35,7 @@
 #include "printing/ui/slippositioningdialog.h"
 #include "stats/ui/chartpage.h"
 #include "tips/ui/tipsheetpage.h"
+#include "tips/ui/tipsheetwidget.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -47,6 +48,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QFrame>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 
@@ -171,17 +174,28 @@ void MainWindow::buildMenu()
 
 void MainWindow::buildStatusBar()
 {
+    // The note of the last action and the hint of the control under the mouse share the bar,
+    // each shortened with "…" (the whole text then its tooltip), a line between them.
     m_pages.statusMessage = new ui::StatusLabel(this);
     m_pages.statusMessage->setObjectName(QStringLiteral("StatusPanel0"));
-    m_pages.statusMessage->setMinimumWidth(150);
     m_pages.statusHint = new ui::StatusLabel(this);
     m_pages.statusHint->setObjectName(QStringLiteral("StatusPanel1"));
-    m_pages.statusHint->setMinimumWidth(50);
     ui::markAsData(m_pages.statusMessage);
     ui::markAsData(m_pages.statusHint);
+    auto* separator = new QFrame(this);
+    separator->setObjectName(QStringLiteral("StatusSeparator"));
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar()->addWidget(m_pages.statusMessage);
+    statusBar()->addWidget(m_pages.statusMessage, 1);
+    statusBar()->addWidget(separator);
     statusBar()->addWidget(m_pages.statusHint, 1);
+    // A note of the start goes after 30 s or at the first action, whichever comes first.
+    m_startupNoteTimer = new QTimer(this);
+    m_startupNoteTimer->setObjectName(QStringLiteral("StartupNoteTimer"));
+    m_startupNoteTimer->setSingleShot(true);
+    m_startupNoteTimer->setInterval(30000);
+    connect(m_startupNoteTimer, &QTimer::timeout, this, &MainWindow::endStartupNote);
     m_pages.progress = new QProgressBar(this);
     m_pages.progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_pages.progress->setMaximumWidth(160);
@@ -226,6 +240,13 @@ void MainWindow::switchLanguage(int index)
             m_drawHistory->refreshShownDrawText();
             m_statistics->refreshStatistic();
         }
+        m_pages.sheet->setRowButtonNames(message(Msg::RowButtonName));
+        // The status bar speaks the new language: the note of an earlier action goes (a
+        // language switch is the next action), the hint is read again from its control.
+        m_startupNoteShown = false;
+        m_startupNoteTimer->stop();
+        m_pages.statusMessage->clear();
+        m_pages.statusHint->setText(m_hinted ? m_hinted->toolTip() : QString());
         m_odds->updateTexts();
         m_balance->updateTexts();
     });
@@ -252,7 +273,7 @@ void MainWindow::runStartSequence()
             // Program-wide formats: "dd.mm.yyyy" dates, decimal comma, thousands point.
             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         },
-        [this] { m_lastHeight = height(); },
+        [this] { m_designedHeight = height(); },
         [this] {
             m_state->setDataFolder(platform::homeDirectory());
             m_services.localizer.setSearchPath(platform::dataSearchPath(m_state->dataFolder()));
@@ -305,6 +326,10 @@ void MainWindow::runStartSequence()
         },
         [this] { m_drawHistory->reportDamagedRecords(); },
     };
+    // What the start writes to the status bar (also an update that ends later) stays until
+    // the first action or for 30 s.
+    m_startupNoteShown = true;
+    m_startupNoteTimer->start();
     for (const auto& step : steps)
         if (!guarded(step))
             return; // an error ends the start sequence; the program keeps running
@@ -373,10 +398,27 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         // A hint goes to the status bar; the status texts' own tooltips stay where they are.
         if (widget && widget->window() == this && !widget->toolTip().isEmpty() &&
-            !qobject_cast<ui::StatusLabel*>(widget))
+            !qobject_cast<ui::StatusLabel*>(widget)) {
+            m_hinted = widget;
             m_pages.statusHint->setText(widget->toolTip());
+        }
+    } else if (m_startupNoteShown &&
+               (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
+        // The first action after the start ends the start's note, before the action writes
+        // its own.
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this)
+            endStartupNote();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::endStartupNote()
+{
+    if (!m_startupNoteShown)
+        return;
+    m_startupNoteShown = false;
+    m_startupNoteTimer->stop();
+    m_pages.statusMessage->clear();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -390,22 +432,27 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::scaleToHeight()
 {
-    if (m_lastHeight <= 0 || height() == m_lastHeight)
+    if (m_designedHeight <= 0)
         return;
-    if (m_baseFontSize <= 0)
+    if (m_baseFontSize <= 0) {
         m_baseFontSize = font().pointSizeF();
-    // Scale the window's font with the height: pages, menu bar and status bar follow it, and
-    // the layouts follow them. Kept within sane bounds so that an extreme stored height cannot
-    // make the pages unusable.
-    m_scale = std::clamp(m_scale * height() / m_lastHeight, 0.5, 3.0);
-    m_lastHeight = height();
+        // Before any style sheet: afterwards the style answers with the sheet's size.
+        m_baseIndicator = m_pages.PageControl1->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    }
+    // Scale the window's font with the ratio of the height to the designed one: pages, menu
+    // bar and status bar follow it, and the layouts follow them. Always from the designed
+    // sizes, so that a sequence of resizes ends where one resize to the same height ends. Kept
+    // within sane bounds so that an extreme stored height cannot make the pages unusable.
+    const double scale = std::clamp(static_cast<double>(height()) / m_designedHeight, 0.5, 3.0);
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
     QFont scaled = font();
     scaled.setPointSizeF(m_baseFontSize * m_scale);
     setFont(scaled);
     ui::scaleOwnSizes(this, m_scale);
     // The check boxes' and radio buttons' indicators grow with the text beside them.
-    const int indicator = static_cast<int>(
-        m_pages.PageControl1->style()->pixelMetric(QStyle::PM_IndicatorWidth) * m_scale + 0.5);
+    const int indicator = static_cast<int>(m_baseIndicator * m_scale + 0.5);
     m_pages.PageControl1->setStyleSheet(
         m_scale > 1.05
             ? QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }")

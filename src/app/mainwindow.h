@@ -5,12 +5,14 @@
 #include "common/ui/longoperation.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
 class QAction;
+class QTimer;
 class QMenu;
 
 namespace primitiva {
@@ -92,8 +94,8 @@ public:
     QString message(int n) const;
     // The current font scale of the pages (1 at the designed height).
     double pageScale() const { return m_scale; }
-    // The height the next resize scales the page fonts from (by the ratio of the heights).
-    void setScaleHeight(int height) { m_lastHeight = height; }
+    // The designed height: the page fonts scale by the ratio of the height to it.
+    void setScaleHeight(int height) { m_designedHeight = height; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -115,6 +117,9 @@ private:
     bool guarded(const std::function<void()>& handler);
     void scaleToHeight();
     void checkLanguageItem(int index);
+    // Clears the note the start left in the status bar, once: at the first action after the
+    // start, or 30 s after it.
+    void endStartupNote();
 
     AppServices m_services;
     ProgramState* m_state;
@@ -144,8 +149,12 @@ private:
     QStringList m_arguments;
     bool m_started = false;
     double m_scale = 1.0;
-    int m_lastHeight = 0; // the height the page fonts were last scaled for
+    int m_designedHeight = 0; // the designed height, at which the scale is 1
     double m_baseFontSize = 0;
+    QTimer* m_startupNoteTimer = nullptr; // `StartupNoteTimer`
+    bool m_startupNoteShown = false;      // until the first action or the timer
+    QPointer<QWidget> m_hinted;          // the control whose hint the status bar shows
+    int m_baseIndicator = 0; // the check boxes' indicator at the designed height
 };
 
 } // namespace primitiva

@@ -66,6 +66,7 @@ void StatisticsController::showOnDiagram(const Statistic& statistic, const DrawS
     }
     const QString title = QString::fromStdString(axisTitle(statistic, lookup));
     m_pages.chartPage->setVerdictHint(message(Msg::FairnessBandLegend));
+    m_pages.chartPage->setPrimesLegend(message(Msg::PrimesLegend));
     m_pages.chartPage->showStatistic(statistic, title, valueAxisTitle(statistic.kind), band, verdict);
 }
 

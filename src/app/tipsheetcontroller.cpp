@@ -191,7 +191,7 @@ void TipSheetController::saveSheet()
         proposedTipFileName(platform::toDayNumber(m_pages.drawHistoryPage->pickedDate()),
                             platform::toDayNumber(m_services.clock.today())));
     const auto path = m_services.dialogs.saveFileName(
-        m_state.dataFolder() + proposal, QStringLiteral("Tippdatei (*.kzt)"), QStringLiteral("kzt"));
+        m_state.dataFolder() + proposal, message(Msg::TipFileFilter), QStringLiteral("kzt"));
     if (path)
         writeTipFile(path->toStdString(), m_pages.sheet->texts());
 }
@@ -206,7 +206,7 @@ void TipSheetController::loadSheet(const QString& path)
 void TipSheetController::openSheet()
 {
     const auto path =
-        m_services.dialogs.openFileName(m_state.dataFolder(), QStringLiteral("Tippdatei (*.kzt)"));
+        m_services.dialogs.openFileName(m_state.dataFolder(), message(Msg::TipFileFilter));
     if (!path)
         return;
     loadSheet(*path);
@@ -219,6 +219,7 @@ void TipSheetController::showTipText()
     setup.tipDate = tipDate(m_state.shownDrawDate(), m_pages.drawStrip->saturdayDraws(),
                             m_pages.drawStrip->thursdayDraws());
     setup.tipWord = message(Msg::Tip).toStdString();
+    setup.tipFor = message(Msg::TipFor).toStdString();
     setup.productPage = links::productPage.toStdString();
     setup.longDayNames = m_services.localizer.weekdayNames();
     const std::string text = tipText(m_pages.sheet->texts(), setup);

@@ -1,16 +1,16 @@
 // The history commands: search and analyse (params, repeats).
 
 #include "cli/context.h"
+#include "common/messages.h"
+#include "common/messagetable.h"
+#include "common/randomsource.h"
 #include "common/text.h"
 #include "draws/drawfile.h"
 #include "evaluation/historysearch.h"
 #include "generator/generatorparams.h"
 #include "generator/parameteranalysis.h"
-#include "common/randomsource.h"
 #include "generator/repeatanalysis.h"
 #include "i18n/languages.h"
-#include "common/messages.h"
-#include "common/messagetable.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
 #include "platform/textfile.h"
@@ -24,44 +24,25 @@
 
 namespace primitiva::cli {
 
-namespace {
-
-std::optional<std::string> optionValue(const Arguments& args, std::size_t& i, const char* name)
-{
-    if (args[i] != name)
-        return std::nullopt;
-    if (i + 1 >= args.size())
-        throw UsageError(std::string(name) + " needs a value");
-    return args[++i];
-}
-
-} // namespace
-
-int cmdSearch(Context& context, const Arguments& args)
+int cmdSearch(Context& context, const CommandLine& line)
 {
     std::optional<int> minimum;
-    std::string sheetFile;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (const auto value = optionValue(args, i, "--min")) {
-            try {
-                minimum = minimumHitsFromText(*value);
-            } catch (const FormatError& e) {
-                throw UsageError(std::string("search: --min: ") + e.what());
-            }
-        } else if (const auto file = optionValue(args, i, "--sheet")) {
-            sheetFile = *file;
-        } else {
-            throw UsageError("search: unexpected argument " + quoteInput(args[i]));
+    if (const auto value = line.value("min")) {
+        try {
+            minimum = minimumHitsFromText(*value);
+        } catch (const FormatError& e) {
+            throw UsageError(std::string("search: --min: ") + e.what());
         }
     }
+    const std::string sheetFile = line.value("sheet").value_or(std::string());
     if (!minimum)
         throw UsageError("search: --min M is required");
     const TipSheet sheet = loadSheet(context, sheetFile);
     const DrawSnapshot draws = readDraws(context);
     std::vector<SearchQuestion> questions;
-    searchTips(draws, sheet, settingString(context.settings, "Losnummer"),
-               {settingDate(context.settings, "DateTimePicker2"), context.endDate}, weekdaySwitches(context),
-               *minimum, [&](const SearchQuestion& question, const SearchState&) {
+    searchTips(draws, sheet, settingString(context.settings, setting::kSlipNumber),
+               {settingDate(context.settings, setting::kStatisticsStart), context.endDate},
+               weekdaySwitches(context), *minimum, [&](const SearchQuestion& question, const SearchState&) {
                    questions.push_back(question);
                    if (!context.json)
                        context.out << searchLine(question) << '\n';
@@ -72,27 +53,28 @@ int cmdSearch(Context& context, const Arguments& args)
     return 0;
 }
 
-int cmdAnalyse(Context& context, const Arguments& args)
+int cmdAnalyse(Context& context, const CommandLine& line)
 {
+    const Arguments& args = line.arguments();
     if (args.empty() || (args[0] != "params" && args[0] != "repeats"))
         throw UsageError("analyse: params or repeats?");
     const bool params = args[0] == "params";
+    // Each analysis takes only its own option.
+    if (const char* other = params ? "threshold" : "seed"; line.isSet(other))
+        throw UsageError("analyse " + args[0] + ": unexpected argument --" + other);
     std::optional<std::int64_t> seed;
     int threshold = kDefaultRepeatThreshold;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (const auto value = params ? optionValue(args, i, "--seed") : std::nullopt) {
-            const auto lucky = luckyNumberFromText(*value);
-            if (!lucky)
-                throw UsageError("analyse params: --seed takes an integer");
-            seed = *lucky;
-        } else if (const auto text = !params ? optionValue(args, i, "--threshold") : std::nullopt) {
-            try {
-                threshold = repeatThresholdFromText(*text);
-            } catch (const FormatError& e) {
-                throw UsageError(std::string("analyse repeats: --threshold: ") + e.what());
-            }
-        } else {
-            throw UsageError("analyse " + args[0] + ": unexpected argument " + quoteInput(args[i]));
+    if (const auto value = line.value("seed")) {
+        const auto lucky = luckyNumberFromText(*value);
+        if (!lucky)
+            throw UsageError("analyse params: --seed takes an integer");
+        seed = *lucky;
+    }
+    if (const auto text = line.value("threshold")) {
+        try {
+            threshold = repeatThresholdFromText(*text);
+        } catch (const FormatError& e) {
+            throw UsageError(std::string("analyse repeats: --threshold: ") + e.what());
         }
     }
     const DrawSnapshot draws = readDraws(context);
@@ -106,9 +88,9 @@ int cmdAnalyse(Context& context, const Arguments& args)
         ParameterAnalysisSetup setup;
         setup.params = generatorParamsFromSettings(context.settings);
         setup.params.showList = false;
-        setup.recomputeAfterWinOnly = settingBool(context.settings, "Chekcbox31");
+        setup.recomputeAfterWinOnly = settingBool(context.settings, setting::kRecomputeAfterWinOnly);
         setup.startDate = context.endDate;
-        setup.windowStart = settingDate(context.settings, "DateTimePicker2");
+        setup.windowStart = settingDate(context.settings, setting::kStatisticsStart);
         setup.switches = weekdaySwitches(context);
         setup.sheet = sheetInput(sheet, RowLocks{});
         // The lucky number defaults to the current seed, as the window proposes it.
@@ -126,7 +108,7 @@ int cmdAnalyse(Context& context, const Arguments& args)
 
     RepeatAnalysisSetup setup;
     setup.startDate = context.endDate;
-    setup.windowStart = settingDate(context.settings, "DateTimePicker2");
+    setup.windowStart = settingDate(context.settings, setting::kStatisticsStart);
     setup.switches = weekdaySwitches(context);
     setup.threshold = threshold;
     setup.sheet = sheet;
@@ -135,10 +117,10 @@ int cmdAnalyse(Context& context, const Arguments& args)
         context.out << repeatAnalysisJson(result) << '\n';
         return 0;
     }
-    for (const auto& line : repeatReportLines(
+    for (const auto& text : repeatReportLines(
              result, {table.message(Msg::RepeatEarlierDraws), table.message(Msg::RepeatNextDraw),
                       table.message(Msg::RepeatSecondNextDraw), table.message(Msg::RepeatThirdNextDraw)}))
-        context.out << line << '\n';
+        context.out << text << '\n';
     return 0;
 }
 

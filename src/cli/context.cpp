@@ -2,9 +2,9 @@
 
 #include "cli/context.h"
 #include "common/dates.h"
+#include "common/messages.h"
 #include "draws/drawfile.h"
 #include "i18n/languages.h"
-#include "common/messages.h"
 #include "platform/historylock.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
@@ -21,12 +21,13 @@ namespace primitiva::cli {
 
 WeekdaySwitches weekdaySwitches(const Context& context)
 {
-    return {settingBool(context.settings, "Chekcbox16"), settingBool(context.settings, "Chekcbox17")};
+    return {settingBool(context.settings, setting::kSaturdays),
+            settingBool(context.settings, setting::kThursdays)};
 }
 
 MessageTable messageTable(const Context& context)
 {
-    const Language* language = languageForIndex(settingInt(context.settings, "Sprache"));
+    const Language* language = languageForIndex(settingInt(context.settings, setting::kLanguage));
     for (const Language* candidate : {language, languageForIndex(0)}) {
         if (!candidate)
             continue;
@@ -83,7 +84,7 @@ TipSheet loadSheet(const Context& context, const std::string& sheetFile)
     const auto& fields = tipFieldNumbers();
     for (std::size_t i = 0; i < fields.size(); ++i)
         sheet[i / kRowFields][i % kRowFields] =
-            validateTipField(settingString(context.settings, "Edit" + std::to_string(fields[i])));
+            validateTipField(settingString(context.settings, setting::tipField(fields[i])));
     return sheet;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "cli/options.h"
 #include "common/error.h"
+#include "common/messagetable.h"
 #include "common/settingdefs.h"
 #include "draws/drawfile.h"
 #include "draws/drawrecord.h"
 #include "draws/drawview.h"
-#include "common/messagetable.h"
 #include "platform/historylock.h"
 #include "tips/tipsheet.h"
 
@@ -44,8 +45,6 @@ struct Context {
     static std::string noDrawFileMessage() { return "Lesen Sie zuerst die Daten der Ziehungen ein"; }
 };
 
-using Arguments = std::vector<std::string>;
-
 // The draw file's records and the draw shown at the end date, as the window's "show" does.
 struct ShownDraw {
     DrawSnapshot records;
@@ -57,7 +56,7 @@ struct ShownDraw {
 };
 
 // Shared pieces of the commands.
-// The weekday switches "Chekcbox16" (Saturday) and "Chekcbox17" (Thursday).
+// The weekday switches (Saturday and Thursday draws).
 WeekdaySwitches weekdaySwitches(const Context& context);
 // The draw file's usable records; the window's "read the draws first" error when there is
 // none. Damaged records are reported on stderr, once per command.
@@ -92,20 +91,20 @@ template <typename Integers> QJsonArray jsonIntegers(const Integers& values)
 }
 
 // The commands; each returns the exit status.
-int cmdDraws(Context& context, const Arguments& args);
-int cmdShow(Context& context, const Arguments& args);
-int cmdImport(Context& context, const Arguments& args);
-int cmdCheck(Context& context, const Arguments& args);
-int cmdStats(Context& context, const Arguments& args);
-int cmdTips(Context& context, const Arguments& args);
-int cmdSearch(Context& context, const Arguments& args);
-int cmdAnalyse(Context& context, const Arguments& args);
-int cmdUpdate(Context& context, const Arguments& args);
-int cmdSlip(Context& context, const Arguments& args);
-int cmdPrizes(Context& context, const Arguments& args);
-int cmdBalance(Context& context, const Arguments& args);
-int cmdWheel(Context& context, const Arguments& args);
-int cmdFairness(Context& context, const Arguments& args);
-int cmdOdds(Context& context, const Arguments& args);
+int cmdDraws(Context& context, const CommandLine& line);
+int cmdShow(Context& context, const CommandLine& line);
+int cmdImport(Context& context, const CommandLine& line);
+int cmdCheck(Context& context, const CommandLine& line);
+int cmdStats(Context& context, const CommandLine& line);
+int cmdTips(Context& context, const CommandLine& line);
+int cmdSearch(Context& context, const CommandLine& line);
+int cmdAnalyse(Context& context, const CommandLine& line);
+int cmdUpdate(Context& context, const CommandLine& line);
+int cmdSlip(Context& context, const CommandLine& line);
+int cmdPrizes(Context& context, const CommandLine& line);
+int cmdBalance(Context& context, const CommandLine& line);
+int cmdWheel(Context& context, const CommandLine& line);
+int cmdFairness(Context& context, const CommandLine& line);
+int cmdOdds(Context& context, const CommandLine& line);
 
 } // namespace primitiva::cli

@@ -1,9 +1,9 @@
 // The draw-history commands: draws, show, import.
 
 #include "cli/context.h"
+#include "common/dates.h"
 #include "common/text.h"
 #include "draws/csvimport.h"
-#include "common/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
 #include "i18n/languages.h"
@@ -39,17 +39,10 @@ QJsonObject recordJson(const DrawRecord& r)
                        {QStringLiteral("reintegro"), int{r.reintegro}}};
 }
 
-void noOptions(const Arguments& args, const char* command)
-{
-    if (!args.empty())
-        throw UsageError(std::string(command) + ": unexpected argument " + quoteInput(args.front()));
-}
-
 } // namespace
 
-int cmdDraws(Context& context, const Arguments& args)
+int cmdDraws(Context& context, const CommandLine&)
 {
-    noOptions(args, "draws");
     const auto records = readDraws(context);
     if (context.json) {
         QJsonArray items;
@@ -63,15 +56,9 @@ int cmdDraws(Context& context, const Arguments& args)
     return 0;
 }
 
-int cmdShow(Context& context, const Arguments& args)
+int cmdShow(Context& context, const CommandLine& line)
 {
-    std::string steps;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--steps" && i + 1 < args.size())
-            steps = args[++i];
-        else
-            throw UsageError("show: unexpected argument " + quoteInput(args[i]));
-    }
+    const std::string steps = line.value("steps").value_or(std::string());
     for (const char c : steps)
         if (c != 'p' && c != 'n')
             throw UsageError("show: --steps takes the letters p (previous) and n (next)");
@@ -110,11 +97,11 @@ int cmdShow(Context& context, const Arguments& args)
     return 0;
 }
 
-int cmdImport(Context& context, const Arguments& args)
+int cmdImport(Context& context, const CommandLine& line)
 {
-    if (args.size() != 1 || args.front().rfind("--", 0) == 0)
+    if (line.arguments().size() != 1)
         throw UsageError("import: expected one results file (CSV)");
-    const std::string& path = args.front();
+    const std::string& path = line.arguments().front();
     const std::string content = readResultsFile(path);
 
     QString folderError;

@@ -1,13 +1,13 @@
 // The fairness figures of a diagram and a sheet's exact odds: fairness KIND, odds [--sheet FILE].
 
 #include "cli/context.h"
-#include "common/text.h"
 #include "common/dates.h"
+#include "common/messages.h"
+#include "common/text.h"
 #include "draws/drawfile.h"
 #include "draws/prizetable.h"
 #include "evaluation/balance.h"
 #include "evaluation/sheetodds.h"
-#include "common/messages.h"
 #include "stats/fairness.h"
 #include "stats/fairnesstext.h"
 #include "stats/statistictext.h"
@@ -40,23 +40,22 @@ QJsonValue oneInJson(const std::optional<double>& chance)
 
 } // namespace
 
-int cmdFairness(Context& context, const Arguments& args)
+int cmdFairness(Context& context, const CommandLine& line)
 {
+    const Arguments& args = line.arguments();
     if (args.empty())
         throw UsageError("fairness: which diagram? (frequency, overdue, reintegro, reintegro-overdue, pairs, "
                          "triples, quadruples, rowsum, primes, odd, even)");
     const auto kind = parseStatisticKind(args.front());
     if (!kind || !hasFairness(*kind))
         throw UsageError("fairness: unknown diagram " + quoteInput(args.front()));
-    if (args.size() > 1)
-        throw UsageError("fairness: unexpected argument " + quoteInput(args[1]));
 
-    const DateWindow window{settingDate(context.settings, "DateTimePicker2"), context.endDate};
+    const DateWindow window{settingDate(context.settings, setting::kStatisticsStart), context.endDate};
     const Fairness fairness = computeFairness(*kind, readDraws(context), window, weekdaySwitches(context));
 
     if (!context.json) {
-        for (const auto& line : fairnessLines(fairness))
-            context.out << line << '\n';
+        for (const auto& text : fairnessLines(fairness))
+            context.out << text << '\n';
         return 0;
     }
     QJsonArray rows;
@@ -78,17 +77,10 @@ int cmdFairness(Context& context, const Arguments& args)
     return 0;
 }
 
-int cmdOdds(Context& context, const Arguments& args)
+int cmdOdds(Context& context, const CommandLine& line)
 {
-    std::string sheetFile;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--sheet" && i + 1 < args.size())
-            sheetFile = args[++i];
-        else
-            throw UsageError("odds: unexpected argument " + quoteInput(args[i]));
-    }
-    const TipSheet sheet = loadSheet(context, sheetFile);
-    const std::string slipNumber = settingString(context.settings, "Losnummer");
+    const TipSheet sheet = loadSheet(context, line.value("sheet").value_or(std::string()));
+    const std::string slipNumber = settingString(context.settings, setting::kSlipNumber);
     const SheetOdds odds = *computeSheetOdds(sheet, slipNumber);
 
     // The expected return needs the stored prize tables and the draws they belong to.
@@ -98,7 +90,7 @@ int cmdOdds(Context& context, const Arguments& args)
     if (!tables.empty() && odds.bets > 0 && DrawFile(context.drawFilePath()).exists())
         means = recentPrizeMeans(tables, readDraws(context));
     if (means) {
-        const std::string setting = settingString(context.settings, "Einsatz");
+        const std::string setting = settingString(context.settings, setting::kBetPrice);
         const auto price = parseBetPrice(setting);
         if (!price)
             throw Error(message(context, Msg::BetPriceNotAnAmount) + " " + quoteInput(setting));

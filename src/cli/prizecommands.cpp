@@ -2,12 +2,12 @@
 // [--to DATE] [--price P].
 
 #include "cli/context.h"
-#include "common/text.h"
 #include "common/dates.h"
-#include "draws/prizetable.h"
-#include "evaluation/balance.h"
 #include "common/messages.h"
 #include "common/messagetext.h"
+#include "common/text.h"
+#include "draws/prizetable.h"
+#include "evaluation/balance.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -32,8 +32,9 @@ QString qtext(const std::string& text)
 
 } // namespace
 
-int cmdPrizes(Context& context, const Arguments& args)
+int cmdPrizes(Context& context, const CommandLine& line)
 {
+    const Arguments& args = line.arguments();
     if (args.size() > 1 || (args.size() == 1 && !parseIsoDate(args[0])))
         throw UsageError("prizes: expected at most one date YYYY-MM-DD");
     int day = 0;
@@ -68,39 +69,37 @@ int cmdPrizes(Context& context, const Arguments& args)
     return 0;
 }
 
-int cmdBalance(Context& context, const Arguments& args)
+int cmdBalance(Context& context, const CommandLine& line)
 {
-    std::string sheetFile;
-    std::optional<int> from, to;
+    const std::string sheetFile = line.value("sheet").value_or(std::string());
     std::optional<std::int64_t> price;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (i + 1 >= args.size() || (a != "--sheet" && a != "--from" && a != "--to" && a != "--price"))
-            throw UsageError("balance: unexpected argument " + quoteInput(a));
-        const std::string& value = args[++i];
-        if (a == "--sheet") {
-            sheetFile = value;
-        } else if (a == "--price") {
-            if (!(price = parseBetPrice(value)))
-                throw UsageError("balance: --price takes an amount from 0.00 to 1000.00 such as 1.00 or 1,00, not " +
-                                 quoteInput(value));
-        } else {
-            auto& date = a == "--from" ? from : to;
-            if (!(date = parseIsoDate(value)))
-                throw UsageError("balance: " + a + " takes a date YYYY-MM-DD");
-        }
+    if (const auto value = line.value("price")) {
+        if (!(price = parseBetPrice(*value)))
+            throw UsageError(
+                "balance: --price takes an amount from 0.00 to 1000.00 such as 1.00 or 1,00, not " +
+                quoteInput(*value));
     }
+    const auto dateOption = [&](const std::string& name) -> std::optional<int> {
+        const auto value = line.value(name);
+        if (!value)
+            return std::nullopt;
+        const auto date = parseIsoDate(*value);
+        if (!date)
+            throw UsageError("balance: --" + name + " takes a date YYYY-MM-DD");
+        return date;
+    };
+    const std::optional<int> from = dateOption("from"), to = dateOption("to");
     if (!price)
-        price = betPrice(settingString(context.settings, "Einsatz"));
+        price = betPrice(settingString(context.settings, setting::kBetPrice));
 
     const TipSheet sheet = loadSheet(context, sheetFile);
     const DrawSnapshot draws = readDraws(context);
     const PrizeTables prizes = readPrizeTables(prizeFilePath(context));
     const int first =
-        from.value_or(static_cast<int>(std::floor(settingDate(context.settings, "DateTimePicker2"))));
+        from.value_or(static_cast<int>(std::floor(settingDate(context.settings, setting::kStatisticsStart))));
     const int last = to.value_or(static_cast<int>(std::floor(context.endDate)));
     const Balance balance = computeBalance(sheet, draws, prizes, first, last, weekdaySwitches(context),
-                                           *price, settingString(context.settings, "Losnummer"));
+                                           *price, settingString(context.settings, setting::kSlipNumber));
 
     if (context.json) {
         QJsonArray wins;

@@ -33,34 +33,17 @@ DrawDays parseDays(const std::string& text)
 
 } // namespace
 
-int cmdSlip(Context& context, const Arguments& args)
+int cmdSlip(Context& context, const CommandLine& line)
 {
-    std::string sheetFile;
-    std::string pdfFile;
-    std::optional<DrawDays> days;
-    bool picture = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--sheet" && hasValue)
-            sheetFile = args[++i];
-        else if (a == "--days" && hasValue)
-            days = parseDays(args[++i]);
-        else if (a == "--pdf" && hasValue)
-            pdfFile = args[++i];
-        else if (a == "--picture")
-            picture = true;
-        else if (a == "--sheet" || a == "--days" || a == "--pdf")
-            throw UsageError("slip: " + a + " needs a value");
-        else
-            throw UsageError("slip: unexpected argument " + quoteInput(a));
-    }
+    const std::string pdfFile = line.value("pdf").value_or(std::string());
+    const bool picture = line.isSet("picture");
+    const auto daysText = line.value("days");
+    const std::optional<DrawDays> days = daysText ? std::optional(parseDays(*daysText)) : std::nullopt;
 
-    const TipSheet sheet = loadSheet(context, sheetFile);
-    if (!days)
-        days = printJobDrawDays(settingBool(context.settings, "Chekcbox32"),
-                                platform::toDayNumber(QDate::currentDate()));
-    SlipRequest request = slipRequestFromSettings(context.settings, *days);
+    const TipSheet sheet = loadSheet(context, line.value("sheet").value_or(std::string()));
+    SlipRequest request = slipRequestFromSettings(
+        context.settings,
+        days ? *days : printJobDrawDays(context.settings, platform::toDayNumber(QDate::currentDate())));
     request.showPicture = picture;
     const SlipLayout layout =
         layoutSlip(request, sheet, platform::dataSearchFolders(QString::fromStdString(context.home)));
@@ -74,8 +57,8 @@ int cmdSlip(Context& context, const Arguments& args)
     }
 
     if (!context.json) {
-        for (const auto& line : slipLines(layout))
-            context.out << line << '\n';
+        for (const auto& text : slipLines(layout))
+            context.out << text << '\n';
         return 0;
     }
     QJsonArray crosses;

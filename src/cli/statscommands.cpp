@@ -10,36 +10,31 @@
 
 namespace primitiva::cli {
 
-int cmdStats(Context& context, const Arguments& args)
+int cmdStats(Context& context, const CommandLine& line)
 {
+    const Arguments& args = line.arguments();
     if (args.empty())
         throw UsageError("stats: which statistic? (frequency, overdue, reintegro, reintegro-overdue, pairs, "
                          "triples, quadruples, rowsum, primes, odd, even, tips)");
     const auto kind = parseStatisticKind(args.front());
     if (!kind)
         throw UsageError("stats: unknown statistic " + quoteInput(args.front()));
-    std::string sheetFile;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--sheet" && i + 1 < args.size())
-            sheetFile = args[++i];
-        else
-            throw UsageError("stats: unexpected argument " + quoteInput(args[i]));
-    }
+    const std::string sheetFile = line.value("sheet").value_or(std::string());
 
     Statistic statistic;
     if (*kind == StatisticKind::TipDistribution) {
         statistic = tipDistribution(sheetFields(loadSheet(context, sheetFile)));
     } else {
-        if (!sheetFile.empty())
+        if (line.isSet("sheet"))
             throw UsageError("stats: --sheet goes with the statistic \"tips\"");
-        const DateWindow window{settingDate(context.settings, "DateTimePicker2"), context.endDate};
+        const DateWindow window{settingDate(context.settings, setting::kStatisticsStart), context.endDate};
         const WeekdaySwitches switches = weekdaySwitches(context);
         statistic = computeStatistic(*kind, readDraws(context), window, switches);
     }
 
     if (!context.json) {
-        for (const auto& line : statisticLines(statistic))
-            context.out << line << '\n';
+        for (const auto& text : statisticLines(statistic))
+            context.out << text << '\n';
         return 0;
     }
     QJsonArray values;

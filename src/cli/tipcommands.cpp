@@ -1,9 +1,9 @@
 // The tip-sheet commands: check.
 
 #include "cli/context.h"
+#include "common/dates.h"
 #include "common/settingdefs.h"
 #include "common/text.h"
-#include "common/dates.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
 #include "platform/qtconvert.h"
@@ -14,24 +14,18 @@
 
 namespace primitiva::cli {
 
-int cmdCheck(Context& context, const Arguments& args)
+int cmdCheck(Context& context, const CommandLine& line)
 {
-    std::string sheetFile;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--sheet" && i + 1 < args.size())
-            sheetFile = args[++i];
-        else
-            throw UsageError("check: unexpected argument " + quoteInput(args[i]));
-    }
-    TipSheet sheet = loadSheet(context, sheetFile);
+    TipSheet sheet = loadSheet(context, line.value("sheet").value_or(std::string()));
     const ShownDraw shown = showDrawAtEndDate(context);
     // With nothing shown the check runs against an empty draw, as the window's does at start.
     const DrawValues drawn = shown.view.shown ? shown.record().values() : DrawValues{};
-    const SheetCheck check = checkSheet(sheet, drawn, settingString(context.settings, "Losnummer"), true);
+    const SheetCheck check =
+        checkSheet(sheet, drawn, settingString(context.settings, setting::kSlipNumber), true);
 
     if (!context.json) {
-        for (const auto& line : checkReportLines(check))
-            context.out << line << '\n';
+        for (const auto& text : checkReportLines(check))
+            context.out << text << '\n';
         return 0;
     }
     QJsonArray rows;

@@ -1,14 +1,14 @@
 // The tip generator command: tips.
 
 #include "cli/context.h"
+#include "common/messages.h"
+#include "common/randomsource.h"
 #include "common/settingdefs.h"
 #include "common/text.h"
 #include "draws/drawfile.h"
 #include "generator/generatorparams.h"
 #include "generator/generatorrun.h"
-#include "common/randomsource.h"
 #include "generator/weightlist.h"
-#include "common/messages.h"
 #include "tips/hitcheck.h"
 #include "tips/tipfile.h"
 
@@ -18,34 +18,25 @@
 
 namespace primitiva::cli {
 
-int cmdTips(Context& context, const Arguments& args)
+int cmdTips(Context& context, const CommandLine& line)
 {
     std::optional<std::int64_t> seed;
-    std::string sheetFile, weightsFile, outFile;
+    if (const auto text = line.value("seed")) {
+        const auto value = parseInt(*text);
+        if (!value)
+            throw UsageError("tips: --seed takes an integer");
+        seed = *value;
+    }
+    const std::string sheetFile = line.value("sheet").value_or(std::string());
+    const std::string weightsFile = line.value("weights").value_or(std::string());
+    const std::string outFile = line.value("out").value_or(std::string());
     std::set<int> locked;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--seed" && hasValue) {
-            const auto value = parseInt(args[++i]);
-            if (!value)
-                throw UsageError("tips: --seed takes an integer");
-            seed = *value;
-        } else if (a == "--sheet" && hasValue) {
-            sheetFile = args[++i];
-        } else if (a == "--weights" && hasValue) {
-            weightsFile = args[++i];
-        } else if (a == "--out" && hasValue) {
-            outFile = args[++i];
-        } else if (a == "--lock" && hasValue) {
-            for (const auto& item : splitFields(args[++i], ',')) {
-                const auto row = parseInt(trim(item));
-                if (!row || *row < 1 || *row > kTipRows)
-                    throw UsageError("tips: --lock takes row numbers 1 to 12, separated by commas");
-                locked.insert(*row);
-            }
-        } else {
-            throw UsageError("tips: unexpected argument " + quoteInput(a));
+    for (const std::string& list : line.values("lock")) {
+        for (const auto& item : splitFields(list, ',')) {
+            const auto row = parseInt(trim(item));
+            if (!row || *row < 1 || *row > kTipRows)
+                throw UsageError("tips: --lock takes row numbers 1 to 12, separated by commas");
+            locked.insert(*row);
         }
     }
 
@@ -79,7 +70,7 @@ int cmdTips(Context& context, const Arguments& args)
     };
 
     const GeneratorParams params = generatorParamsFromSettings(context.settings);
-    const DateWindow window{settingDate(context.settings, "DateTimePicker2"), context.endDate};
+    const DateWindow window{settingDate(context.settings, setting::kStatisticsStart), context.endDate};
     const WeekdaySwitches switches = weekdaySwitches(context);
     GeneratorRunResult result;
     try {
@@ -88,14 +79,11 @@ int cmdTips(Context& context, const Arguments& args)
         throw Error(messageTable(context).message(Msg::PoolTooSmall));
     }
 
-    TipSheet out;
-    for (int row = 0; row < kTipRows; ++row)
-        for (int k = 0; k < kRowFields; ++k)
-            out[row][k] = result.rows[row].numbers[k] > 0 ? std::to_string(result.rows[row].numbers[k]) : "";
+    TipSheet out = generatedSheet(result);
     // The window ends the run by showing the draw for the end date and checking the sheet,
     // which sorts every complete row, locked ones included: the sheet is printed as it shows.
     const SheetCheck check =
-        checkSheet(out, result.reference[0], settingString(context.settings, "Losnummer"), true);
+        checkSheet(out, result.reference[0], settingString(context.settings, setting::kSlipNumber), true);
     if (!outFile.empty())
         writeTipFile(outFile, out);
 
@@ -109,10 +97,10 @@ int cmdTips(Context& context, const Arguments& args)
         return 0;
     }
     for (const TipRow& row : out) {
-        std::string line;
+        std::string text;
         for (int k = 0; k < kRowFields; ++k)
-            line += (k ? "," : "") + row[k];
-        context.out << line << '\n';
+            text += (k ? "," : "") + row[k];
+        context.out << text << '\n';
     }
     context.out << "tries " << result.runCounter << '\n';
     context.out << "result " << (result.budgetExhausted ? "budget" : "done") << '\n';

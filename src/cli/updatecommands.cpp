@@ -31,18 +31,18 @@ struct UpdateOptions {
     std::optional<int> prizesFrom;
 };
 
-UpdateOptions updateOptions(const Arguments& args)
+UpdateOptions updateOptions(const CommandLine& line)
 {
-    UpdateOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool rebuild = args[i] == "--rebuild";
-        if (!rebuild && args[i] != "--prizes")
-            throw UsageError("update: unexpected argument " + quoteInput(args[i]));
-        std::optional<int>& date = rebuild ? options.rebuildFrom : options.prizesFrom;
-        if (i + 1 >= args.size() || !(date = parseIsoDate(args[++i])))
-            throw UsageError(std::string("update: ") + (rebuild ? "--rebuild" : "--prizes") +
-                             " takes the start date as YYYY-MM-DD");
-    }
+    const auto dateOption = [&](const std::string& name) -> std::optional<int> {
+        const auto value = line.value(name);
+        if (!value)
+            return std::nullopt;
+        const auto date = parseIsoDate(*value);
+        if (!date)
+            throw UsageError("update: --" + name + " takes the start date as YYYY-MM-DD");
+        return date;
+    };
+    UpdateOptions options{dateOption("rebuild"), dateOption("prizes")};
     if (options.rebuildFrom && options.prizesFrom)
         throw UsageError("update: --rebuild and --prizes exclude each other");
     return options;
@@ -91,8 +91,9 @@ int updateFromServer(Context& context, const UpdateOptions& options, platform::H
                      const platform::ProxyFields& proxy)
 {
     // Checks the server address before the draw file is touched.
-    const DrawFetch fetch = platform::makeDrawFetch(
-        client, platform::qs(settingString(context.settings, "DrawServer")), [proxy] { return proxy; });
+    const DrawFetch fetch =
+        platform::makeDrawFetch(client, platform::qs(settingString(context.settings, setting::kDrawServer)),
+                                [proxy] { return proxy; });
     if (options.prizesFrom)
         throw Error("update --prizes: " + messageText(Msg::PrizesNeedFeed));
 
@@ -129,8 +130,8 @@ int updateFromServer(Context& context, const UpdateOptions& options, platform::H
 int updateFromFeed(Context& context, const UpdateOptions& options, platform::HttpClient& client,
                    const platform::ProxyFields& proxy)
 {
-    const QString feedAddress = platform::qs(trim(settingString(context.settings, "ResultsFeed")));
-    const QString fileAddress = platform::qs(trim(settingString(context.settings, "ResultsFile")));
+    const QString feedAddress = platform::qs(trim(settingString(context.settings, setting::kResultsFeed)));
+    const QString fileAddress = platform::qs(trim(settingString(context.settings, setting::kResultsFile)));
     const platform::ProxySource proxySource = [proxy] { return proxy; };
     // Both addresses are checked before the draw file is touched.
     const FeedFetch fetch =
@@ -187,21 +188,21 @@ int updateFromFeed(Context& context, const UpdateOptions& options, platform::Htt
 
 } // namespace
 
-int cmdUpdate(Context& context, const Arguments& args)
+int cmdUpdate(Context& context, const CommandLine& line)
 {
-    const UpdateOptions options = updateOptions(args);
+    const UpdateOptions options = updateOptions(line);
     platform::HttpClient client;
-    const platform::ProxyFields proxy{platform::qs(settingString(context.settings, "ProxyHostEdit")),
-                                      platform::qs(settingString(context.settings, "ProxyPortEdit"))};
+    const platform::ProxyFields proxy{platform::qs(settingString(context.settings, setting::kProxyHost)),
+                                      platform::qs(settingString(context.settings, setting::kProxyPort))};
     QString folderError;
     if (!platform::ensureDirectory(platform::qs(context.home), &folderError))
         throw IoError(platform::ss(folderError));
 
     // The draw-data server when its address is set, else the results feed or the results file
     // when one of them is.
-    const bool server = !trim(settingString(context.settings, "DrawServer")).empty();
-    const bool feed = !trim(settingString(context.settings, "ResultsFeed")).empty() ||
-                      !trim(settingString(context.settings, "ResultsFile")).empty();
+    const bool server = !trim(settingString(context.settings, setting::kDrawServer)).empty();
+    const bool feed = !trim(settingString(context.settings, setting::kResultsFeed)).empty() ||
+                      !trim(settingString(context.settings, setting::kResultsFile)).empty();
     if (!server && !feed)
         throw Error(message(context, Msg::NoUpdateSource));
     if (server)

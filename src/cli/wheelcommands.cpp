@@ -1,10 +1,10 @@
 // The system command: wheel.
 
 #include "cli/context.h"
-#include "common/text.h"
-#include "generator/wheel.h"
 #include "common/messages.h"
 #include "common/messagetext.h"
+#include "common/text.h"
+#include "generator/wheel.h"
 #include "tips/tipfile.h"
 
 #include <charconv>
@@ -59,50 +59,44 @@ WheelGuarantee parseGuarantee(const std::string& text)
 
 } // namespace
 
-int cmdWheel(Context& context, const Arguments& args)
+int cmdWheel(Context& context, const CommandLine& line)
 {
     std::optional<std::vector<int>> numbers;
     std::optional<WheelGuarantee> guarantee;
     int maxRows = kWheelDefaultRows;
     WheelSearchOptions options;
     double seconds = kWheelDefaultSeconds;
-    std::string outFile;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--guarantee" && hasValue) {
-            guarantee = parseGuarantee(args[++i]);
-        } else if (a == "--rows" && hasValue) {
-            const auto rows = parseInt(args[++i]);
-            if (!rows || *rows < 1 || *rows > kWheelMaxRows)
-                throw UsageError("wheel: --rows takes a number from 1 to 500");
-            maxRows = *rows;
-        } else if (a == "--moves" && hasValue) {
-            const auto moves = parseWhole<std::uint64_t>(args[++i]);
-            if (!moves || *moves < 1)
-                throw UsageError("wheel: --moves takes a positive whole number");
-            options.moveBudget = *moves;
-        } else if (a == "--seconds" && hasValue) {
-            const std::string& text = args[++i];
-            double value = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-                !std::isfinite(value) || value <= 0 || value > 86'400)
-                throw UsageError("wheel: --seconds takes a number of seconds above 0 (at most 86400)");
-            seconds = value;
-        } else if (a == "--seed" && hasValue) {
-            const auto seed = parseWhole<std::int64_t>(args[++i]);
-            if (!seed)
-                throw UsageError("wheel: --seed takes a whole number");
-            options.seed = static_cast<std::uint64_t>(*seed);
-        } else if (a == "--out" && hasValue) {
-            outFile = args[++i];
-        } else if (!numbers && a.rfind("--", 0) != 0) {
-            numbers = parseNumbers(a);
-        } else {
-            throw UsageError("wheel: unexpected argument " + quoteInput(a));
-        }
+    if (!line.arguments().empty())
+        numbers = parseNumbers(line.arguments().front());
+    if (const auto text = line.value("guarantee"))
+        guarantee = parseGuarantee(*text);
+    if (const auto text = line.value("rows")) {
+        const auto rows = parseInt(*text);
+        if (!rows || *rows < 1 || *rows > kWheelMaxRows)
+            throw UsageError("wheel: --rows takes a number from 1 to 500");
+        maxRows = *rows;
     }
+    if (const auto text = line.value("moves")) {
+        const auto moves = parseWhole<std::uint64_t>(*text);
+        if (!moves || *moves < 1)
+            throw UsageError("wheel: --moves takes a positive whole number");
+        options.moveBudget = *moves;
+    }
+    if (const auto text = line.value("seconds")) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+        if (text->empty() || error != std::errc() || end != text->data() + text->size() ||
+            !std::isfinite(value) || value <= 0 || value > 86'400)
+            throw UsageError("wheel: --seconds takes a number of seconds above 0 (at most 86400)");
+        seconds = value;
+    }
+    if (const auto text = line.value("seed")) {
+        const auto seed = parseWhole<std::int64_t>(*text);
+        if (!seed)
+            throw UsageError("wheel: --seed takes a whole number");
+        options.seed = static_cast<std::uint64_t>(*seed);
+    }
+    const std::string outFile = line.value("out").value_or(std::string());
     if (!numbers)
         throw UsageError("wheel: give the numbers, for example wheel 1,5,12,17,23,31,40,44 --guarantee 3/4");
     if (!guarantee)

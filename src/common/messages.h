@@ -261,6 +261,25 @@ enum : std::size_t {
     WheelAtBound = 246,          // result: the system has as few rows as the lower bound
     ReplaceDrawQuestion = 247, // manual entry: the date is stored already; %1 the stored draw, %2 the entered draw (each as the draw strip shows it)
     DrawStored = 248, // manual entry: the draw was stored; %1 the draw as the draw strip shows it
+    PrimesLegend = 249, // diagram: the legend of the red bars of the primes
+    WeightStatus = 250, // number dialog: status line of a number's weight; %1 the number, %2 its weight
+    RandomStopCaption = 251, // number dialog: the random button while it draws; %1 the position being drawn
+    SlipPrintTitle = 252, // print preview: window title, and the document name a printer or PDF takes
+    SavePdfHint = 253, // print preview: the tool button that saves the page as a PDF file
+    PrintNowCaption = 254, // print preview: the button that prints the page at once
+    SlipPdfName = 255, // print preview: the proposed name of the PDF file, without .pdf
+    TipFileFilter = 256, // file dialogs: the filter of tip files
+    WeightListFilter = 257, // file dialogs: the filter of weight lists
+    FontTitle = 258, // print settings: title of the font dialog
+    ColorButtonCaption = 259, // print settings: the font dialog's button that chooses the colour
+    ColorTitle = 260, // print settings: title of the colour dialog
+    TipFor = 261, // tip text: the banner's words before the weekday and date
+    RowButtonName = 262, // tip sheet: the accessible name of a row's button; %1 the row
+    AddressFieldNote = 263, // "Internet-Optionen": beside an address field that holds no web address
+    PortFieldNote = 264, // "Internet-Optionen": beside a proxy port that is no port
+    AmountFieldNote = 265, // "Internet-Optionen": beside a fee or price that is no amount
+    HostFieldNote = 266, // "Internet-Optionen": beside a proxy server that is no computer name
+    RowSumShort = 267, // draw strip: the short word before the shown draw's row sum
 };
 } // namespace Msg
 

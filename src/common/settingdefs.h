@@ -54,4 +54,56 @@ double settingDate(const SettingMap& settings, const std::string& name);
 // Edit56..Edit79).
 const std::vector<int>& tipFieldNumbers();
 
+// ---------------------------------------------------------------------------------------------
+// Stored names for the command-line tool and the print job. The table in settingdefs.cpp
+// spells every name; code elsewhere reads and writes a setting through these names, never
+// through a string of its own.
+namespace setting {
+
+inline constexpr const char* kEndDate = "DateTimePicker1"; // the end date: never stored, --set only
+inline constexpr const char* kStatisticsStart = "DateTimePicker2";
+inline constexpr const char* kSaturdays = "Chekcbox16"; // weekday switch: Saturday draws
+inline constexpr const char* kThursdays = "Chekcbox17"; // weekday switch: Thursday draws
+inline constexpr const char* kRecomputeAfterWinOnly = "Chekcbox31";
+inline constexpr const char* kSlipSaturdayOnly = "Chekcbox32";
+inline constexpr const char* kLanguage = "Sprache";
+inline constexpr const char* kSlipNumber = "Losnummer";
+inline constexpr const char* kBetPrice = "Einsatz";
+inline constexpr const char* kDrawServer = "DrawServer";
+inline constexpr const char* kResultsFeed = "ResultsFeed";
+inline constexpr const char* kResultsFile = "ResultsFile";
+inline constexpr const char* kProxyHost = "ProxyHostEdit";
+inline constexpr const char* kProxyPort = "ProxyPortEdit";
+
+// The print job's values.
+inline constexpr const char* kSlipPreset = "NeuerSchein";
+inline constexpr const char* kSlipTop = "TippTop";
+inline constexpr const char* kSlipLeft = "TippLeft";
+inline constexpr const char* kSpiel77 = "Spiel77Ja";
+inline constexpr const char* kSuper6 = "Super6Ja";
+inline constexpr const char* kGluecksspirale = "GlueckJa";
+// The store keeps the one-day fee field (`Edit81`) under "ZWEIPREIS" and the two-day field
+// (`Edit82`) under "EINPREIS": the names are the store's, the meaning follows the fields.
+inline constexpr const char* kOneDayFee = "ZWEIPREIS";
+inline constexpr const char* kBothDaysFee = "EINPREIS";
+inline constexpr const char* kPaper = "DruckPapier";
+inline constexpr const char* kSlipLayout = "RadioF8";
+inline constexpr const char* kCrossFontName = "DruckFontName";
+inline constexpr const char* kCrossFontSize = "DruckFontSize";
+inline constexpr const char* kCrossFontStyle = "DruckSchrift";
+inline constexpr const char* kCrossFontColor = "DruckFontColor";
+
+// Tip field `EditN` of the sheet (N one of tipFieldNumbers()).
+inline std::string tipField(int n)
+{
+    return "Edit" + std::to_string(n);
+}
+// Field N (1 to 23) of the slip-positioning window.
+inline std::string positioningField(int n)
+{
+    return "Edit" + std::to_string(n) + "F8";
+}
+
+} // namespace setting
+
 } // namespace primitiva

@@ -111,9 +111,9 @@ std::string drawText(const DrawRecord& record, bool firstRecord, const WeekdayNa
     return text;
 }
 
-std::string rowSumText(const DrawRecord& record)
+std::string rowSumText(const DrawRecord& record, std::string_view label)
 {
-    return "QS: " + std::to_string(record.rowSum());
+    return std::string(label) + ": " + std::to_string(record.rowSum());
 }
 
 } // namespace primitiva

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace primitiva {
 
@@ -53,7 +54,7 @@ ViewResult stepNext(const DrawSnapshot& records, int position, WeekdaySwitches s
 // " C:" complementario, " R:" reintegro.
 std::string drawText(const DrawRecord& record, bool firstRecord, const WeekdayNames& names);
 
-// "QS: " and the sum of the six numbers.
-std::string rowSumText(const DrawRecord& record);
+// The label ("QS" in German), ": " and the sum of the six numbers.
+std::string rowSumText(const DrawRecord& record, std::string_view label = "QS");
 
 } // namespace primitiva

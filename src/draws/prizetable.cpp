@@ -13,6 +13,13 @@
 
 namespace primitiva {
 
+std::string_view categoryHitsName(char category)
+{
+    static constexpr std::string_view names[] = {"6+R", "6", "5+C", "5", "4", "3", "R"};
+    const auto index = kPrizeCategories.find(category);
+    return index == std::string_view::npos ? std::string_view() : names[index];
+}
+
 namespace {
 
 [[noreturn]] void lineError(std::size_t line, const std::string& what)

@@ -18,6 +18,10 @@ namespace primitiva {
 // complementario, 3 5 hits, 4 4 hits, 5 3 hits, R the reintegro (the refund).
 inline constexpr std::string_view kPrizeCategories = "E12345R";
 
+// A category as the operator names it, by its hits: "6+R" (E), "6" (1), "5+C" (2), "5" (3),
+// "4" (4), "3" (5), "R"; empty for any other letter.
+std::string_view categoryHitsName(char category);
+
 struct PrizeCategory {
     std::int64_t winners = 0;
     std::int64_t cents = 0;

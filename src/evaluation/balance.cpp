@@ -125,12 +125,13 @@ std::array<std::optional<RowPrize>, kTipRows> sheetPrizes(const TipSheet& sheet,
 
 std::string rowPrizeText(const RowPrize& prize)
 {
+    // The categories come in E 1 2 3 4 5 R order: the first is the highest.
     std::string text;
-    for (const char category : prize.categories) {
-        if (!text.empty())
-            text += " + ";
-        text += category;
-    }
+    if (!prize.categories.empty())
+        text = categoryHitsName(prize.categories.front());
+    if (prize.categories.size() > 1 && prize.categories.front() != 'E' &&
+        prize.categories.find('R') != std::string::npos)
+        text += " + R";
     return text + " \u00b7 " + euroText(prize.cents);
 }
 

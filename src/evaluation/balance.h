@@ -88,8 +88,9 @@ std::array<std::optional<RowPrize>, kTipRows> sheetPrizes(const TipSheet& sheet,
                                                           const PrizeTable& table,
                                                           std::string_view slipNumber);
 
-// A row's prize as the sheet shows it: the categories joined by " + ", a middle dot and the
-// amount ("3 + R · 1.958,21 €").
+// A row's prize as the sheet shows it: its highest category named by its hits
+// (categoryHitsName), then " + R" when the reintegro is won too and the highest is not E (6+R),
+// a middle dot and the whole amount ("3 + R · 9,00 €").
 std::string rowPrizeText(const RowPrize& prize);
 
 // The balance of the sheet's bets played on every draw with from <= date <= to (whole days)

@@ -100,9 +100,8 @@ private:
     void relax(int k)
     {
         const bool halfBudget = m_runCounter == m_budget / 2;
-        const bool nearEnd =
-            k >= 3 && (m_runCounter == m_budget - 20000 || m_runCounter == m_budget - 10000 ||
-                       m_runCounter == m_budget - 5000);
+        const bool nearEnd = k >= 3 && (m_runCounter == m_budget - 20000 ||
+                                        m_runCounter == m_budget - 10000 || m_runCounter == m_budget - 5000);
         // Most tries reach no stage; only those that do look at the parameters.
         if (!halfBudget && !nearEnd)
             return;
@@ -170,7 +169,7 @@ TipNumbers lockedRowNumbers(const SheetRowInput& row, int rowNumber)
         const std::optional<int> value = parseInt(row.fields[i]);
         if (!value || *value < 1 || *value > 49)
             throw FormatError(messageText(Msg::LockedRowNotFilled,
-                                              {std::to_string(rowNumber), std::to_string(i + 1), row.fields[i]}));
+                                          {std::to_string(rowNumber), std::to_string(i + 1), row.fields[i]}));
         numbers[i] = *value;
     }
     return numbers;
@@ -262,6 +261,22 @@ SheetInput sheetInput(const TipSheet& sheet, const RowLocks& locks)
     for (int row = 0; row < kSheetRows; ++row)
         input[row] = {sheet[row], locks[row]};
     return input;
+}
+
+TipRow generatedRowFields(const GeneratedRow& row)
+{
+    TipRow fields;
+    for (int k = 0; k < kRowFields; ++k)
+        fields[k] = row.numbers[k] > 0 ? std::to_string(row.numbers[k]) : std::string();
+    return fields;
+}
+
+TipSheet generatedSheet(const GeneratorRunResult& result)
+{
+    TipSheet sheet;
+    for (int row = 0; row < kTipRows; ++row)
+        sheet[row] = generatedRowFields(result.rows[row]);
+    return sheet;
 }
 
 } // namespace primitiva

@@ -149,4 +149,12 @@ GeneratorRunResult runGenerator(const GeneratorParams& params, const DrawSnapsho
 // std::bad_alloc.
 std::string candidateHintText(int row, const TipNumbers& numbers, int rowSum, const std::string& message24);
 
+// The tip fields of a row the run handed back: each number as decimal text, an empty field
+// for 0. The window writes the computed and emptied rows with it as they come; the
+// command-line tool's sheet is made of them. Never throws.
+TipRow generatedRowFields(const GeneratedRow& row);
+// The sheet after a run: every row's fields by generatedRowFields(), locked rows as the
+// numbers they held. Never throws.
+TipSheet generatedSheet(const GeneratorRunResult& result);
+
 } // namespace primitiva

@@ -29,8 +29,7 @@ NumberWeight weightRule(NumberWeight box, bool Minus)
 
 std::string weightStatusText(int number, const std::string& weight)
 {
-    return "Die Zahl " + std::to_string(number) + " geht mit der Gewichtung " + weight +
-           " in die Berechnung ein";
+    return messageText(Msg::WeightStatus, {std::to_string(number), weight});
 }
 
 int weightValue(const WeightList& list, int number)

@@ -30,8 +30,8 @@ inline constexpr std::size_t kMaxWeightFileBytes = 1 << 20;
 // unchecked. Weights stop at the largest 32-bit integer. Never throws.
 NumberWeight weightRule(NumberWeight box, bool Minus);
 
-// The status-bar sentence for a box: "Die Zahl 7 geht mit der Gewichtung 3 in die
-// Berechnung ein".
+// The status-bar sentence for a box in the installed language: "Die Zahl 7 geht mit der
+// Gewichtung 3 in die Berechnung ein".
 std::string weightStatusText(int number, const std::string& weight);
 
 // The integer value of a weight, for building the number pool. Throws FormatError naming

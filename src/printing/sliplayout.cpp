@@ -1,10 +1,10 @@
 #include "printing/sliplayout.h"
 
-#include "common/error.h"
-#include "common/text.h"
 #include "common/dates.h"
+#include "common/error.h"
 #include "common/messages.h"
 #include "common/messagetext.h"
+#include "common/text.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -69,28 +69,35 @@ int extraGameSetting(ExtraGame game)
     return game == ExtraGame::Checked ? 1 : 0;
 }
 
-SlipRequest slipRequestFromSettings(const SettingMap& settings, const DrawDays& days)
+DrawDays printJobDrawDays(const SettingMap& settings, double today)
+{
+    return printJobDrawDays(settingBool(settings, setting::kSlipSaturdayOnly), today);
+}
+
+SlipRequest storedSlipRequest(const SettingMap& settings, const DrawDays& days)
 {
     SlipRequest request;
     request.positioning = SlipPositioning::fromSettings(settings);
-    request.preset = settingInt(settings, "NeuerSchein");
+    request.preset = settingInt(settings, setting::kSlipPreset);
+    request.top = std::clamp(settingInt(settings, setting::kSlipTop), kMinOffset, kMaxOffset);
+    request.left = std::clamp(settingInt(settings, setting::kSlipLeft), kMinOffset, kMaxOffset);
+    request.days = days;
+    request.games.spiel77 = extraGameFromSetting(settingInt(settings, setting::kSpiel77));
+    request.games.super6 = extraGameFromSetting(settingInt(settings, setting::kSuper6));
+    request.games.gluecksspirale = extraGameFromSetting(settingInt(settings, setting::kGluecksspirale));
+    request.paper = settingInt(settings, setting::kPaper);
+    request.oneDayFee = feeFromText(settingString(settings, setting::kOneDayFee), kDefaultOneDayFee);
+    request.bothDaysFee = feeFromText(settingString(settings, setting::kBothDaysFee), kDefaultBothDaysFee);
+    return request;
+}
+
+SlipRequest slipRequestFromSettings(const SettingMap& settings, const DrawDays& days)
+{
+    SlipRequest request = storedSlipRequest(settings, days);
     // The dialog opens on the stored preset as if it had been chosen; its offsets then give
     // way to the stored ones, so only its effect on the layout remains.
-    const PresetChoice choice =
-        presetRule(request.preset, request.top, request.left, request.positioning.layout);
-    request.positioning.layout = choice.layout;
-    request.top = std::clamp(settingInt(settings, "TippTop"), kMinOffset, kMaxOffset);
-    request.left = std::clamp(settingInt(settings, "TippLeft"), kMinOffset, kMaxOffset);
-
-    request.days = days;
-    request.games.spiel77 = extraGameFromSetting(settingInt(settings, "Spiel77Ja"));
-    request.games.super6 = extraGameFromSetting(settingInt(settings, "Super6Ja"));
-    request.games.gluecksspirale = extraGameFromSetting(settingInt(settings, "GlueckJa"));
-    request.paper = settingInt(settings, "DruckPapier");
-    // The store keeps the one-day field under "ZWEIPREIS" and the two-day field under
-    // "EINPREIS"; the names are the store's, the meaning follows the fields.
-    request.oneDayFee = feeFromText(settingString(settings, "ZWEIPREIS"), kDefaultOneDayFee);
-    request.bothDaysFee = feeFromText(settingString(settings, "EINPREIS"), kDefaultBothDaysFee);
+    request.positioning.layout =
+        presetRule(request.preset, request.top, request.left, request.positioning.layout).layout;
     return request;
 }
 
@@ -267,8 +274,8 @@ SlipLayout layoutSlip(const SlipRequest& request, const TipSheet& sheet,
         layout.picturePath = findSlipPicture(folders, name);
     }
     layout.rows = playedRows(sheet);
-    layout.costLine =
-        currencyText(slipCost(layout.rows, request.games, request.days, request.oneDayFee, request.bothDaysFee));
+    layout.costLine = currencyText(
+        slipCost(layout.rows, request.games, request.days, request.oneDayFee, request.bothDaysFee));
     return layout;
 }
 

@@ -45,13 +45,21 @@ ExtraGame extraGameFromSetting(int value);
 // What the job stores for a box: 1 when checked, 0 otherwise. Never throws.
 int extraGameSetting(ExtraGame game);
 
-// The dialog as the print job opens it from the settings: the preset "NeuerSchein" with the
-// preset rule run once on it, then the stored offsets "TippTop" and "TippLeft" (brought into
-// 0 to 200, as the spinners do); the positioning fields ("RadioF8", "Edit1F8" to
-// "Edit23F8") as the preset rule leaves them; the extra games; the paper "DruckPapier"; the
-// fees from "ZWEIPREIS" (the one-day field `Edit81`) and "EINPREIS" (the two-day field
-// `Edit82`) with their fallbacks; the picture off. Throws FormatError for a preset outside
-// 0 to 13, Error when a setting is missing or not of its kind.
+// The same from the settings: the Saturday-only switch (setting::kSlipSaturdayOnly) and today.
+DrawDays printJobDrawDays(const SettingMap& settings, double today);
+
+// The print settings as they are stored, read in one place for the print job and the
+// command-line tool's `slip` (the names in setting:: of common/settingdefs.h): the preset as
+// stored (the preset rule has not run), the offsets brought into 0 to 200 (as the spinners
+// do), the positioning fields, the extra games, the paper, the one-day and two-day fees with
+// their fallbacks, the given days, the picture off. Throws Error when a setting is missing or
+// not of its kind.
+SlipRequest storedSlipRequest(const SettingMap& settings, const DrawDays& days);
+
+// The dialog as the print job opens it from the settings: storedSlipRequest() with the preset
+// rule run once on the stored preset; the stored offsets then win, so only the rule's layout
+// remains. Throws FormatError for a preset outside 0 to 13, Error when a setting is missing
+// or not of its kind.
 SlipRequest slipRequestFromSettings(const SettingMap& settings, const DrawDays& days);
 
 // Page size and orientation chosen by the paper box.

@@ -1,9 +1,9 @@
 #include "printing/slippositioning.h"
 
 #include "common/error.h"
-#include "common/text.h"
 #include "common/messages.h"
 #include "common/messagetext.h"
+#include "common/text.h"
 
 #include <cstdlib>
 
@@ -30,7 +30,7 @@ constexpr PlaceFields kBothDays{21, 23, "Sa/Mi"};
 
 std::string fieldName(int n)
 {
-    return "Edit" + std::to_string(n) + "F8";
+    return setting::positioningField(n);
 }
 
 int readField(const SlipPositioning& fields, int n, const std::string& caption)
@@ -69,7 +69,7 @@ SlipPositioning SlipPositioning::defaults()
 SlipPositioning SlipPositioning::fromSettings(const SettingMap& settings)
 {
     SlipPositioning fields;
-    fields.layout = settingInt(settings, "RadioF8");
+    fields.layout = settingInt(settings, setting::kSlipLayout);
     for (int n = 1; n <= kFields; ++n)
         fields.edit(n) = settingString(settings, fieldName(n));
     return fields;
@@ -77,7 +77,7 @@ SlipPositioning SlipPositioning::fromSettings(const SettingMap& settings)
 
 void SlipPositioning::toSettings(SettingMap& settings) const
 {
-    settings["RadioF8"] = layout;
+    settings[setting::kSlipLayout] = layout;
     for (int n = 1; n <= kFields; ++n)
         settings[fieldName(n)] = edit(n);
 }

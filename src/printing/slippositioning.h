@@ -9,7 +9,7 @@
 namespace primitiva {
 
 // The positioning window `SlipPositioningDialog` ("Positionierung des Scheindruckes"): the layout and the
-// texts of its 23 edit fields, kept under "RadioF8" and "Edit1F8" to "Edit23F8".
+// texts of its 23 edit fields, kept under setting::kSlipLayout and setting::positioningField(1 to 23).
 //
 //   Edit1 H, Edit2 W, Edit3 L, Edit4 K; option crosses as Oben/Links pairs:
 //   Spiel 77 Ja 5/6, Spiel 77 Nein 7/8, Super 6 Ja 9/10, Super 6 Nein 12/11,

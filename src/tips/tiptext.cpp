@@ -45,7 +45,7 @@ std::string tipText(const TipSheet& sheet, const TipTextSetup& setup)
     std::string banner = "Korvanes Lotto";
     if (!setup.productPage.empty())
         banner += " " + setup.productPage;
-    std::string text = banner + " Tipp f\u00fcr " + longDate(setup.tipDate, setup.longDayNames) + "\r\n";
+    std::string text = banner + " " + setup.tipFor + " " + longDate(setup.tipDate, setup.longDayNames) + "\r\n";
     text += std::string(46, '~') + "\r\n";
     text += "\r\n";
 

@@ -22,11 +22,12 @@ double tipDate(double shownDate, bool saturday, bool thursday);
 struct TipTextSetup {
     double tipDate = 0.0;    // see tipDate()
     std::string tipWord;     // message 24 of the message table
+    std::string tipFor = "Tipp f\u00fcr"; // the banner's words before the date (message 261)
     std::string productPage; // the web address the banner names
     WeekdayNames longDayNames = germanLongDayNames();
 };
 
-// The tip text: the banner "Korvanes Lotto <productPage> Tipp für <weekday> dd.mm.yy", 46
+// The tip text: the banner "Korvanes Lotto <productPage> <tipFor> <weekday> dd.mm.yy", 46
 // tildes, an empty line, then for each row whose first field is not empty its label
 // (" 1. " .. "12. "), the tip word, ": " and the six numbers each "%2d", separated by
 // three blanks. UTF-8, every line ended by CR LF. Throws FormatError when a listed row

@@ -143,9 +143,23 @@ TEST(Balance, PrizesOfTheSheetsRowsAtOneDraw)
     EXPECT_EQ(noReintegro[3], std::nullopt);
     EXPECT_EQ(noReintegro[4], (RowPrize{"5", 800}));
 
-    EXPECT_EQ(rowPrizeText({"5", 800}), "5 \u00b7 8,00 \u20ac");
-    EXPECT_EQ(rowPrizeText({"3R", 195821}), "3 + R \u00b7 1.958,21 \u20ac");
-    EXPECT_EQ(rowPrizeText({"E1R", 150000100}), "E + 1 + R \u00b7 1.500.001,00 \u20ac");
+    // The highest category by its hits, "+ R" beside any but 6+R, then the whole amount.
+    const struct {
+        const char* categories;
+        std::int64_t cents;
+        const char* text;
+    } cases[] = {
+        {"5", 800, "3 \u00b7 8,00 \u20ac"},
+        {"5R", 900, "3 + R \u00b7 9,00 \u20ac"},
+        {"4", 5000, "4 \u00b7 50,00 \u20ac"},
+        {"3R", 195821, "5 + R \u00b7 1.958,21 \u20ac"},
+        {"2", 10000000, "5+C \u00b7 100.000,00 \u20ac"},
+        {"1", 150000000, "6 \u00b7 1.500.000,00 \u20ac"},
+        {"E1R", 150000100, "6+R \u00b7 1.500.001,00 \u20ac"},
+        {"R", 100, "R \u00b7 1,00 \u20ac"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rowPrizeText({c.categories, c.cents}), c.text) << c.categories;
 }
 
 // A small sheet over a small history, worked out by hand.

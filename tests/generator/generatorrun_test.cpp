@@ -276,6 +276,31 @@ TEST(GeneratorRun, BudgetUsedUpLeavesEveryUnlockedRowEmpty)
     EXPECT_FALSE(result.stopped);
 }
 
+TEST(GeneratorRun, SheetAfterTheRunHoldsTheComputedRowsTheLockedRowAndEmptyFields)
+{
+    GeneratorParams p;
+    p.tipCount = 2;
+    RandomSource random(5);
+    const GeneratorRunResult result = runGenerator(
+        p, smallHistory(), smallWindow, bothOn, sheetWith({{3, {"44", "3", "17", "9", "28", "36"}}}), random);
+    ASSERT_EQ(rowsWith(result, RowOutcome::Computed), (std::vector<int>{1, 2}));
+
+    const TipSheet sheet = generatedSheet(result);
+    for (int k = 1; k <= 2; ++k) {
+        TipRow expected;
+        for (int i = 0; i < kRowFields; ++i)
+            expected[i] = std::to_string(result.rows[k - 1].numbers[i]);
+        EXPECT_EQ(sheet[k - 1], expected) << "row " << k;
+    }
+    // The locked row as its fields stood, not sorted; the rows left empty have empty fields, not 0.
+    EXPECT_EQ(sheet[2], (TipRow{"44", "3", "17", "9", "28", "36"}));
+    for (int k = 4; k <= kTipRows; ++k)
+        EXPECT_EQ(sheet[k - 1], TipRow{}) << "row " << k;
+    // The window writes each row as it comes with the same fields.
+    for (int k = 1; k <= kTipRows; ++k)
+        EXPECT_EQ(generatedRowFields(result.rows[k - 1]), sheet[k - 1]) << "row " << k;
+}
+
 TEST(GeneratorRun, RowAcceptedOnTheTryThatUsesUpTheBudgetIsEmptied)
 {
     // Row 2 must be the six numbers row 1 left of twelve; with lucky number 791 it is found

@@ -139,5 +139,6 @@ TEST(WeightList, ProposesTodaysDate)
 {
     EXPECT_EQ(proposedWeightFileName(dayNumber(2026, 8, 20)), "20260820.kzw");
     EXPECT_EQ(proposedWeightFileName(dayNumber(2027, 1, 3)), "20270103.kzw");
-    EXPECT_EQ(weightStatusText(7, "3"), "Die Zahl 7 geht mit der Gewichtung 3 in die Berechnung ein");
+    // In the installed language; the built-in English table here.
+    EXPECT_EQ(weightStatusText(7, "3"), "Number 7 enters the computation with weight 3");
 }

@@ -1,6 +1,6 @@
+#include "common/dates.h"
 #include "common/error.h"
 #include "common/settingdefs.h"
-#include "common/dates.h"
 #include "printing/sliplayout.h"
 #include "slipprinters.h"
 #include "testsupport.h"
@@ -423,6 +423,49 @@ TEST(SlipLayout, RequestFromTheSettingsRunsThePresetRuleOnceAndKeepsTheStoredOff
     const SlipRequest fees = slipRequestFromSettings(settings, {});
     EXPECT_DOUBLE_EQ(fees.oneDayFee, 0.7);
     EXPECT_DOUBLE_EQ(fees.bothDaysFee, 1.0);
+}
+
+TEST(SlipLayout, StoredRequestIsTheRequestBeforeThePresetRule)
+{
+    // The print job reads the settings with storedSlipRequest() and lets its dialog run the
+    // preset rule; `slip` runs the rule on the same reading. They differ in the layout only.
+    SettingMap settings = defaultSettings();
+    settings["NeuerSchein"] = 7;
+    settings["RadioF8"] = 1;
+    settings["TippTop"] = 250;
+    settings["Super6Ja"] = 2;
+    settings["DruckPapier"] = 2;
+    settings["ZWEIPREIS"] = std::string("0,70");
+    const DrawDays both{true, true};
+    const SlipRequest stored = storedSlipRequest(settings, both);
+    SlipRequest ruled = slipRequestFromSettings(settings, both);
+    EXPECT_EQ(stored.positioning.layout, kLineLayout);
+    EXPECT_EQ(ruled.positioning.layout, kBlockLayout);
+    ruled.positioning.layout = stored.positioning.layout;
+    EXPECT_EQ(ruled.positioning, stored.positioning);
+    const SlipRequest* const requests[] = {&stored, &ruled};
+    for (const SlipRequest* r : requests) {
+        EXPECT_EQ(r->preset, 7);
+        EXPECT_EQ(r->top, 200);
+        EXPECT_EQ(r->left, 47);
+        EXPECT_EQ(r->days, both);
+        EXPECT_EQ(r->games, (ExtraGames{ExtraGame::Unchecked, ExtraGame::Grayed, ExtraGame::Unchecked}));
+        EXPECT_EQ(r->paper, 2);
+        EXPECT_DOUBLE_EQ(r->oneDayFee, 0.7);
+        EXPECT_DOUBLE_EQ(r->bothDaysFee, 1.0);
+    }
+
+    // A stored preset that does not exist is read as it stands: the dialog opens without a
+    // preset instead of refusing to open.
+    settings["NeuerSchein"] = 14;
+    EXPECT_EQ(storedSlipRequest(settings, both).preset, 14);
+    EXPECT_THROW(slipRequestFromSettings(settings, both), FormatError);
+
+    // The days from the Saturday-only switch, as the job opens the dialog.
+    settings["Chekcbox32"] = true;
+    EXPECT_EQ(printJobDrawDays(settings, dayNumber(2026, 8, 17)), (DrawDays{true, false}));
+    settings["Chekcbox32"] = false;
+    EXPECT_EQ(printJobDrawDays(settings, dayNumber(2026, 8, 17)), (DrawDays{false, true}));
 }
 
 TEST(SlipLayout, DrawDaysFollowTheWeekdayUnlessSaturdayOnly)

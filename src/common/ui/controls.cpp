@@ -91,37 +91,51 @@ QDateEdit* makeDatePicker(QWidget* parent, const char* name, const QString& hint
 
 void scaleOwnSizes(QWidget* root, double scale)
 {
-    static const char* const baseFont = "primitivaBaseFont";
-    static const char* const baseIcon = "primitivaBaseIconSize";
+    // Every size is computed from the designed one and the scale each time, never from the
+    // size the previous scaling left, so that any sequence of resizes ends where a single one
+    // to the same height ends.
+    static const char* const fontRatio = "primitivaFontRatio";     // own point size / parent's
+    static const char* const scaleSeen = "primitivaScaleSeen";     // the scale when first seen
+    static const char* const baseIcon = "primitivaBaseIconSize";   // at scale 1
     static const char* const baseMinimumWidth = "primitivaBaseMinimumWidth";
     static const char* const baseMaximumWidth = "primitivaBaseMaximumWidth";
-    const auto scaled = [scale](int size) { return static_cast<int>(size * scale + 0.5); };
+    const auto scaled = [scale](double size) { return static_cast<int>(size * scale + 0.5); };
+    // findChildren lists a parent before its children: a parent's font is final when its
+    // children take theirs from it.
     for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (widget->testAttribute(Qt::WA_SetFont) || widget->property(baseFont).isValid()) {
-            if (!widget->property(baseFont).isValid())
-                widget->setProperty(baseFont, widget->font().pointSizeF());
-            const double base = widget->property(baseFont).toDouble();
-            if (base > 0) {
-                QFont font = widget->font();
-                font.setPointSizeF(base * scale);
-                widget->setFont(font);
-            }
+        QWidget* parent = widget->parentWidget();
+        if (!parent)
+            continue;
+        const double applied = root->property(scaleSeen).isValid() ? root->property(scaleSeen).toDouble() : 1.0;
+        if (!widget->property(scaleSeen).isValid()) {
+            // First seen: what it has now was made at the scale applied so far.
+            widget->setProperty(scaleSeen, applied);
+            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->icon().isNull())
+                button->setProperty(baseIcon, QSizeF(button->iconSize()) / applied);
+            widget->setProperty(baseMinimumWidth, widget->minimumWidth() / applied);
+            widget->setProperty(baseMaximumWidth, widget->maximumWidth() < QWIDGETSIZE_MAX
+                                                      ? widget->maximumWidth() / applied
+                                                      : -1.0);
         }
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->icon().isNull()) {
-            if (!button->property(baseIcon).isValid())
-                button->setProperty(baseIcon, button->iconSize());
-            const QSize base = button->property(baseIcon).toSize();
-            button->setIconSize(QSize(scaled(base.width()), scaled(base.height())));
+        // A font of its own (set at its making or since) keeps its proportion to the parent's.
+        if (!widget->property(fontRatio).isValid() && widget->testAttribute(Qt::WA_SetFont) &&
+            parent->font().pointSizeF() > 0 && widget->font().pointSizeF() > 0)
+            widget->setProperty(fontRatio, widget->font().pointSizeF() / parent->font().pointSizeF());
+        if (const QVariant ratio = widget->property(fontRatio); ratio.isValid() && parent->font().pointSizeF() > 0) {
+            QFont font = widget->font();
+            font.setPointSizeF(parent->font().pointSizeF() * ratio.toDouble());
+            widget->setFont(font);
         }
-        if (!widget->property(baseMinimumWidth).isValid()) {
-            widget->setProperty(baseMinimumWidth, widget->minimumWidth());
-            widget->setProperty(baseMaximumWidth, widget->maximumWidth());
+        if (const QVariant icon = widget->property(baseIcon); icon.isValid()) {
+            const QSizeF base = icon.toSizeF();
+            static_cast<QAbstractButton*>(widget)->setIconSize(QSize(scaled(base.width()), scaled(base.height())));
         }
-        if (const int minimum = widget->property(baseMinimumWidth).toInt(); minimum > 0)
+        if (const double minimum = widget->property(baseMinimumWidth).toDouble(); minimum > 0)
             widget->setMinimumWidth(scaled(minimum));
-        if (const int maximum = widget->property(baseMaximumWidth).toInt(); maximum < QWIDGETSIZE_MAX)
+        if (const double maximum = widget->property(baseMaximumWidth).toDouble(); maximum >= 0)
             widget->setMaximumWidth(scaled(maximum));
     }
+    root->setProperty(scaleSeen, scale);
 }
 
 QIcon printerIcon()
@@ -195,7 +209,10 @@ void collectBoundSettings(const QWidget* root, SettingMap& values)
         else if (auto* date = qobject_cast<QDateEdit*>(widget))
             values[name] = platform::toDayNumber(date->date());
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            values[name] = edit->text().toStdString();
+            values[name] = (edit->property(kTextValid).isValid() && !edit->property(kTextValid).toBool()
+                                ? edit->property(kValidText).toString()
+                                : edit->text())
+                               .toStdString();
     }
 }
 

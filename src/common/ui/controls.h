@@ -28,6 +28,10 @@ void markAsData(QWidget* widget);
 // Binds a control to the stored setting of that name: check boxes (booleans), spin boxes
 // (integers), line edits (texts) and date pickers (dates) are loaded from and saved to it.
 inline constexpr const char* kSettingName = "primitivaSetting";
+// A line edit checked as typed says here whether its text is valid, and keeps its last valid
+// text; an invalid text is never stored, the last valid one is.
+inline constexpr const char* kTextValid = "primitivaTextValid";
+inline constexpr const char* kValidText = "primitivaValidText";
 void bindSetting(QWidget* widget, const char* settingName);
 // Sets the bound controls under root to the values (those with a value), and reads them back.
 void applyBoundSettings(QWidget* root, const SettingMap& values);

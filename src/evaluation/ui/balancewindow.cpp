@@ -15,6 +15,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QCategoryAxis>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -24,9 +25,6 @@ namespace primitiva {
 namespace {
 
 // The captions of the prize categories, in the order E 1 2 3 4 5 R.
-constexpr const char* kCategoryCaptions[7] = {"E (6 + R)",      "1 (6 Richtige)", "2 (5 + Z)",
-                                              "3 (5 Richtige)", "4 (4 Richtige)", "5 (3 Richtige)",
-                                              "R (Reintegro)"};
 
 QByteArray name(const char* prefix, char category)
 {
@@ -86,8 +84,10 @@ BalanceWindow::BalanceWindow(QWidget* parent) : QDialog(parent)
     std::array<QLabel*, 7> categoryLabels{};
     for (std::size_t i = 0; i < categoryLabels.size(); ++i) {
         const char category = kPrizeCategories[i];
+        // Named by their hits, as the sheet's rows name their prizes; the same in every language.
         categoryLabels[i] = ui::makeLabel(this, name("Klasse", category).constData(),
-                                          QString::fromUtf8(kCategoryCaptions[i]));
+                                          QString::fromUtf8(categoryHitsName(category)));
+        categoryLabels[i]->setProperty(ui::kNotTranslated, true);
         m_counts[i] = makeValue(this, name("Anzahl", category).constData());
         m_amounts[i] = makeValue(this, name("Betrag", category).constData());
     }
@@ -217,7 +217,7 @@ void BalanceWindow::setMoney(QLabel* label, std::int64_t cents)
     label->setText(QString::fromStdString(euroText(cents)));
 }
 
-void BalanceWindow::showBalance(const Balance& balance, const QString& unknownText)
+void BalanceWindow::showBalance(const Balance& balance, const QString& unknownText, int firstDay, int lastDay)
 {
     m_draws->setText(QString::number(balance.draws));
     m_bets->setText(QString::number(balance.bets));
@@ -249,23 +249,36 @@ void BalanceWindow::showBalance(const Balance& balance, const QString& unknownTe
     auto* time = new QDateTimeAxis;
     time->setFormat(QStringLiteral("dd.MM.yyyy"));
     time->setTickCount(4);
-    if (!balance.course.empty()) {
-        // One day on either side, so that a single draw has a range too.
-        time->setRange(
-            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(chartTime(balance.course.front().day - 1))),
-            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(chartTime(balance.course.back().day + 1))));
-    }
+    // The period from the start of its first day to the end of its last.
+    lastDay = std::max(lastDay, firstDay);
     chart->addAxis(time, Qt::AlignBottom);
-    series->attachAxis(time);
-    auto* euros = new QValueAxis;
-    euros->setRange(static_cast<qreal>(lowest) / 100.0,
-                    static_cast<qreal>(std::max(highest, lowest + 100)) / 100.0);
-    euros->applyNiceNumbers();
+    series->attachAxis(time); // takes the series' range: set the period's afterwards
+    time->setRange(QDateTime(platform::toQDate(firstDay), QTime(0, 0)),
+                   QDateTime(platform::toQDate(lastDay), QTime(23, 59, 59)));
+
+    // Round steps as a value axis chooses them, written as money in the window's locale: Qt's
+    // value axis formats with printf, which knows neither thousands separators nor where the
+    // currency sign goes.
+    QValueAxis steps;
+    steps.setRange(static_cast<qreal>(lowest) / 100.0, static_cast<qreal>(std::max(highest, lowest + 100)) / 100.0);
+    steps.applyNiceNumbers();
     // Whole euros, unless the range is too small for them to tell the ticks apart.
-    euros->setLabelFormat(euros->max() - euros->min() >= 10 ? QStringLiteral("%.0f")
-                                                            : QStringLiteral("%.2f"));
+    const int decimals = steps.max() - steps.min() >= 10 ? 0 : 2;
+    auto* euros = new QCategoryAxis;
+    euros->setObjectName(QStringLiteral("MoneyAxis"));
+    euros->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    euros->setRange(steps.min(), steps.max());
+    const int ticks = std::max(2, steps.tickCount());
+    const qreal step = (steps.max() - steps.min()) / (ticks - 1);
+    for (int i = 0; i < ticks; ++i) {
+        const qreal value = steps.min() + i * step;
+        euros->append(locale().toCurrencyString(std::abs(value) < step / 1000 ? 0.0 : value, QStringLiteral("\u20ac"),
+                                                decimals),
+                      value);
+    }
     chart->addAxis(euros, Qt::AlignLeft);
     series->attachAxis(euros);
+    euros->setRange(steps.min(), steps.max());
 }
 
 void BalanceWindow::showOdds(const std::array<QString, 7>& categories, const QString& any)
@@ -310,6 +323,27 @@ void BalanceWindow::clearFigures()
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes())
         chart->removeAxis(axis), delete axis;
+}
+
+QDate BalanceWindow::chartFirstDay() const
+{
+    const QList<QAbstractAxis*> axes = m_chart->chart()->axes(Qt::Horizontal);
+    const auto* time = axes.isEmpty() ? nullptr : qobject_cast<const QDateTimeAxis*>(axes.first());
+    return time ? time->min().date() : QDate();
+}
+
+QDate BalanceWindow::chartLastDay() const
+{
+    const QList<QAbstractAxis*> axes = m_chart->chart()->axes(Qt::Horizontal);
+    const auto* time = axes.isEmpty() ? nullptr : qobject_cast<const QDateTimeAxis*>(axes.first());
+    return time ? time->max().date() : QDate();
+}
+
+QStringList BalanceWindow::moneyLabels() const
+{
+    const QList<QAbstractAxis*> axes = m_chart->chart()->axes(Qt::Vertical);
+    auto* money = axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.first());
+    return money ? money->categoriesLabels() : QStringList();
 }
 
 QList<QPointF> BalanceWindow::chartPoints() const

@@ -33,7 +33,9 @@ public:
 
     // Shows the figures of a balance; `unknownText` is the line about wins whose draw has no
     // stored prize table.
-    void showBalance(const Balance& balance, const QString& unknownText);
+    // Shows the figures and the course of the period firstDay..lastDay (day numbers): the date
+    // axis spans the period, the money axis reads in the window's locale ("1.234 €").
+    void showBalance(const Balance& balance, const QString& unknownText, int firstDay, int lastDay);
     // Empties every figure and the chart.
     void clearFigures();
     // Replaces the line about wins without a stored prize table (after a language switch).
@@ -51,6 +53,10 @@ public:
     // The chart's points: the draw's day as milliseconds since 1970 (UTC midnight), the
     // cumulative net in euros.
     QList<QPointF> chartPoints() const;
+    // The date axis's first and last day, and the money axis's labels from the bottom up.
+    QDate chartFirstDay() const;
+    QDate chartLastDay() const;
+    QStringList moneyLabels() const;
 
 signals:
     void computeRequested(); // BerechnenButton

@@ -1,5 +1,7 @@
 #include "generator/ui/numberpickerdialog.h"
 
+#include "common/messages.h"
+#include "common/messagetext.h"
 #include "common/ui/controls.h"
 #include "common/randomsource.h"
 #include "platform/clock.h"
@@ -15,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QFontMetrics>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,8 +26,11 @@
 namespace primitiva {
 
 namespace {
-const QString kListFilter = QStringLiteral("Werteliste (*.kzw)");
+QString listFilter()
+{
+    return QString::fromStdString(messageText(Msg::WeightListFilter));
 }
+} // namespace
 
 NumberPickerDialog::NumberPickerDialog(platform::UserDialogs& dialogs, platform::Clock& clock,
                                        QWidget* parent)
@@ -177,7 +184,7 @@ void NumberPickerDialog::saveList()
     const QString proposal =
         platform::homeDirectory() +
         QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
-    const auto path = m_dialogs.saveFileName(proposal, kListFilter, QStringLiteral("kzw"));
+    const auto path = m_dialogs.saveFileName(proposal, listFilter(), QStringLiteral("kzw"));
     if (!path)
         return;
     try {
@@ -194,7 +201,7 @@ void NumberPickerDialog::loadList()
     const QString proposal =
         platform::homeDirectory() +
         QString::fromStdString(proposedWeightFileName(platform::toDayNumber(m_clock.today())));
-    const auto path = m_dialogs.openFileName(proposal, kListFilter);
+    const auto path = m_dialogs.openFileName(proposal, listFilter());
     if (!path)
         return;
     try {
@@ -208,6 +215,7 @@ void NumberPickerDialog::toggleRandomChoice()
 {
     switch (randomChoiceClick(m_choice, m_maxNumbers)) {
     case RandomChoiceClick::Started:
+        m_idleRandomCaption = m_randomButton->text();
         for (int n = 1; n <= 49; ++n)
             setBoxChecked(n, false);
         resetBoxColours();
@@ -217,7 +225,7 @@ void NumberPickerDialog::toggleRandomChoice()
         break;
     case RandomChoiceClick::Stopped:
         m_randomTimer->stop();
-        m_randomButton->setText(QStringLiteral("Zufall"));
+        restoreRandomCaption();
         break;
     }
 }
@@ -226,7 +234,7 @@ void NumberPickerDialog::showRandomChoiceStep()
 {
     try {
         const auto picked = randomChoiceStep(m_choice, m_maxNumbers, programRandom());
-        m_randomButton->setText(QStringLiteral("%1 Stopp").arg(m_choice.nextPosition));
+        m_randomButton->setText(runningRandomCaption(m_choice.nextPosition));
         const QColor background = palette().color(QPalette::ToolTipBase);
         for (int n = 1; n <= 49; ++n) {
             setBoxChecked(n, picked[n - 1]);
@@ -242,9 +250,34 @@ void NumberPickerDialog::done(int result)
 {
     // Closing stops a running random choice; the next one starts afresh.
     m_randomTimer->stop();
-    m_randomButton->setText(QStringLiteral("Zufall"));
+    restoreRandomCaption();
     stopRandomChoice(m_choice);
     QDialog::done(result);
+}
+
+QString NumberPickerDialog::runningRandomCaption(int position)
+{
+    return QString::fromStdString(messageText(Msg::RandomStopCaption, {std::to_string(position)}));
+}
+
+void NumberPickerDialog::restoreRandomCaption()
+{
+    if (!m_idleRandomCaption.isEmpty())
+        m_randomButton->setText(m_idleRandomCaption);
+    m_idleRandomCaption.clear();
+}
+
+void NumberPickerDialog::showEvent(QShowEvent* event)
+{
+    // The random button is as wide as its widest caption, the running one with a two-digit
+    // position too, so that the dialog keeps its width while the choice runs.
+    const QFontMetrics metrics(m_randomButton->font());
+    const QString caption = m_randomButton->text();
+    const int padding = m_randomButton->sizeHint().width() - metrics.horizontalAdvance(caption);
+    const int widest = std::max(metrics.horizontalAdvance(QString(caption).remove(QLatin1Char('&'))),
+                                metrics.horizontalAdvance(runningRandomCaption(88)));
+    m_randomButton->setMinimumWidth(widest + padding);
+    QDialog::showEvent(event);
 }
 
 } // namespace primitiva

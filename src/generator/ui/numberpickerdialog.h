@@ -60,8 +60,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The random button's caption while the choice runs, and back to the one it had before.
+    static QString runningRandomCaption(int position);
+    void restoreRandomCaption();
     int m_maxNumbers = 6;
     bool m_minusWeights = false;
     RandomChoice m_choice;
@@ -70,6 +74,7 @@ private:
     QPushButton* m_abortButton;
     QPushButton* m_computeButton;
     QPushButton* m_randomButton;
+    QString m_idleRandomCaption; // the random button's caption while no choice runs
     QToolButton* m_saveListButton;
     QToolButton* m_loadListButton;
     QLabel* m_statusLabel;

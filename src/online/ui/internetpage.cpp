@@ -1,7 +1,11 @@
 #include "online/ui/internetpage.h"
 
 #include "app/links.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
+#include "common/settingdefs.h"
 #include "common/ui/controls.h"
+#include "evaluation/balance.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -10,9 +14,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace primitiva {
@@ -135,10 +142,147 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
     m_betPrice->setMaximumWidth(80);
     ui::bindSetting(m_betPrice, "Einsatz");
     feeLayout->addRow(ui::makeLabel(fees, "EinsatzLabel", QStringLiteral("Einsatz je Tipp:")), m_betPrice);
+
+    // Every field is checked as it is typed: a short note beside it says what is wrong, and
+    // only a valid text is kept (a field left invalid takes its last valid text back).
+    m_proxyPort->setValidator(new QIntValidator(1, 65535, m_proxyPort));
+    m_proxyPort->setMaxLength(5);
+    m_proxyHost->setMaxLength(253);
+    for (QLineEdit* address : {m_drawServer, m_resultsFeed, m_resultsFile, m_gatewayServer})
+        address->setMaxLength(static_cast<int>(kMaxAddressLength));
+    for (QLineEdit* amount : {oneDayFee, bothDaysFee, m_betPrice})
+        amount->setMaxLength(10);
+    checkAsTyped(m_proxyHost, FieldKind::Host);
+    checkAsTyped(m_proxyPort, FieldKind::Port);
+    for (QLineEdit* address : {m_drawServer, m_resultsFeed, m_resultsFile, m_gatewayServer})
+        checkAsTyped(address, FieldKind::Address);
+    for (QLineEdit* amount : {oneDayFee, bothDaysFee, m_betPrice})
+        checkAsTyped(amount, FieldKind::Amount);
+
+    // Tab follows the page from top to bottom: the connection, then the fees, then the switch
+    // below them.
+    QWidget* previous = nullptr;
+    for (QWidget* field : std::initializer_list<QWidget*>{m_proxyHost, m_proxyPort, m_drawServer, m_resultsFeed,
+                                                          m_resultsFile, m_gatewayServer, oneDayFee, bothDaysFee,
+                                                          m_betPrice, saturdayOnlyBox}) {
+        if (previous)
+            setTabOrder(previous, field);
+        previous = field;
+    }
+}
+
+std::optional<int> InternetPage::fieldProblem(FieldKind kind, const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    switch (kind) {
+    case FieldKind::Host: {
+        static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9._\\-\\[\\]:]*$"));
+        // A name or an address, without a scheme, a path or blanks.
+        if (!name.match(trimmed).hasMatch() || trimmed.contains(QStringLiteral("//")))
+            return Msg::HostFieldNote;
+        return std::nullopt;
+    }
+    case FieldKind::Port: {
+        bool ok = false;
+        const int port = trimmed.toInt(&ok);
+        return ok && port >= 1 && port <= 65535 ? std::nullopt : std::optional<int>(Msg::PortFieldNote);
+    }
+    case FieldKind::Address: {
+        if (trimmed.isEmpty())
+            return std::nullopt;
+        const QString lower = trimmed.toLower();
+        const qsizetype schemeEnd = lower.startsWith(QLatin1String("http://"))    ? 7
+                                    : lower.startsWith(QLatin1String("https://")) ? 8
+                                                                                  : -1;
+        if (schemeEnd < 0 || text.size() > static_cast<qsizetype>(kMaxAddressLength) ||
+            trimmed.contains(QRegularExpression(QStringLiteral("\\s"))))
+            return Msg::AddressFieldNote;
+        // A host must follow the scheme.
+        const QString rest = trimmed.mid(schemeEnd);
+        if (rest.isEmpty() || rest.startsWith(QLatin1Char('/')) || rest.startsWith(QLatin1Char('?')) ||
+            rest.startsWith(QLatin1Char(':')))
+            return Msg::AddressFieldNote;
+        return std::nullopt;
+    }
+    case FieldKind::Amount:
+        return parseBetPrice(trimmed.toStdString()) ? std::nullopt : std::optional<int>(Msg::AmountFieldNote);
+    }
+    return std::nullopt;
+}
+
+void InternetPage::checkAsTyped(QLineEdit* field, FieldKind kind)
+{
+    // The note goes beside the field, in the field's row of its form.
+    auto* note = new QLabel(field->parentWidget());
+    note->setObjectName(field->objectName() + QStringLiteral("Note"));
+    note->setProperty(ui::kNotTranslated, true);
+    ui::markAsData(note);
+    QPalette palette = note->palette();
+    palette.setColor(QPalette::WindowText, QColor(Qt::red));
+    note->setPalette(palette);
+    note->hide();
+    if (auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout())) {
+        int row = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(field, &row, &role);
+        if (row >= 0) {
+            form->removeWidget(field);
+            auto* cell = new QHBoxLayout;
+            cell->setContentsMargins(0, 0, 0, 0);
+            cell->addWidget(field, 1);
+            cell->addWidget(note);
+            form->setLayout(row, QFormLayout::FieldRole, cell);
+        }
+    }
+    m_fieldNotes.insert(field, note);
+    // Until a valid text is typed or loaded, the setting's first-start value is the valid one.
+    QString initial = field->text();
+    if (const SettingDef* setting = findSetting(field->property(ui::kSettingName).toByteArray().toStdString()))
+        if (const auto* text = std::get_if<std::string>(&setting->defaultValue))
+            initial = QString::fromStdString(*text);
+    field->setProperty(ui::kValidText, initial);
+    field->setProperty(ui::kTextValid, !fieldProblem(kind, field->text()).has_value());
+    connect(field, &QLineEdit::textChanged, this, [this, field, note, kind](const QString& text) {
+        const std::optional<int> problem = fieldProblem(kind, text);
+        field->setProperty(ui::kTextValid, !problem.has_value());
+        // A text set by the program (the settings load) is kept at once; a typed one when the
+        // field is left, so that a valid beginning of a longer text does not count.
+        if (!problem && !field->hasFocus())
+            field->setProperty(ui::kValidText, text);
+        note->setText(problem ? QString::fromStdString(messageText(static_cast<std::size_t>(*problem))) : QString());
+        note->setVisible(problem.has_value());
+    });
+    // Leaving the field (Tab, a click elsewhere, Return) takes the last valid text back. Not
+    // through editingFinished: a field with a validator sends it only for valid input.
+    field->installEventFilter(this);
+}
+
+void InternetPage::restoreValidText(QLineEdit* field)
+{
+    if (field->property(ui::kTextValid).toBool()) {
+        field->setProperty(ui::kValidText, field->text());
+        return;
+    }
+    field->setText(field->property(ui::kValidText).toString());
+}
+
+QString InternetPage::fieldNote(const QLineEdit* field) const
+{
+    const QLabel* note = m_fieldNotes.value(field);
+    return note && note->isVisible() ? note->text() : QString();
 }
 
 bool InternetPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (auto* field = qobject_cast<QLineEdit*>(watched); field && m_fieldNotes.contains(field)) {
+        const bool leaving =
+            event->type() == QEvent::FocusOut ||
+            (event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                                                   static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
+        if (leaving)
+            restoreValidText(field);
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (auto* label = qobject_cast<QLabel*>(watched); label && m_linkLabels.contains(label)) {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "common/ui/longoperation.h"
+#include "online/portalhandover.h"
 #include "platform/httpclient.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
+
+#include <optional>
 
 class QFormLayout;
 class QLabel;
@@ -36,6 +40,15 @@ public:
     QString betPrice() const;
     void setLongOperation(LongOperation running);
 
+    // The longest address a field takes.
+    static constexpr std::size_t kMaxAddressLength = kMaxPortalAddressLength;
+    // What a field holds: a proxy host, a port, a web address (empty allowed) or an amount.
+    enum class FieldKind { Host, Port, Address, Amount };
+    // The message line of the note a field shows for the text, nullopt when the text is valid.
+    static std::optional<int> fieldProblem(FieldKind kind, const QString& text);
+    // The note shown beside a field now (empty when its text is valid).
+    QString fieldNote(const QLineEdit* field) const;
+
 signals:
     // A click on a link label; its caption is the address.
     void linkClicked(const QString& caption);
@@ -45,6 +58,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Checks the field as it is typed, with a note beside it; the field keeps its last valid
+    // text as the one stored, and takes it back when left invalid.
+    void checkAsTyped(QLineEdit* field, FieldKind kind);
+    void restoreValidText(QLineEdit* field);
+
+    QHash<const QLineEdit*, QLabel*> m_fieldNotes;
     QLineEdit* m_proxyHost;      // ProxyHostEdit
     QLineEdit* m_proxyPort;      // ProxyPortEdit
     QFormLayout* m_serverLayout; // proxy and server addresses

@@ -17,19 +17,19 @@ namespace primitiva {
 CrossFont crossFontFromSettings(const SettingMap& settings)
 {
     CrossFont font;
-    font.family = QString::fromStdString(settingString(settings, "DruckFontName"));
-    font.pointSize = settingInt(settings, "DruckFontSize");
-    font.style = settingInt(settings, "DruckSchrift") & 0xFF;
-    font.color = settingInt(settings, "DruckFontColor");
+    font.family = QString::fromStdString(settingString(settings, setting::kCrossFontName));
+    font.pointSize = settingInt(settings, setting::kCrossFontSize);
+    font.style = settingInt(settings, setting::kCrossFontStyle) & 0xFF;
+    font.color = settingInt(settings, setting::kCrossFontColor);
     return font;
 }
 
 void crossFontToSettings(const CrossFont& font, SettingMap& settings)
 {
-    settings["DruckFontName"] = font.family.toStdString();
-    settings["DruckFontSize"] = font.pointSize;
-    settings["DruckSchrift"] = font.style & 0xFF;
-    settings["DruckFontColor"] = font.color;
+    settings[setting::kCrossFontName] = font.family.toStdString();
+    settings[setting::kCrossFontSize] = font.pointSize;
+    settings[setting::kCrossFontStyle] = font.style & 0xFF;
+    settings[setting::kCrossFontColor] = font.color;
 }
 
 QColor crossFontColor(int value)
@@ -133,8 +133,9 @@ void writeSlipPdf(const QString& path, const QPageLayout& page, const std::vecto
                   const CrossFont& font, const QImage& picture)
 {
     const auto failed = [&path](const QString& why) {
-        return IoError(why.isEmpty() ? messageText(Msg::CannotWriteFile, {path.toStdString()})
-                                     : messageText(Msg::CannotWrite, {path.toStdString(), why.toStdString()}));
+        return IoError(why.isEmpty()
+                           ? messageText(Msg::CannotWriteFile, {path.toStdString()})
+                           : messageText(Msg::CannotWrite, {path.toStdString(), why.toStdString()}));
     };
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -3,8 +3,8 @@
 #include "platform/paths.h"
 
 #include "common/error.h"
-#include "common/settingsstore.h"
 #include "common/randomsource.h"
+#include "common/settingsstore.h"
 #include "platform/userdialogs.h"
 #include "printing/costline.h"
 #include "printing/sliplayout.h"
@@ -19,12 +19,7 @@ namespace primitiva {
 
 namespace {
 
-ExtraGame openingState(const SettingMap& settings, const char* name)
-{
-    return settingInt(settings, name) != 0 ? ExtraGame::Checked : ExtraGame::Unchecked;
-}
-
-// Opens the dialog as the job prepares it.
+// Opens the dialog as the job prepares it, on the stored print settings.
 void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& input, RandomSource& random,
                    PrintJobResult& result)
 {
@@ -33,25 +28,22 @@ void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& inpu
     printSettings.digits()[6]->setValue(printSettings.reintegroDigit());
     printSettings.setDrawFile(input.dataFolder + input.drawFileName);
 
-    const SettingMap& s = input.settings;
-    printSettings.setGames(
-        {openingState(s, "Spiel77Ja"), openingState(s, "Super6Ja"), openingState(s, "GlueckJa")});
-
-    // The one-day fee field is kept as "ZWEIPREIS", the two-day one as "EINPREIS".
-    result.oneDayFee = feeFromText(settingString(s, "ZWEIPREIS"), kDefaultOneDayFee);
-    result.bothDaysFee = feeFromText(settingString(s, "EINPREIS"), kDefaultBothDaysFee);
+    const SlipRequest stored =
+        storedSlipRequest(input.settings, printJobDrawDays(input.settings, input.today));
+    printSettings.setGames(stored.games);
+    result.oneDayFee = stored.oneDayFee;
+    result.bothDaysFee = stored.bothDaysFee;
     printSettings.setFees(result.oneDayFee, result.bothDaysFee);
 
-    const int storedPreset = settingInt(s, "NeuerSchein");
-    if (printSettings.preset() != storedPreset) {
-        printSettings.setPreset(storedPreset);
+    if (printSettings.preset() != stored.preset) {
+        printSettings.setPreset(stored.preset);
         printSettings.applyPreset();
     }
     // The stored offsets win over the preset's own.
-    printSettings.topOffset()->setValue(settingInt(s, "TippTop"));
-    printSettings.leftOffset()->setValue(settingInt(s, "TippLeft"));
+    printSettings.topOffset()->setValue(stored.top);
+    printSettings.leftOffset()->setValue(stored.left);
 
-    printSettings.setDays(printJobDrawDays(settingBool(s, "Chekcbox32"), input.today));
+    printSettings.setDays(stored.days);
     printSettings.setRowCount(playedRows(input.sheet));
     printSettings.updateCostLine();
 }
@@ -59,8 +51,8 @@ void prepareDialog(PrintSettingsDialog& printSettings, const PrintJobInput& inpu
 void storeAtOnce(SettingsStore& store, const PrintJobResult& result)
 {
     try {
-        store.writeString("Losnummer", settingString(result.settings, "Losnummer"));
-        for (const char* name : {"Spiel77Ja", "Super6Ja", "GlueckJa"})
+        store.writeString(setting::kSlipNumber, settingString(result.settings, setting::kSlipNumber));
+        for (const char* name : {setting::kSpiel77, setting::kSuper6, setting::kGluecksspirale})
             store.writeInt(name, settingInt(result.settings, name));
         store.flush();
     } catch (const std::exception&) {
@@ -88,9 +80,9 @@ PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInp
 
     const int answer = waits.runDialog ? waits.runDialog(printSettings) : printSettings.exec();
     const ExtraGames games = printSettings.games();
-    result.settings["Spiel77Ja"] = extraGameSetting(games.spiel77);
-    result.settings["Super6Ja"] = extraGameSetting(games.super6);
-    result.settings["GlueckJa"] = extraGameSetting(games.gluecksspirale);
+    result.settings[setting::kSpiel77] = extraGameSetting(games.spiel77);
+    result.settings[setting::kSuper6] = extraGameSetting(games.super6);
+    result.settings[setting::kGluecksspirale] = extraGameSetting(games.gluecksspirale);
     if (answer == PrintSettingsDialog::Cancel) {
         result.end = PrintJobEnd::HandOver;
         return result;
@@ -100,12 +92,12 @@ PrintJobResult runSlipPrintJob(const PrintJobWindows& windows, const PrintJobInp
         return result;
     }
 
-    result.settings["Losnummer"] = printSettings.slipNumber().toStdString();
+    result.settings[setting::kSlipNumber] = printSettings.slipNumber().toStdString();
     storeAtOnce(store, result);
     const SlipRequest request = printSettings.request();
-    result.settings["NeuerSchein"] = request.preset;
-    result.settings["TippTop"] = request.top;
-    result.settings["TippLeft"] = request.left;
+    result.settings[setting::kSlipPreset] = request.preset;
+    result.settings[setting::kSlipTop] = request.top;
+    result.settings[setting::kSlipLeft] = request.left;
 
     try {
         const SlipLayout layout =

@@ -24,10 +24,8 @@ class SlipPositioningDialog;
 // What the job takes from the main window.
 struct PrintJobInput {
     TipSheet sheet; // the twelve rows of the tip sheet
-    // The main window's values under their settings names: "NeuerSchein", "TippTop",
-    // "TippLeft", "Spiel77Ja", "Super6Ja", "GlueckJa", "Losnummer", the fee texts "ZWEIPREIS"
-    // (`Edit81`, one draw day) and "EINPREIS" (`Edit82`, both days), "Chekcbox32" (Saturday
-    // only).
+    // The main window's values under their settings names: the print settings that
+    // storedSlipRequest() reads, the slip number and the Saturday-only switch.
     SettingMap settings;
     QString dataFolder;   // ends with '/'
     QString drawFileName; // the draw file's name inside dataFolder

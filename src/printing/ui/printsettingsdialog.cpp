@@ -1,5 +1,8 @@
 #include "printing/ui/printsettingsdialog.h"
 
+#include "common/messages.h"
+#include "common/messagetext.h"
+
 #include "common/error.h"
 #include "common/ui/controls.h"
 #include "draws/drawfile.h"
@@ -408,13 +411,13 @@ std::optional<CrossFont> chooseCrossFont(const CrossFont& current, QWidget* pare
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("FontDialog1"));
-    dialog.setWindowTitle(QStringLiteral("Schriftart"));
+    dialog.setWindowTitle(QString::fromStdString(messageText(Msg::FontTitle)));
     auto* fonts = new QFontDialog(crossFontForScreen(current), &dialog);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts->setWindowFlags(Qt::Widget);
 
     QColor color = crossFontColor(current.color);
-    auto* colorButton = new QPushButton(QStringLiteral("Farbe..."), &dialog);
+    auto* colorButton = new QPushButton(QString::fromStdString(messageText(Msg::ColorButtonCaption)), &dialog);
     const auto showColor = [colorButton, &color] {
         QPixmap swatch(16, 16);
         swatch.fill(color);
@@ -422,7 +425,7 @@ std::optional<CrossFont> chooseCrossFont(const CrossFont& current, QWidget* pare
     };
     showColor();
     QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
-        const QColor chosen = QColorDialog::getColor(color, &dialog, QStringLiteral("Farbe"));
+        const QColor chosen = QColorDialog::getColor(color, &dialog, QString::fromStdString(messageText(Msg::ColorTitle)));
         if (chosen.isValid()) {
             color = chosen;
             showColor();

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/messagetext.h"
+#include "common/ui/controls.h"
 #include "platform/paths.h"
 #include "platform/userdialogs.h"
 
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace primitiva {
 
@@ -38,7 +40,8 @@ void SlipReport::setLayout(const SlipLayout& layout, bool pictureEnabled)
 void SlipReport::setupPrinter(QPrinter& printer) const
 {
     printer.setFullPage(true);
-    printer.setDocName(QString::fromUtf8(kReportTitle));
+    // The document's name in the chosen language: a print to a file proposes it as the name.
+    printer.setDocName(QString::fromStdString(messageText(Msg::SlipPrintTitle)));
     if (!printer.setPageLayout(m_page)) {
         // A printer that refuses the layout as a whole may still take its parts.
         printer.setPageSize(m_page.pageSize());
@@ -78,7 +81,7 @@ SlipPreviewWindow::SlipPreviewWindow(platform::UserDialogs& dialogs, QWidget* pa
     : QWidget(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QString::fromUtf8(kReportTitle));
+    setWindowTitle(QString::fromUtf8(kReportTitle)); // never shown; the label list translates it
     m_report = new SlipReport(this);
 }
 
@@ -97,7 +100,7 @@ void SlipPreviewWindow::preview(QWidget* parent)
     m_report->setupPrinter(target);
     QPrintPreviewDialog dialog(&target, parent);
     dialog.setObjectName(QStringLiteral("PrintPreview"));
-    dialog.setWindowTitle(QString::fromUtf8(kReportTitle));
+    dialog.setWindowTitle(QString::fromStdString(messageText(Msg::SlipPrintTitle)));
     // Large enough for the whole tool bar and a readable page.
     QSize size(960, 720);
     if (const QScreen* screen = (parent ? parent->screen() : QGuiApplication::primaryScreen()))
@@ -107,17 +110,33 @@ void SlipPreviewWindow::preview(QWidget* parent)
             [this](QPrinter* p) { m_report->print(*p); });
     if (auto* toolBar = dialog.findChild<QToolBar*>()) {
         toolBar->addSeparator();
-        QAction* pdf =
-            toolBar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                               QStringLiteral("Als PDF speichern"), this, &SlipPreviewWindow::savePdf);
+        QAction* pdf = toolBar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                          QString::fromStdString(messageText(Msg::SavePdfHint)), this,
+                                          &SlipPreviewWindow::savePdf);
         pdf->setObjectName(QStringLiteral("savePdf"));
+        // Printing in one step: the preview's own printer icon asks for a printer first; this
+        // labelled button prints on the chosen one at once and closes the preview.
+        toolBar->addSeparator();
+        auto* printNow = new QToolButton(toolBar);
+        printNow->setObjectName(QStringLiteral("printNow"));
+        printNow->setText(QString::fromStdString(messageText(Msg::PrintNowCaption)));
+        printNow->setIcon(ui::printerIcon());
+        printNow->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        printNow->setAccessibleName(printNow->text());
+        toolBar->addWidget(printNow);
+        connect(printNow, &QToolButton::clicked, &dialog, [this, &dialog, &target] {
+            m_report->print(target);
+            dialog.accept();
+        });
     }
     dialog.exec();
 }
 
 void SlipPreviewWindow::savePdf()
 {
-    const auto path = m_dialogs.saveFileName(platform::homeDirectory() + QStringLiteral("Lottoschein.pdf"),
+    const auto path = m_dialogs.saveFileName(platform::homeDirectory() +
+                                                 QString::fromStdString(messageText(Msg::SlipPdfName)) +
+                                                 QStringLiteral(".pdf"),
                                              QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!path)
         return;

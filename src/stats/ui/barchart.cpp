@@ -1,10 +1,15 @@
 #include "stats/ui/barchart.h"
 
+#include "common/ui/controls.h"
+
 #include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QResizeEvent>
 #include <QEvent>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -35,9 +40,9 @@ QLineSeries* stepLine(const std::vector<FairBand>& band, double FairBand::*value
     return line;
 }
 
-// More keys than this get a bottom axis with a label every few keys, so that the labels
-// stay readable.
+// More keys than this never get a label each: the steps between labelled keys.
 constexpr int kLabelEveryKeyUpTo = 60;
+constexpr int kLabelSteps[] = {1, 2, 5, 10, 20, 25, 50, 100, 200, 500, 1000};
 
 } // namespace
 
@@ -84,6 +89,13 @@ BarChart::BarChart(QWidget* parent) : QChartView(parent)
     setRenderHint(QPainter::Antialiasing);
     chart()->legend()->hide();
     chart()->setMargins(QMargins(4, 4, 4, 4));
+    // The bars' legend is one entry, for the red primes; a label over the chart's top right
+    // corner says it without taking room from the bars.
+    m_primesLegend = new QLabel(this);
+    m_primesLegend->setObjectName(QStringLiteral("PrimesLegend"));
+    m_primesLegend->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_primesLegend->setProperty(ui::kNotTranslated, true); // its text is a message line
+    m_primesLegend->hide();
     chart()->setBackgroundRoundness(0);
     m_designedFontSize = font().pointSizeF();
     m_designedLabelSize = QValueAxis().labelsFont().pointSizeF();
@@ -112,6 +124,101 @@ void BarChart::applyAxisFonts()
         axis->setTitleFont(titleFont);
         axis->setLabelsFont(labelFont);
     }
+    placeBottomLabels();
+    placePrimesLegend();
+}
+
+void BarChart::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    placeBottomLabels();
+    placePrimesLegend();
+}
+
+void BarChart::placeBottomLabels()
+{
+    auto* axis = qobject_cast<QCategoryAxis*>(m_bottom);
+    if (!axis)
+        return;
+    const int count = static_cast<int>(m_categories.size());
+    // The plot's width: known once the chart is laid out, else the view's less the room the
+    // value axis and the margins take.
+    qreal plotWidth = chart()->plotArea().width();
+    if (plotWidth <= 1)
+        plotWidth = std::max(1.0, static_cast<qreal>(viewport()->width()) - 80);
+    const qreal perKey = plotWidth / (count + 1); // the axis runs from -1 to count
+    const QFontMetricsF metrics(axis->labelsFont());
+    qreal widest = 0;
+    for (const QString& text : m_categories)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const qreal gap = metrics.horizontalAdvance(QLatin1Char('0'));
+
+    int step = 1;
+    int angle = 0;
+    if (count <= kLabelEveryKeyUpTo && perKey >= widest + gap) {
+        angle = 0;
+    } else if (count <= kLabelEveryKeyUpTo && perKey >= metrics.height() + 1) {
+        angle = -90; // upright, one beside the other
+    } else {
+        step = kLabelSteps[std::size(kLabelSteps) - 1];
+        for (int candidate : kLabelSteps)
+            if (candidate > 1 && candidate * perKey >= widest + gap) {
+                step = candidate;
+                break;
+            }
+    }
+    QList<AxisLabel> labels;
+    for (int i = 0; i < count; ++i) {
+        // Round keys carry the labels, so that they read as a scale (100, 110, 120, ...).
+        const int key = m_keys[static_cast<std::size_t>(i)];
+        if (step == 1 || key % step == 0)
+            labels.append({static_cast<qreal>(i), m_categories[i]});
+    }
+    if (angle == m_labelAngle && labels.size() == m_labels.size() &&
+        std::equal(labels.begin(), labels.end(), m_labels.begin(),
+                   [](const AxisLabel& a, const AxisLabel& b) { return a.position == b.position; }))
+        return;
+    m_labels = labels;
+    m_labelAngle = angle;
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+    for (const AxisLabel& label : labels)
+        axis->append(label.text, label.position);
+    axis->setLabelsAngle(angle);
+}
+
+void BarChart::setPrimesLegendText(const QString& text)
+{
+    // A red square as the bars draw it, then the word.
+    m_primesLegend->setText(QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                                .arg(kRed.name(), text.toHtmlEscaped()));
+    placePrimesLegend();
+}
+
+bool BarChart::primesLegendShown() const
+{
+    return !m_primesLegend->isHidden();
+}
+
+void BarChart::placePrimesLegend()
+{
+    const bool shown = m_red.contains(true) && !m_primesLegend->text().isEmpty();
+    m_primesLegend->setVisible(shown);
+    if (!shown)
+        return;
+    m_primesLegend->setFont(font());
+    m_primesLegend->adjustSize();
+    m_primesLegend->move(std::max(0, viewport()->width() - m_primesLegend->width() - 8), 4);
+}
+
+QList<BarChart::AxisLabel> BarChart::bottomLabels() const
+{
+    return m_labels;
+}
+
+int BarChart::bottomLabelAngle() const
+{
+    return m_labelAngle;
 }
 
 qreal BarChart::labelPointSize() const
@@ -146,6 +253,7 @@ void BarChart::showStatistic(const Statistic& statistic, const QString& title, c
     m_set = new QBarSet(QString());
     m_red.clear();
     m_categories.clear();
+    m_keys.clear();
     const bool primesRed = coloursPrimeBars(statistic.kind);
     m_set->setColor(primesRed ? kGreen : kSeriesColour);
     m_set->setBorderColor(Qt::transparent);
@@ -153,6 +261,7 @@ void BarChart::showStatistic(const Statistic& statistic, const QString& title, c
     for (const StatisticValue& v : statistic.values) {
         m_set->append(v.value);
         m_categories.append(QString::number(v.key));
+        m_keys.push_back(v.key);
         m_red.append(primesRed && isPrime(v.key));
     }
     for (int i = 0; i < m_red.size(); ++i)
@@ -171,17 +280,15 @@ void BarChart::showStatistic(const Statistic& statistic, const QString& title, c
         c->addSeries(m_expected);
     }
 
-    // The bars stand at 0 .. count-1; the axis reaches half a bar further on each side so that
-    // the first and the last label are not cut. Up to 60 keys every key is labelled (upright
-    // when they would not fit side by side), beyond that every tenth.
+    // The bars stand at 0 .. count-1; the axis reaches a bar further on each side so that the
+    // first and the last label are not cut. Which keys are labelled follows the width
+    // (placeBottomLabels).
     const int count = static_cast<int>(m_categories.size());
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setRange(-1.0, count);
-    for (int i = 0; i < count; ++i)
-        if (count <= kLabelEveryKeyUpTo || statistic.values[static_cast<std::size_t>(i)].key % 10 == 0)
-            axis->append(m_categories[i], i);
-    axis->setLabelsAngle(count > 12 && count <= kLabelEveryKeyUpTo ? -90 : 0);
+    m_labels.clear();
+    m_labelAngle = 0;
     axis->setTruncateLabels(false);
     axis->setGridLineVisible(false);
     m_bottom = axis;

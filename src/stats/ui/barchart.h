@@ -11,6 +11,7 @@ class QAreaSeries;
 class QLineSeries;
 class QBarSeries;
 class QBarSet;
+class QLabel;
 class QValueAxis;
 
 namespace primitiva {
@@ -65,13 +66,30 @@ public:
     QList<QPointF> expectedLine() const;
     // Point size of the axis labels now.
     qreal labelPointSize() const;
+    // The bottom axis's labels as placed now: each label's bar position (0 for the first bar)
+    // and text, and their angle (0 side by side, -90 upright).
+    struct AxisLabel {
+        qreal position = 0;
+        QString text;
+    };
+    QList<AxisLabel> bottomLabels() const;
+    int bottomLabelAngle() const;
+    // The legend of the red bars ("Primzahlen"), shown while number diagrams colour the primes.
+    void setPrimesLegendText(const QString& text);
+    bool primesLegendShown() const;
 
 protected:
     // The axes' texts grow and shrink with the widget's font (the window scales it with its height).
     void changeEvent(QEvent* event) override;
+    // A new width takes a new choice of bottom labels.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyAxisFonts();
+    // Labels every key, or every second, fifth, tenth, ... so that no two labels touch at the
+    // width the plot has now.
+    void placeBottomLabels();
+    void placePrimesLegend();
 
     QBarSeries* m_series = nullptr; // `Series2`
     QBarSet* m_set = nullptr;
@@ -81,6 +99,10 @@ private:
     QLineSeries* m_expected = nullptr; // its expected value
     QList<bool> m_red;
     QStringList m_categories;
+    std::vector<int> m_keys;
+    QList<AxisLabel> m_labels;
+    int m_labelAngle = 0;
+    QLabel* m_primesLegend = nullptr; // `PrimesLegend`
     QString m_title;
     qreal m_designedFontSize = 0;  // the widget's point size when it was made
     qreal m_designedLabelSize = 0; // the chart theme's label point size

@@ -120,6 +120,11 @@ void ChartPage::setVerdictHint(const QString& hint)
     ui::setHint(m_verdict, hint);
 }
 
+void ChartPage::setPrimesLegend(const QString& text)
+{
+    m_chart->setPrimesLegendText(text);
+}
+
 QDate ChartPage::statisticsStart() const
 {
     return m_startPicker->date();

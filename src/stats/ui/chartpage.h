@@ -27,6 +27,8 @@ public:
     // The verdict under the chart, and its hint (what the line and the band show).
     QString verdict() const;
     void setVerdictHint(const QString& hint);
+    // The legend of the red prime bars, in the chosen language.
+    void setPrimesLegend(const QString& text);
     // What the chart shows (Chart1), to read it back.
     const BarChart& chart() const { return *m_chart; }
     // The start date of the statistics (DateTimePicker2).

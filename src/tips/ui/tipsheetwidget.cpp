@@ -1,5 +1,8 @@
 #include "tips/ui/tipsheetwidget.h"
 
+#include "common/messages.h"
+#include "common/messagetext.h"
+
 #include "common/settingdefs.h"
 #include "common/ui/controls.h"
 
@@ -110,14 +113,17 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
                 .arg(row + 1));
         edit->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
         edit->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        // A flat button shows no focus of its own: Tab reaching it draws a frame.
+        edit->setStyleSheet(QStringLiteral("QToolButton:focus { border: 2px solid palette(highlight); "
+                                           "border-radius: 3px; }"));
         connect(edit, &QToolButton::clicked, this, [this, row] { emit editRow(row); });
         m_editButtons[row] = edit;
-        grid->addWidget(edit, row, 9);
+        grid->addWidget(edit, row, 10);
     }
 
     // The prize labels are created after the rows' other controls, whose order the language
-    // files follow. They take the free space at the end of each row, so that the edit buttons
-    // stay in place whatever the labels show.
+    // files follow. Each stands right after its row's hits and takes the free space there, so
+    // that the edit buttons stay in place at the end of the rows whatever the labels show.
     const QString prizeHint =
         QString::fromUtf8("Gewinnklassen und Gewinn dieses Tipps bei der angezeigten Ziehung, wenn ihre "
                           "Gewinnquoten gespeichert sind");
@@ -127,9 +133,9 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
         ui::markAsData(prize);
         prize->setIndent(4);
         m_prizeLabels[row] = prize;
-        grid->addWidget(prize, row, 10);
+        grid->addWidget(prize, row, 9);
     }
-    grid->setColumnStretch(10, 1);
+    grid->setColumnStretch(9, 1);
 
     // Keyboard entry: Tab goes through a row's six fields, then on to the next row; the edit
     // buttons come after the last row.
@@ -144,6 +150,13 @@ TipSheetWidget::TipSheetWidget(QWidget* parent) : QWidget(parent)
         setTabOrder(previous, edit);
         previous = edit;
     }
+    setRowButtonNames(QString::fromStdString(messageText(Msg::RowButtonName, {"%1"})));
+}
+
+void TipSheetWidget::setRowButtonNames(const QString& pattern)
+{
+    for (int row = 0; row < kTipRows; ++row)
+        m_editButtons[row]->setAccessibleName(QString(pattern).replace(QStringLiteral("%1"), QString::number(row + 1)));
 }
 
 TipSheet TipSheetWidget::texts() const

@@ -46,6 +46,9 @@ public:
     void clearRowResults(int row);
     // A row's prize label ("3 + R · 1.958,21 €"); an empty text clears it.
     void setPrizeText(int row, const QString& text);
+    // The row buttons' accessible names from a message line with %1 for the row ("Zahlen für
+    // Tipp %1 wählen"); the buttons show only an icon.
+    void setRowButtonNames(const QString& pattern);
 
 signals:
     void fieldLeft();      // a number field lost the focus

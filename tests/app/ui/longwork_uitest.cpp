@@ -133,6 +133,10 @@ private:
         Ticker ticker;
         QTRY_VERIFY(ticker.ticks >= 5);
         QVERIFY(form().longOperationRunning());
+        // With PRIMITIVA_SCREENSHOTS=DIR set: the window while the work runs.
+        if (const QString dir = qEnvironmentVariable("PRIMITIVA_SCREENSHOTS"); !dir.isEmpty())
+            form().grab().save(dir + QStringLiteral("/longwork-%1.png")
+                                         .arg(QString::fromLatin1(QTest::currentTestFunction())));
         const double scale = form().pageScale();
         form().resize(form().width() + 40, form().height() + 120);
         QTRY_VERIFY(form().pageScale() > scale);

@@ -18,6 +18,7 @@
 #include "stats/ui/barchart.h"
 #include "stats/ui/chartpage.h"
 #include "tips/ui/tipsheetwidget.h"
+#include "common/ui/statuslabel.h"
 #include "uitestsupport.h"
 
 #include <QAction>
@@ -25,12 +26,15 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QMap>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QStatusBar>
+#include <QTimer>
 
 #include <functional>
 
@@ -328,6 +332,135 @@ private slots:
         QTRY_VERIFY(std::abs(w->pageScale() - scale) < 0.01);
         QVERIFY2(drawText->font().pointSizeF() < grownFont / 1.4, qPrintable(QString::number(grownFont)));
         QVERIFY(previous->iconSize().height() < grownIcon);
+    }
+
+    // Every font and place follows from the designed sizes and the height alone: a sequence of
+    // resizes ends where a single resize to the same height ends, and back at the designed
+    // height everything is as it was at the start.
+    void resizeSequenceEndsAsOneResize()
+    {
+        // Each visible widget's point size and place in the window.
+        struct Look {
+            qreal pointSize;
+            QRect rect;
+        };
+        const auto look = [](MainWindow& w) {
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+            QMap<QString, Look> looks;
+            const QList<QWidget*> widgets = w.findChildren<QWidget*>();
+            for (int i = 0; i < widgets.size(); ++i) {
+                QWidget* widget = widgets[i];
+                if (!widget->isVisibleTo(&w) || widget->isWindow())
+                    continue;
+                looks.insert(widget->objectName() + QLatin1Char('#') + QString::number(i),
+                             {widget->font().pointSizeF(), QRect(widget->mapTo(&w, QPoint()), widget->size())});
+            }
+            return looks;
+        };
+        const auto compare = [](const QMap<QString, Look>& a, const QMap<QString, Look>& b, const char* what) {
+            QCOMPARE(a.keys(), b.keys());
+            for (auto it = a.begin(); it != a.end(); ++it) {
+                const Look& other = b[it.key()];
+                const QString where = QStringLiteral("%1: %2").arg(QString::fromLatin1(what), it.key());
+                QVERIFY2(std::abs(it->pointSize - other.pointSize) < 0.01,
+                         qPrintable(where + QStringLiteral(" font %1 / %2").arg(it->pointSize).arg(other.pointSize)));
+                const QRect r = it->rect, o = other.rect;
+                QVERIFY2(std::abs(r.left() - o.left()) <= 1 && std::abs(r.top() - o.top()) <= 1 &&
+                             std::abs(r.width() - o.width()) <= 1 && std::abs(r.height() - o.height()) <= 1,
+                         qPrintable(where + QStringLiteral(" place %1,%2 %3x%4 / %5,%6 %7x%8")
+                                                .arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height())
+                                                .arg(o.left()).arg(o.top()).arg(o.width()).arg(o.height())));
+            }
+        };
+        auto walked = startWindow();
+        walked->show();
+        QVERIFY(QTest::qWaitForWindowExposed(walked.get()));
+        const int width = walked->width(), height = walked->height();
+        const QMap<QString, Look> start = look(*walked);
+        for (const double factor : {2.0, 1.5, 3.0}) {
+            walked->resize(width, static_cast<int>(height * factor));
+            QTRY_COMPARE(walked->height(), static_cast<int>(height * factor));
+        }
+        const QMap<QString, Look> afterSequence = look(*walked);
+
+        auto direct = startWindow();
+        direct->show();
+        QVERIFY(QTest::qWaitForWindowExposed(direct.get()));
+        direct->resize(width, height * 3);
+        QTRY_COMPARE(direct->height(), height * 3);
+        compare(afterSequence, look(*direct), "after 2x, 1.5x, 3x against 3x");
+        direct.reset();
+
+        walked->resize(width, height);
+        QTRY_COMPARE(walked->height(), height);
+        compare(look(*walked), start, "back at the designed height");
+    }
+
+    // A failed update at the start leaves a note; it never squeezes the hint beside it, both
+    // are shortened with the whole text as tooltip, and the note goes after 30 s or at the
+    // next action. A language switch takes both into the new language.
+    void startupNoteAndHintShareTheStatusBar_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("after 30 s") << QStringLiteral("timer");
+        QTest::newRow("at the first click") << QStringLiteral("click");
+        QTest::newRow("at the first key") << QStringLiteral("key");
+        QTest::newRow("at a language switch") << QStringLiteral("language");
+    }
+
+    void startupNoteAndHintShareTheStatusBar()
+    {
+        QFETCH(QString, ending);
+        m_settings.writeString("ResultsFeed", "http://127.0.0.1:1/servicios/buscadorSorteos");
+        const auto restore = qScopeGuard([this] { m_settings.writeString("ResultsFeed", ""); });
+        auto w = startWindow({});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QLabel* note = w->pages().statusMessage;
+        QLabel* hint = w->pages().statusHint;
+        QTRY_VERIFY(!note->text().isEmpty());
+        const QString noteText = note->text();
+        auto* previous = w->pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton6"));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(previous, &enter);
+        QCOMPARE(hint->text(), QStringLiteral("vorhergehende Ziehung anzeigen"));
+
+        for (const int width : {w->width(), 2400}) {
+            w->resize(width, w->height());
+            QTest::qWait(30);
+            note->repaint();
+            hint->repaint();
+            const QRect a = note->geometry(), b = hint->geometry();
+            QVERIFY2(a.right() + 2 < b.left(), "the note and the hint are apart");
+            QVERIFY2(b.width() >= w->statusBar()->width() * 3 / 10, qPrintable(QString::number(b.width())));
+            QVERIFY2(a.width() >= w->statusBar()->width() * 3 / 10, qPrintable(QString::number(a.width())));
+            QCOMPARE(note->text(), noteText);
+            QCOMPARE(note->toolTip(), static_cast<ui::StatusLabel*>(note)->isElided() ? noteText : QString());
+        }
+
+        auto* timer = w->findChild<QTimer*>(QStringLiteral("StartupNoteTimer"));
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 30000);
+        if (ending == QLatin1String("timer")) {
+            timer->start(1);
+        } else if (ending == QLatin1String("click")) {
+            QTest::mouseClick(w->pages().drawStrip, Qt::LeftButton);
+        } else if (ending == QLatin1String("key")) {
+            QTest::keyClick(w->pages().drawStrip, Qt::Key_Shift);
+        } else {
+            w->languageActions()[1]->trigger(); // English
+            QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join(QLatin1Char('\n'))));
+            QVERIFY(hint->text() != QStringLiteral("vorhergehende Ziehung anzeigen"));
+            QCOMPARE(hint->text(), previous->toolTip());
+        }
+        QTRY_COMPARE(note->text(), QString());
+        // A note written by an action after that stays.
+        note->setText(QStringLiteral("eine Notiz"));
+        QTest::mouseClick(w->pages().drawStrip, Qt::LeftButton);
+        QCOMPARE(note->text(), QStringLiteral("eine Notiz"));
     }
 
     void aLongStatusTextEndsInAnEllipsisWithTheWholeTextAsTooltip()

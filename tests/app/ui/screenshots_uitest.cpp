@@ -1,7 +1,8 @@
 // Not a check: pictures of every page for looking at them. With PRIMITIVA_SCREENSHOTS=DIR set,
 // saves DIR/<language>-<size>-<page>.png of the main window started on the shipped history in
 // the language PRIMITIVA_SCREENSHOT_LANGUAGE (a language-file code, default "de") at the size
-// PRIMITIVA_SCREENSHOT_SIZE ("WIDTHxHEIGHT", default the designed size). tools/screenshots.sh
+// PRIMITIVA_SCREENSHOT_SIZE ("WIDTHxHEIGHT", or several separated by commas for a sequence of
+// resizes; default the designed size). tools/screenshots.sh
 // runs it on an Xvfb screen for several languages, sizes and scale factors.
 
 #include "app/oddscontroller.h"
@@ -47,10 +48,15 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(100); // the start sequence
-        const QStringList size = qEnvironmentVariable("PRIMITIVA_SCREENSHOT_SIZE").split(QLatin1Char('x'));
-        if (size.size() == 2)
-            window.resize(size[0].toInt(), size[1].toInt());
-        QTest::qWait(100);
+        // A list of sizes ("1600x1000,1600x2000,1600x1200") is a sequence of resizes; the
+        // pictures show the last.
+        QStringList size;
+        for (const QString& step : qEnvironmentVariable("PRIMITIVA_SCREENSHOT_SIZE").split(QLatin1Char(','))) {
+            size = step.split(QLatin1Char('x'));
+            if (size.size() == 2)
+                window.resize(size[0].toInt(), size[1].toInt());
+            QTest::qWait(100);
+        }
         const QString sizeName = size.size() == 2 ? size.join(QLatin1Char('x')) : QStringLiteral("default");
         QTabWidget* pages = window.pages().PageControl1;
         // The sheet's odds are counted in the background.

@@ -88,6 +88,58 @@ private slots:
         QCOMPARE(m_t->dialogs.errors.size(), 1);
     }
 
+    // However the search ends, the rows then show the sheet check against the draw the window
+    // shows, and the draw strip that draw's full text: not the search's labels ("0" beside an
+    // empty row) nor its short weekday.
+    void searchEndsWithTheCheckOfTheShownDraw_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::newRow("Yes to every question") << QStringList{QStringLiteral("5")} << QList<bool>{true, true};
+        QTest::newRow("No at the first question") << QStringList{QStringLiteral("5")} << QList<bool>{false};
+        QTest::newRow("No at the second question") << QStringList{QStringLiteral("5")} << QList<bool>{true, false};
+        QTest::newRow("nothing found") << QStringList{QStringLiteral("7")} << QList<bool>{};
+        QTest::newRow("minimum question cancelled") << QStringList{QStringLiteral("<cancel>")} << QList<bool>{false, false};
+    }
+
+    void searchEndsWithTheCheckOfTheShownDraw()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QList<bool>, answers);
+        form().languageActions()[3]->trigger(); // Español: the weekdays differ in length
+        // Row 2 has no hit in the Thursday of 6 August, row 3 one, row 4 only the complementario.
+        const QList<QStringList> rows{{"30", "31", "32", "33", "34", "35"},
+                                      {"1", "31", "32", "33", "34", "35"},
+                                      {"7", "31", "32", "33", "34", "35"}};
+        for (int r = 0; r < rows.size(); ++r)
+            for (int k = 0; k < 6; ++k)
+                form().pages().sheet->fields()[r + 1][k]->setText(rows[r][k]);
+        for (const QString& text : texts)
+            m_t->dialogs.texts.append(text == QLatin1String("<cancel>") ? std::nullopt : std::optional<QString>(text));
+        m_t->dialogs.answers = answers;
+        test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
+        QVERIFY(waitForIdle());
+        QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
+
+        QStringList shown;
+        for (QLabel* label : form().pages().sheet->hitLabels())
+            shown.append(label->text());
+        const QString stripText = form().pages().drawStrip->drawText();
+        // What the sheet check against the shown draw writes, and the strip's text for it.
+        form().tipSheet().checkSheet();
+        form().drawHistory().refreshShownDrawText();
+        QStringList checked;
+        for (QLabel* label : form().pages().sheet->hitLabels())
+            checked.append(label->text());
+        QCOMPARE(shown, checked);
+        for (int row = 4; row < 12; ++row)
+            QCOMPARE(shown[row], QString());
+        QCOMPARE(stripText, form().pages().drawStrip->drawText());
+        QVERIFY2(!stripText.startsWith(QStringLiteral("jue ")) && !stripText.startsWith(QStringLiteral("sáb ")),
+                 qPrintable(stripText));
+        form().languageActions()[0]->trigger();
+    }
+
     void parameterAnalysisWritesItsReport()
     {
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace primitiva;
@@ -121,19 +122,19 @@ private slots:
         // 20 August: E 987.654,32, 1 1.234.567,89, 2 45.000,00, 5 8,00, R 1,00.
         QTest::newRow("the slip's reintegro is drawn")
             << kSlipWithReintegro
-            << QStringList{QString::fromUtf8("E + 1 + R \u00b7 ") + euro("2.222.223,21"),
-                           QString::fromUtf8("2 + R \u00b7 ") + euro("45.001,00"),
-                           QString::fromUtf8("5 + R \u00b7 ") + euro("9,00"), QString()};
+            << QStringList{QString::fromUtf8("6+R \u00b7 ") + euro("2.222.223,21"),
+                           QString::fromUtf8("5+C + R \u00b7 ") + euro("45.001,00"),
+                           QString::fromUtf8("3 + R \u00b7 ") + euro("9,00"), QString()};
         QTest::newRow("another reintegro")
             << QStringLiteral("1234560")
-            << QStringList{QString::fromUtf8("1 \u00b7 ") + euro("1.234.567,89"),
-                           QString::fromUtf8("2 \u00b7 ") + euro("45.000,00"),
-                           QString::fromUtf8("5 \u00b7 ") + euro("8,00"), QString()};
+            << QStringList{QString::fromUtf8("6 \u00b7 ") + euro("1.234.567,89"),
+                           QString::fromUtf8("5+C \u00b7 ") + euro("45.000,00"),
+                           QString::fromUtf8("3 \u00b7 ") + euro("8,00"), QString()};
         QTest::newRow("a slip number too short")
             << QStringLiteral("123456")
-            << QStringList{QString::fromUtf8("1 \u00b7 ") + euro("1.234.567,89"),
-                           QString::fromUtf8("2 \u00b7 ") + euro("45.000,00"),
-                           QString::fromUtf8("5 \u00b7 ") + euro("8,00"), QString()};
+            << QStringList{QString::fromUtf8("6 \u00b7 ") + euro("1.234.567,89"),
+                           QString::fromUtf8("5+C \u00b7 ") + euro("45.000,00"),
+                           QString::fromUtf8("3 \u00b7 ") + euro("8,00"), QString()};
     }
     void rowPrizesAtTheShownDraw()
     {
@@ -147,6 +148,16 @@ private slots:
         QVERIFY(sheet().hitLabels()[3]->text().startsWith(QLatin1Char('6')));
         for (int row = 4; row < 12; ++row)
             QCOMPARE(sheet().prizeLabels()[row]->text(), QString());
+        // The prize stands right after the row's hits, before the row's button.
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        for (int row = 0; row < 3; ++row) {
+            const QRect hits = sheet().hitLabels()[row]->geometry();
+            const QRect prize = sheet().prizeLabels()[row]->geometry();
+            const QRect button = test::control<QWidget>(&sheet(), ("Tipp" + std::to_string(row + 1) + "Edit").c_str())->geometry();
+            QVERIFY(prize.left() >= hits.right());
+            QVERIFY(button.left() >= prize.left() + sheet().prizeLabels()[row]->sizeHint().width());
+        }
     }
 
     void noPrizesWithoutAStoredTable()
@@ -298,6 +309,38 @@ private slots:
         QCOMPARE(points[2].y(), 2267231.21);
         QVERIFY(points[0].x() < points[1].x() && points[1].x() < points[2].x());
         QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(points[2].x())).date(), QDate(2026, 8, 20));
+
+        // The date axis spans the period itself, not a day before its first draw.
+        QCOMPARE(balanceWindow().chartFirstDay(), QDate(2026, 8, 1));
+        QCOMPARE(balanceWindow().chartLastDay(), QDate(2026, 8, 25));
+    }
+
+    // The money axis writes amounts as the chosen language does: thousands separators and the
+    // euro sign where that language puts them.
+    void moneyAxisInTheLanguagesForm_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("German") << 0 << QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*[ \u00a0]€$");
+        QTest::newRow("English") << 1 << QStringLiteral("^-?€\\d{1,3}(,\\d{3})*$");
+    }
+
+    void moneyAxisInTheLanguagesForm()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, pattern);
+        form().languageActions()[language]->trigger();
+        form().balance().showBalanceWindow();
+        test::control(&balanceWindow(), "BerechnenButton")->click();
+        const QStringList labels = balanceWindow().moneyLabels();
+        QVERIFY(labels.size() >= 2);
+        const QRegularExpression shape(pattern);
+        for (const QString& label : labels)
+            QVERIFY2(shape.match(label).hasMatch(), qPrintable(label));
+        // The largest amount is in the millions: its label has two separators.
+        QVERIFY2(labels.last().count(language == 0 ? QLatin1Char('.') : QLatin1Char(',')) == 2,
+                 qPrintable(labels.last()));
+        form().languageActions()[0]->trigger();
     }
 
     void badInputGivesAMessage()

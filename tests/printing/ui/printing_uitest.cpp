@@ -2,9 +2,10 @@
 // font and slip number; the positioning window; the print job and how the dialog ends; the
 // report page as a PDF file with the crosses where the layout puts them.
 
+#include "common/randomsource.h"
 #include "common/settingsstore.h"
 #include "draws/drawfile.h"
-#include "common/randomsource.h"
+#include "i18n/ui/localizer.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
 #include "printing/slipnumber.h"
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<SlipPositioningDialog> m_slipPositioning;
     std::unique_ptr<PrintSettingsDialog> m_printSettings;
     std::unique_ptr<SlipPreviewWindow> m_slipPreview;
+    Localizer m_localizer{{qEnvironmentVariable("PRIMITIVA_SOURCE_DATA") + QLatin1Char('/')}};
 
     QString home() const { return m_home.path() + QLatin1Char('/'); }
 
@@ -128,6 +132,7 @@ private:
 private slots:
     void init()
     {
+        m_localizer.loadMessages("de");
         m_dialogs = platform::ScriptedDialogs();
         m_slipPositioning = std::make_unique<SlipPositioningDialog>();
         m_printSettings = std::make_unique<PrintSettingsDialog>(m_dialogs, m_random);
@@ -140,6 +145,39 @@ private slots:
         m_printSettings.reset();
         m_slipPositioning.reset();
         m_slipPreview.reset();
+    }
+
+    // The preview prints in one step: its labelled "Drucken" button prints the page on the
+    // chosen printer at once and closes the preview.
+    void previewPrintsAtOnce()
+    {
+        SlipLayout layout = layoutSlip(slipRequestFromSettings(mainWindowValues(), {}), {{{"1", "2", "3", "4", "5", "6"}}},
+                                       home().toStdString());
+        m_slipPreview->report()->setLayout(layout, false);
+        QPrinter& printer = m_slipPreview->printer();
+        const QString path = m_home.filePath(QStringLiteral("printed.pdf"));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QString caption;
+        bool textBesideIcon = false;
+        QTimer::singleShot(100, [&] {
+            QWidget* preview = QApplication::activeModalWidget();
+            auto* button = preview ? preview->findChild<QToolButton*>(QStringLiteral("printNow")) : nullptr;
+            if (!button) {
+                if (preview)
+                    preview->close();
+                return;
+            }
+            caption = button->text();
+            textBesideIcon = button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !button->icon().isNull();
+            button->click();
+        });
+        m_slipPreview->preview(nullptr);
+        QCOMPARE(caption, QStringLiteral("Drucken"));
+        QVERIFY(textBesideIcon);
+        QFile printed(path);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QVERIFY(printed.read(5) == "%PDF-");
     }
 
     void dialogsStartWithTheirDesign()
@@ -475,6 +513,34 @@ private slots:
                         m_random, waits);
         QTEST(days.saturday, "samstag");
         QTEST(days.wednesday, "mittwoch");
+    }
+
+    void printJobOpensOnAStoredPresetThatDoesNotExist()
+    {
+        // A damaged store may hold any preset number: the dialog opens with no preset chosen,
+        // so that the user can choose one, instead of the job refusing to open it.
+        MemorySettingsStore store;
+        PrintJobInput input;
+        input.settings = mainWindowValues();
+        input.settings["NeuerSchein"] = 14;
+        input.settings["TippTop"] = 60;
+        input.today = platform::toDayNumber(QDate(2026, 9, 2));
+        bool opened = false;
+        int preset = 0, top = 0;
+        PrintJobWaits waits;
+        waits.runDialog = [&](PrintSettingsDialog& f) {
+            opened = true;
+            preset = f.preset();
+            top = f.topOffset()->value();
+            return int(PrintSettingsDialog::Abort);
+        };
+        const PrintJobResult result = runSlipPrintJob({*m_printSettings, *m_slipPositioning, *m_slipPreview},
+                                                      input, store, m_dialogs, m_random, waits);
+        QVERIFY2(m_dialogs.errors.isEmpty(), qPrintable(m_dialogs.errors.join('\n')));
+        QVERIFY(opened);
+        QCOMPARE(preset, -1);
+        QCOMPARE(top, 60);
+        QCOMPARE(int(result.end), int(PrintJobEnd::Aborted));
     }
 
     void printJobStopsOnABadField()

@@ -25,6 +25,9 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFontMetricsF>
+#include <QAbstractAxis>
+#include <QChart>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -168,6 +171,95 @@ private slots:
         QCOMPARE(chart().values()[7], 1.0);
         QCOMPARE(chart().values()[0], 0.0);
         QCOMPARE(chart().valueMax(), 2.0);
+    }
+
+    // The bottom labels never touch, whatever the diagram and the width: the row sums' 260
+    // keys get a label every few round keys, the 49 numbers stand upright or side by side.
+    void axisLabelsNeverTouch_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("firstKey");
+        QTest::addColumn<int>("lastKey");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<qreal>("pointSize");
+        const struct {
+            const char* name;
+            StatisticKind kind;
+            int first, last;
+        } diagrams[] = {{"row sums", StatisticKind::RowSum, 21, 279},
+                        {"row sums of a short window", StatisticKind::RowSum, 21, 182},
+                        {"numbers", StatisticKind::NumberFrequency, 1, 49},
+                        {"reintegros", StatisticKind::ReintegroFrequency, 0, 9}};
+        const struct {
+            int width;
+            qreal pointSize;
+        } sizes[] = {{420, 9}, {760, 9}, {1100, 13.5}, {1500, 18}, {2300, 27}, {600, 18}};
+        for (const auto& d : diagrams)
+            for (const auto& size : sizes)
+                QTest::addRow("%s at %d px, %g pt", d.name, size.width, size.pointSize)
+                    << static_cast<int>(d.kind) << d.first << d.last << size.width << size.pointSize;
+    }
+
+    void axisLabelsNeverTouch()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, firstKey);
+        QFETCH(int, lastKey);
+        QFETCH(int, width);
+        QFETCH(qreal, pointSize);
+        Statistic statistic;
+        statistic.kind = static_cast<StatisticKind>(kind);
+        for (int key = firstKey; key <= lastKey; ++key)
+            statistic.values.push_back({key, key % 7 + 3});
+        statistic.max = 9;
+        BarChart view;
+        QFont font = view.font();
+        font.setPointSizeF(pointSize);
+        view.setFont(font);
+        view.resize(width, width * 2 / 3);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.showStatistic(statistic, QStringLiteral("Quersumme"), QStringLiteral("Anzahl"));
+        // A second width on the way, as a resized window gives it.
+        view.resize(width / 2, width / 3);
+        QTest::qWait(20);
+        view.resize(width, width * 2 / 3);
+        QTest::qWait(50);
+
+        const QList<BarChart::AxisLabel> labels = view.bottomLabels();
+        QVERIFY(labels.size() >= 2);
+        auto* series = view.chart()->series().at(0);
+        const QFontMetricsF metrics(view.chart()->axes(Qt::Horizontal).at(0)->labelsFont());
+        for (qsizetype i = 1; i < labels.size(); ++i) {
+            const qreal left = view.chart()->mapToPosition({labels[i - 1].position, 0}, series).x();
+            const qreal right = view.chart()->mapToPosition({labels[i].position, 0}, series).x();
+            const qreal needed = view.bottomLabelAngle() == 0
+                                     ? (metrics.horizontalAdvance(labels[i - 1].text) +
+                                        metrics.horizontalAdvance(labels[i].text)) / 2 + 2
+                                     : metrics.height();
+            QVERIFY2(right - left >= needed,
+                     qPrintable(QStringLiteral("%1 and %2 are %3 px apart, %4 px needed")
+                                    .arg(labels[i - 1].text, labels[i].text)
+                                    .arg(right - left)
+                                    .arg(needed)));
+        }
+        // The labelled keys read as a scale: equal steps.
+        if (labels.size() > 2)
+            QCOMPARE(labels[2].position - labels[1].position, labels[1].position - labels[0].position);
+    }
+
+    // The red bars of the primes have a legend in the chosen language; other diagrams none.
+    void primesLegend()
+    {
+        m_localizer.loadMessages("sp");
+        test::control(form().pages().chartPage, "SpeedButton200")->click();
+        const auto* legend = test::control<QLabel>(form().pages().chartPage, "PrimesLegend");
+        QVERIFY(chart().redBars().contains(true));
+        QVERIFY(chart().primesLegendShown());
+        QVERIFY2(legend->text().contains(QStringLiteral("Números primos")), qPrintable(legend->text()));
+        test::control(form().pages().chartPage, "SpeedButton900")->click();
+        QVERIFY(!chart().primesLegendShown());
+        m_localizer.loadMessages("de");
     }
 
     // Round ticks; counts from 0; frequencies from a step below their smallest value, so that

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QImage>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -286,6 +287,30 @@ private slots:
             }
     }
 
+    // Tab reaches the row buttons after the last field: each shows a frame while it has the
+    // focus, and each has a name a screen reader says, in the chosen language.
+    void rowButtonsShowTheirFocusAndHaveNames()
+    {
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        QToolButton* third = sheet().editButtons()[2];
+        QCOMPARE(third->accessibleName(), QStringLiteral("Zahlen für Tipp 3 wählen"));
+        const QImage plain = third->grab().toImage();
+        third->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(third->hasFocus());
+        const QImage focused = third->grab().toImage();
+        // The frame runs along the edges in the highlight colour.
+        const QColor highlight = third->palette().color(QPalette::Highlight);
+        const QPoint edge(1, focused.height() / 2);
+        QCOMPARE(QColor(focused.pixel(edge)).name(), highlight.name());
+        QVERIFY(QColor(plain.pixel(edge)).name() != highlight.name());
+
+        form().languageActions()[3]->trigger(); // Español
+        QCOMPARE(third->accessibleName(), QStringLiteral("Elegir los números de la apuesta 3"));
+        form().languageActions()[0]->trigger();
+        QCOMPARE(third->accessibleName(), QStringLiteral("Zahlen für Tipp 3 wählen"));
+    }
+
     void dialogWeightsAndRandomChoice()
     {
         NumberPickerDialog& dialog = m_windows->numberPicker();
@@ -332,7 +357,8 @@ private slots:
             dialog.toggleRandomChoice();
         }
         QVERIFY(!dialog.randomTimer()->isActive());
-        QCOMPARE(dialog.randomButton()->text(), QStringLiteral("Zufall"));
+        // Back to the caption it had before the choice, mnemonic and language included.
+        QCOMPARE(dialog.randomButton()->text(), QStringLiteral("&Zufall"));
         int checked = 0;
         for (QCheckBox* box : dialog.boxes())
             checked += box->isChecked();
