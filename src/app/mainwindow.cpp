@@ -434,11 +434,6 @@ void MainWindow::scaleToHeight()
 {
     if (m_designedHeight <= 0)
         return;
-    if (m_baseFontSize <= 0) {
-        m_baseFontSize = font().pointSizeF();
-        // Before any style sheet: afterwards the style answers with the sheet's size.
-        m_baseIndicator = m_pages.PageControl1->style()->pixelMetric(QStyle::PM_IndicatorWidth);
-    }
     // Scale the window's font with the ratio of the height to the designed one: pages, menu
     // bar and status bar follow it, and the layouts follow them. Always from the designed
     // sizes, so that a sequence of resizes ends where one resize to the same height ends. Kept
@@ -447,17 +442,7 @@ void MainWindow::scaleToHeight()
     if (scale == m_scale)
         return;
     m_scale = scale;
-    QFont scaled = font();
-    scaled.setPointSizeF(m_baseFontSize * m_scale);
-    setFont(scaled);
-    ui::scaleOwnSizes(this, m_scale);
-    // The check boxes' and radio buttons' indicators grow with the text beside them.
-    const int indicator = static_cast<int>(m_baseIndicator * m_scale + 0.5);
-    m_pages.PageControl1->setStyleSheet(
-        m_scale > 1.05
-            ? QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }")
-                  .arg(indicator)
-            : QString());
+    ui::scaleToDesigned(this, m_scale);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -150,11 +150,9 @@ private:
     bool m_started = false;
     double m_scale = 1.0;
     int m_designedHeight = 0; // the designed height, at which the scale is 1
-    double m_baseFontSize = 0;
     QTimer* m_startupNoteTimer = nullptr; // `StartupNoteTimer`
     bool m_startupNoteShown = false;      // until the first action or the timer
     QPointer<QWidget> m_hinted;          // the control whose hint the status bar shows
-    int m_baseIndicator = 0; // the check boxes' indicator at the designed height
 };
 
 } // namespace primitiva

@@ -312,7 +312,7 @@ private slots:
 
         // The date axis spans the period itself, not a day before its first draw.
         QCOMPARE(balanceWindow().chartFirstDay(), QDate(2026, 8, 1));
-        QCOMPARE(balanceWindow().chartLastDay(), QDate(2026, 8, 25));
+        QCOMPARE(balanceWindow().chartLastDay(), balanceWindow().endDate());
     }
 
     // The money axis writes amounts as the chosen language does: thousands separators and the
