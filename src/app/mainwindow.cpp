@@ -1,28 +1,31 @@
 #include "app/mainwindow.h"
 
+#include "app/analysiscontroller.h"
 #include "app/balancecontroller.h"
 #include "app/drawhistorycontroller.h"
 #include "app/generatorcontroller.h"
-#include "online/ui/internetpage.h"
 #include "app/links.h"
 #include "app/oddscontroller.h"
+#include "app/operationrunner.h"
 #include "app/printingcontroller.h"
 #include "app/programstate.h"
+#include "app/statisticscontroller.h"
 #include "app/tipsheetcontroller.h"
 #include "app/wheelcontroller.h"
 #include "common/error.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
+#include "common/randomsource.h"
 #include "common/settingdefs.h"
 #include "common/settingsstore.h"
 #include "common/ui/controls.h"
 #include "common/ui/statuslabel.h"
 #include "draws/drawfile.h"
 #include "draws/ui/drawhistorypage.h"
-#include "common/randomsource.h"
 #include "generator/ui/generatorpage.h"
 #include "i18n/languages.h"
-#include "common/messages.h"
-#include "common/messagetext.h"
 #include "i18n/ui/localizer.h"
+#include "online/ui/internetpage.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
@@ -89,9 +92,12 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
 
     buildMenu();
     buildStatusBar();
+    m_operations = new OperationRunner(*this);
     m_drawHistory = new DrawHistoryController(*this);
     m_tipSheet = new TipSheetController(*this);
     m_generator = new GeneratorController(*this);
+    m_statistics = new StatisticsController(*this);
+    m_analysis = new AnalysisController(*this);
     m_printing = new PrintingController(*this);
     m_odds = new OddsController(*this);
     m_balance = new BalanceController(*this);
@@ -112,6 +118,8 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
 
 MainWindow::~MainWindow()
 {
+    // A worker still running uses the controllers: it ends before they go.
+    m_operations->stopAndWait();
     qApp->removeEventFilter(this);
 }
 
@@ -230,7 +238,7 @@ void MainWindow::switchLanguage(int index)
         if (m_started) {
             m_tipSheet->updateSlipNumberCaption();
             m_drawHistory->refreshShownDrawText();
-            m_generator->refreshStatistic();
+            m_statistics->refreshStatistic();
         }
         m_pages.sheet->setRowButtonNames(message(Msg::RowButtonName));
         // The status bar speaks the new language: the note of an earlier action goes (a
@@ -303,7 +311,7 @@ void MainWindow::runStartSequence()
             m_drawHistory->importShippedHistory();
             m_drawHistory->showDrawAtPickerDate();
         },
-        [this] { m_generator->showStatistic(StatisticKind::NumberFrequency, false); },
+        [this] { m_statistics->showStatistic(StatisticKind::NumberFrequency, false); },
         [this] {
             if (m_arguments.isEmpty()) {
                 m_drawHistory->updateDraws(true);
@@ -329,6 +337,11 @@ void MainWindow::runStartSequence()
 
 // ---------------------------------------------------------------------------------------
 // Long operations
+
+bool MainWindow::longOperationRunning() const
+{
+    return m_longOperation || m_operations->running();
+}
 
 void MainWindow::setLongOperation(LongOperation running)
 {
@@ -434,9 +447,10 @@ void MainWindow::scaleToHeight()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_longOperation) {
+    if (longOperationRunning()) {
         // Stop the running operation first; it closes the window when it has ended.
         m_closeRequested = true;
+        m_operations->stop();
         m_generator->abort();
         m_drawHistory->abort();
         m_printing->abort();

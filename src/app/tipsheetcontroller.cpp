@@ -1,85 +1,37 @@
 #include "app/tipsheetcontroller.h"
 
 #include "app/drawhistorycontroller.h"
-#include "app/generatorcontroller.h"
-#include "online/ui/internetpage.h"
 #include "app/links.h"
 #include "app/mainwindow.h"
-#include "app/printingcontroller.h"
 #include "app/programstate.h"
-#include "app/tipsheetcontroller.h"
 #include "common/error.h"
-#include "common/settingdefs.h"
-#include "common/settingsstore.h"
-#include "common/text.h"
-#include "common/textfile.h"
-#include "common/ui/controls.h"
-#include "draws/csvimport.h"
-#include "common/dates.h"
-#include "draws/drawfile.h"
-#include "draws/drawupdate.h"
-#include "draws/drawview.h"
-#include "draws/manualentry.h"
+#include "common/messages.h"
+#include "draws/prizetable.h"
 #include "draws/ui/drawhistorypage.h"
-#include "draws/ui/drawentrydialog.h"
 #include "draws/ui/drawstrip.h"
 #include "evaluation/balance.h"
-#include "evaluation/historysearch.h"
-#include "generator/generatorrun.h"
-#include "generator/parameteranalysis.h"
-#include "common/randomsource.h"
-#include "generator/repeatanalysis.h"
-#include "generator/ui/generatorpage.h"
 #include "generator/ui/numberpickerdialog.h"
-#include "i18n/languages.h"
-#include "common/messages.h"
 #include "i18n/ui/localizer.h"
-#include "online/portalhandover.h"
 #include "platform/clock.h"
-#include "platform/desktop.h"
-#include "platform/historylock.h"
-#include "platform/httpclient.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
 #include "platform/sound.h"
 #include "platform/userdialogs.h"
-#include "printing/ui/printjob.h"
-#include "printing/ui/printsettingsdialog.h"
-#include "printing/ui/slippositioningdialog.h"
-#include "printing/ui/slippreviewwindow.h"
-#include "stats/statistictext.h"
-#include "stats/ui/barchart.h"
-#include "stats/ui/chartpage.h"
+#include "tips/hitcheck.h"
 #include "tips/tipfile.h"
 #include "tips/tipsheet.h"
 #include "tips/tiptext.h"
 #include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 
-#include <QActionGroup>
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QDateEdit>
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QMenuBar>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QSpinBox>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QTimer>
-#include <QToolButton>
 #include <QUrl>
 
-#include <cmath>
+#include <array>
+#include <optional>
 
 namespace primitiva {
 
@@ -235,9 +187,9 @@ void TipSheetController::editTipRow(int row)
 
 void TipSheetController::saveSheet()
 {
-    const QString proposal =
-        QString::fromStdString(proposedTipFileName(platform::toDayNumber(m_pages.drawHistoryPage->pickedDate()),
-                                                   platform::toDayNumber(m_services.clock.today())));
+    const QString proposal = QString::fromStdString(
+        proposedTipFileName(platform::toDayNumber(m_pages.drawHistoryPage->pickedDate()),
+                            platform::toDayNumber(m_services.clock.today())));
     const auto path = m_services.dialogs.saveFileName(
         m_state.dataFolder() + proposal, message(Msg::TipFileFilter), QStringLiteral("kzt"));
     if (path)

@@ -9,6 +9,7 @@
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
 #include "draws/resultsfeed.h"
+#include "platform/drawserverfetch.h"
 #include "platform/httpclient.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"

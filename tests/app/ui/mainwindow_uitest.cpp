@@ -439,6 +439,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QLabel* note = w->pages().statusMessage;
         QLabel* hint = w->pages().statusHint;
+        // The start's update runs in the window's worker: its note comes when it has ended.
+        QTRY_VERIFY(!w->longOperationRunning());
         QTRY_VERIFY(!note->text().isEmpty());
         const QString noteText = note->text();
         auto* previous = w->pages().drawStrip->findChild<QToolButton*>(QStringLiteral("SpeedButton6"));

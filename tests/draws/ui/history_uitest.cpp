@@ -1,14 +1,14 @@
 // Keeping the history up to date from the window: the update against a draw-data server on
 // loopback, its stop, the rebuild, manual entry, deletion and the import.
 
-#include "online/ui/internetpage.h"
 #include "app/programwindows.h"
 #include "common/dates.h"
-#include "draws/drawfile.h"
-#include "draws/ui/drawhistorypage.h"
-#include "draws/ui/drawentrydialog.h"
-#include "draws/ui/drawstrip.h"
 #include "common/messages.h"
+#include "draws/drawfile.h"
+#include "draws/ui/drawentrydialog.h"
+#include "draws/ui/drawhistorypage.h"
+#include "draws/ui/drawstrip.h"
+#include "online/ui/internetpage.h"
 #include "platform/qtconvert.h"
 #include "uitestsupport.h"
 
@@ -132,6 +132,7 @@ private slots:
         // Up to date (the latest draw is today's): nothing more is asked.
         server.requested.clear();
         test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(server.requested, QStringList());
         QCOMPARE(form().state().shownPosition(), 3);
     }
@@ -153,6 +154,7 @@ private slots:
         QVERIFY(m_t->dialogs.errors.isEmpty());
         QCOMPARE(form().pages().statusHint->text(), form().message(Msg::NoUpdateSource));
         test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::NoUpdateSource)});
     }
 
@@ -163,9 +165,10 @@ private slots:
         test::control<QLineEdit>(form().pages().internetPage, "DrawServer")->setText(server.base());
         // The stop is handled before the next request.
         m_t->clock.setToday(QDate(2027, 12, 31));
-        QTimer::singleShot(0, this,
-                           [this] { test::control(form().pages().drawHistoryPage, "SpeedButton8")->click(); });
+        QTimer::singleShot(
+            0, this, [this] { test::control(form().pages().drawHistoryPage, "SpeedButton8")->click(); });
         test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(server.requested.size() <= 1);
         QVERIFY(!form().longOperationRunning());
 
@@ -175,6 +178,7 @@ private slots:
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
         m_t->dialogs.answers = {false};
         test::control(form().pages().drawHistoryPage, "BitBtn2")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(server.requested, QStringList());
         QVERIFY(m_t->dialogs.questions.last().contains(QStringLiteral("ab dem 13.08.2026 aus dem Internet")));
         // The question names the backup the former history will be kept as.
@@ -184,6 +188,7 @@ private slots:
         m_t->dialogs.answers = {true};
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 13));
         test::control(form().pages().drawHistoryPage, "BitBtn2")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(server.requested, (QStringList{"20260815", "20260817", "20260820", "20260822"}));
         QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15"}));
         // The former history is kept beside it, under the name the status bar gives.
@@ -207,12 +212,14 @@ private slots:
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 15));
         test::control(form().pages().drawHistoryPage, "SpeedButton5")->click();
         test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(file().read(), before);
         QVERIFY(!m_t->dialogs.errors.isEmpty());
         QVERIFY(m_t->dialogs.errors.last().startsWith(form().message(Msg::HistoryBusy)));
         QVERIFY(!form().longOperationRunning());
         other.unlock();
         test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(dates(), (QStringList{"2026-08-13"}));
     }
 
@@ -245,6 +252,7 @@ private slots:
                 dialog.okButton()->click();
             });
             test::control(form().pages().drawHistoryPage, "BitBtn8")->click();
+            waitForIdle();
         };
         const auto before = file().read();
         const struct {
@@ -253,7 +261,8 @@ private slots:
             const char* says;
         } refused[] = {
             {"a number twice", {9, 9, 20, 22, 37, 45, 2, 9}, "die Zahl 9 kommt zweimal vor"},
-            {"the complementario among the six", {1, 9, 20, 22, 37, 45, 37, 9},
+            {"the complementario among the six",
+             {1, 9, 20, 22, 37, 45, 37, 9},
              "der Complementario 37 ist eine der sechs Zahlen"},
         };
         for (const auto& c : refused) {
@@ -280,8 +289,9 @@ private slots:
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15"}));
         QCOMPARE(file().read().back().numbers, (std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6}));
-        QVERIFY2(form().pages().statusMessage->text().startsWith(form().message(Msg::DrawStored).arg(QString())),
-                 qPrintable(form().pages().statusMessage->text()));
+        QVERIFY2(
+            form().pages().statusMessage->text().startsWith(form().message(Msg::DrawStored).arg(QString())),
+            qPrintable(form().pages().statusMessage->text()));
     }
 
     void manualEntryAndDeletion()
@@ -299,6 +309,7 @@ private slots:
             dialog.okButton()->click();
         });
         test::control(form().pages().drawHistoryPage, "BitBtn8")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         QCOMPARE(file().read().back().numbers, (std::array<std::uint8_t, 6>{1, 9, 20, 22, 37, 45}));
@@ -318,12 +329,14 @@ private slots:
         m_t->dialogs.questions.clear();
         m_t->dialogs.answers = {false};
         test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.questions,
                  QStringList{form().message(Msg::DeleteDrawQuestion) + QLatin1Char('|') +
                              form().message(Msg::DeleteDrawQuestion) + QLatin1Char('\n') + shown});
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         m_t->dialogs.answers = {true};
         test::control(form().pages().drawHistoryPage, "BitBtn6")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-20"}));
         QCOMPARE(form().pages().drawHistoryPage->pickedDate(), QDate(2026, 8, 20));
     }
@@ -339,6 +352,7 @@ private slots:
         out.close();
         m_t->dialogs.files = {csv};
         test::control(form().pages().drawHistoryPage, "BitBtn20")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::ImportAddedPrefix) +
                                                    QStringLiteral(" 2, ") +
                                                    form().message(Msg::ImportKeptPrefix) + " 1");
@@ -350,6 +364,7 @@ private slots:
         out.close();
         m_t->dialogs.files = {csv};
         test::control(form().pages().drawHistoryPage, "BitBtn20")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(m_t->dialogs.errors.last().contains(QStringLiteral("Zeile 2")));
         QCOMPARE(dates().size(), 4);
     }

@@ -1,10 +1,10 @@
 // The history search and the two analyses from the window.
 
 #include "app/programwindows.h"
+#include "common/messages.h"
 #include "draws/drawfile.h"
 #include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawstrip.h"
-#include "common/messages.h"
 #include "platform/qtconvert.h"
 #include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
@@ -63,6 +63,7 @@ private slots:
         m_t->dialogs.texts = {QStringLiteral("5")};
         m_t->dialogs.answers = {true, true};
         test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.questions.size(), 2);
         QVERIFY(m_t->dialogs.questions[0].contains(QStringLiteral("06.08.2026   ")));
         QVERIFY(m_t->dialogs.questions[1].contains(QStringLiteral("08.08.2026   ")));
@@ -75,6 +76,7 @@ private slots:
         m_t->dialogs.texts = {QStringLiteral("6")};
         m_t->dialogs.answers = {false};
         test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY(form().pages().drawStrip->drawText().contains(QStringLiteral("06.08.26")));
         QCOMPARE(form().pages().sheet->hitLabels()[0]->text(), QStringLiteral("6"));
@@ -82,6 +84,7 @@ private slots:
         // Not a number: an error, nothing searched.
         m_t->dialogs.texts = {QStringLiteral("viele")};
         test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.errors.size(), 1);
     }
 
@@ -115,6 +118,7 @@ private slots:
             m_t->dialogs.texts.append(text == QLatin1String("<cancel>") ? std::nullopt : std::optional<QString>(text));
         m_t->dialogs.answers = answers;
         test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
 
         QStringList shown;
@@ -141,6 +145,7 @@ private slots:
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("4711")};
         test::control(form().pages().drawHistoryPage, "BitBtn9")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Test.txt"));
         QCOMPARE(m_t->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -156,6 +161,7 @@ private slots:
         m_t->opener.opened.clear();
         m_t->dialogs.texts = {QStringLiteral("x")};
         test::control(form().pages().drawHistoryPage, "BitBtn9")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::AnalysisAborted));
         QVERIFY(m_t->opener.opened.isEmpty());
     }
@@ -165,6 +171,7 @@ private slots:
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("7")};
         test::control(form().pages().drawHistoryPage, "BitBtn19")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Test.rtf"));
         QCOMPARE(m_t->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -179,6 +186,7 @@ private slots:
         m_t->dialogs.answers = {false};
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
         test::control(form().pages().drawHistoryPage, "BitBtn19")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY(m_t->opener.opened.isEmpty());
 
@@ -198,6 +206,7 @@ private slots:
         };
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 8));
         test::control(form().pages().drawHistoryPage, "BitBtn19")->click();
+        QVERIFY(waitForIdle());
         m_t->dialogs.whenAsked = nullptr;
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY2(stripWhenAsked.contains(QStringLiteral("06.08.26")), qPrintable(stripWhenAsked));
@@ -211,6 +220,7 @@ private slots:
         // Row 1 is 1..6; the Thursday has six hits. Rows that never reach 7 hits: no question.
         m_t->dialogs.texts = {QStringLiteral("7")};
         test::control(form().pages().tipSheetPage, "SpeedButton4")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(m_t->dialogs.questions.isEmpty());
         QCOMPARE(form().pages().statusMessage->text(),
                  form().message(Msg::SearchFoundNothing) + QStringLiteral(" 7"));
@@ -222,6 +232,7 @@ private slots:
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("7")};
         test::control(form().pages().drawHistoryPage, "BitBtn19")->click();
+        QVERIFY(waitForIdle());
         const QString path = m_home.filePath(QStringLiteral("Test.rtf"));
         QVERIFY(QFile::exists(path));
         QCOMPARE(m_t->dialogs.messages, QStringList{form().message(Msg::FileNotOpened) + QLatin1Char(' ') +
@@ -234,18 +245,19 @@ private slots:
     {
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("1")};
-        QTimer::singleShot(0, this, [this] {
-            QVERIFY(test::control(form().pages().drawHistoryPage, "SpeedButton40")->isVisible() ||
-                    form().longOperationRunning());
-            test::control(form().pages().drawHistoryPage, "SpeedButton40")->click();
-        });
         form().show();
+        // The analysis runs in the worker; its stop button is the one command left enabled.
         test::control(form().pages().drawHistoryPage, "BitBtn9")->click();
+        QVERIFY(form().longOperationRunning());
+        QVERIFY(!test::control(form().pages().drawHistoryPage, "SpeedButton40")->isHidden());
+        QVERIFY(!test::control(form().pages().drawHistoryPage, "BitBtn19")->isEnabled());
+        test::control(form().pages().drawHistoryPage, "SpeedButton40")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(!form().longOperationRunning());
         QVERIFY(test::control(form().pages().drawHistoryPage, "SpeedButton40")->isHidden());
         QVERIFY(m_t->opener.opened.isEmpty()); // a stopped walk writes no report, and says so
         QVERIFY2(form().pages().statusMessage->text().startsWith(form().message(Msg::AnalysisStopped) +
-                                                                QLatin1Char(' ')),
+                                                                 QLatin1Char(' ')),
                  qPrintable(form().pages().statusMessage->text()));
     }
 };

@@ -2,13 +2,13 @@
 // lucky number; and the command-line tool computing the same sheet.
 
 #include "app/programwindows.h"
+#include "common/messages.h"
+#include "common/randomsource.h"
 #include "draws/csvimport.h"
 #include "draws/drawfile.h"
 #include "draws/ui/drawhistorypage.h"
-#include "common/randomsource.h"
 #include "generator/ui/generatorpage.h"
 #include "generator/ui/numberpickerdialog.h"
-#include "common/messages.h"
 #include "platform/qtconvert.h"
 #include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
@@ -97,6 +97,7 @@ private slots:
         QCOMPARE(form().pages().statusHint->text(),
                  form().message(Msg::LuckyNumberSet) + QStringLiteral(" 4711"));
         test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(form().pages().statusHint->text(), form().message(Msg::ComputationDone));
         QCOMPARE(form().pages().tipSheetPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
@@ -134,6 +135,7 @@ private slots:
         form().pages().drawHistoryPage->setPickedDate(QDate(2026, 9, 1));
         programRandom().setSeed(7);
         test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QStringList shown = rows();
         QCOMPARE(shown[1], QStringLiteral("3,9,17,28,36,44"));
@@ -164,6 +166,7 @@ private slots:
         form().pages().tipSheetPage->setTipCount(3);
         programRandom().setSeed(1);
         test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         const QStringList sheet = rows();
         for (int row : {0, 1, 2})
             QVERIFY2(!sheet[row].startsWith(','), qPrintable(sheet.join(' ')));
@@ -220,6 +223,7 @@ private slots:
             test::control(form().pages().tipSheetPage, "BitBtn4")->click();
         });
         test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(!form().longOperationRunning());
         QVERIFY(test::control<QTabWidget>(form().pages().generatorPage, "PageControl2")->isEnabled());
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
@@ -241,6 +245,7 @@ private slots:
         page().checkBox("CheckBox10")->setChecked(false);
         page().checkBox("CheckBox14")->setChecked(false);
         test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::PoolTooSmall)});
         QCOMPARE(form().pages().tipSheetPage->generateCaption(), QStringLiteral("Tipps &berechnen"));
         QVERIFY(form().state().checkEnabled());
@@ -252,6 +257,7 @@ private slots:
         QTest::mouseClick(form().pages().sheet->lockLabels()[2], Qt::LeftButton);
         m_t->dialogs.errors.clear();
         test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QVERIFY2(m_t->dialogs.errors.first().contains(QStringLiteral("3")),
                  qPrintable(m_t->dialogs.errors.first()));
@@ -265,13 +271,14 @@ private slots:
         NumberPickerDialog& dialog = m_windows->numberPicker();
         int shownWithPool = 0;
         QWidget* pageUnderList = nullptr;
-        QTimer::singleShot(0, &dialog, [&] {
+        test::whenShown(&dialog, [&] {
             pageUnderList = form().pages().PageControl1->currentWidget();
             for (QCheckBox* box : dialog.boxes())
                 shownWithPool += box->isChecked();
             dialog.abortButton()->click(); // cancel: no row is computed
         });
         test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(shownWithPool >= 6);
         QCOMPARE(pageUnderList, form().pages().tipSheetPage); // not the diagram of the last pool step
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
@@ -279,7 +286,7 @@ private slots:
 
         // "&Rechnen" with only 1..6 checked: every computed row is 1..6 (the sheet-wide
         // limits then stop the second row).
-        QTimer::singleShot(0, &dialog, [&] {
+        test::whenShown(&dialog, [&] {
             WeightList weights{};
             for (int n = 1; n <= 49; ++n)
                 weights[n - 1] = {n <= 6, n <= 6 ? "1" : ""};
@@ -292,6 +299,7 @@ private slots:
         page().spinner("Edit37")->setValue(21);
         page().spinner("Edit55")->setValue(1);
         test::control(form().pages().tipSheetPage, "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(rows()[0], QStringLiteral("1,2,3,4,5,6"));
     }
 
@@ -321,7 +329,7 @@ private slots:
                         {StatisticKind::Pairs, "pairs"},
                         {StatisticKind::RowSum, "rowsum"}};
         for (const auto& d : diagrams) {
-            form().generator().showStatistic(d.kind, true);
+            form().statistics().showStatistic(d.kind, true);
             QTest::qWait(30);
             form().grab().save(QStringLiteral("%1/history-%2.png").arg(dir, QLatin1String(d.name)));
         }

@@ -1,14 +1,14 @@
 // Language switching over the real windows, and the shipped label list kept honest.
 
-#include "online/ui/internetpage.h"
 #include "app/programstate.h"
 #include "app/programwindows.h"
+#include "common/messages.h"
 #include "common/settingsstore.h"
 #include "draws/ui/drawhistorypage.h"
 #include "i18n/labellist.h"
 #include "i18n/languages.h"
-#include "common/messages.h"
 #include "i18n/ui/localizer.h"
+#include "online/ui/internetpage.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/sound.h"
@@ -199,6 +199,7 @@ private slots:
             form.languageActions()[c.language]->trigger();
             m_dialogs.errors.clear();
             test::control(form.pages().drawHistoryPage, "BitBtn1")->click();
+            QVERIFY(QTest::qWaitFor([&form] { return !form.longOperationRunning(); }));
             QCOMPARE(m_dialogs.errors.size(), 1);
             QVERIFY2(m_dialogs.errors.first().startsWith(QString::fromUtf8(c.says)),
                      qPrintable(m_dialogs.errors.first()));
