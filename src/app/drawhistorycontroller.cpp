@@ -184,7 +184,7 @@ void DrawHistoryController::updateDraws(bool fromStart)
         }
         // Without an address there is nothing to ask; at start that is no error.
         if (fromStart) {
-            m_pages.statusHint->setText(message(Msg::NoUpdateSource));
+            m_pages.statusMessage->setText(message(Msg::NoUpdateSource)); // a note of the start
             return;
         }
         throw Error(message(Msg::NoUpdateSource).toStdString());

@@ -152,7 +152,7 @@ private slots:
         // No server address: at start only a note, on demand an error.
         start(QDate(2026, 8, 27));
         QVERIFY(m_t->dialogs.errors.isEmpty());
-        QCOMPARE(form().pages().statusHint->text(), form().message(Msg::NoUpdateSource));
+        QCOMPARE(form().pages().statusMessage->text(), form().message(Msg::NoUpdateSource));
         test::control(form().pages().drawHistoryPage, "BitBtn1")->click();
         QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::NoUpdateSource)});
