@@ -14,7 +14,6 @@
 #include "common/text.h"
 #include "generator/generatorparams.h"
 #include "i18n/languages.h"
-#include "online/portalhandover.h"
 #include "printing/costline.h"
 #include "printing/sliplayout.h"
 #include "tips/tipsheet.h"
@@ -110,7 +109,8 @@ void useValues(const SettingMap& values)
         const SlipRequest request = slipRequestFromSettings(values, days);
         const SlipLayout layout = layoutSlip(request, sheet, std::string());
         slipLines(layout);
-        currencyText(slipCost(playedRows(sheet), request.games, days, request.oneDayFee, request.bothDaysFee));
+        currencyText(
+            slipCost(playedRows(sheet), request.games, days, request.oneDayFee, request.bothDaysFee));
     } catch (const FormatError&) {
         // A preset, layout or positioning field the print job cannot use: it says so.
     }

@@ -5,9 +5,11 @@
 #include "app/drawhistorycontroller.h"
 #include "app/generatorcontroller.h"
 #include "app/mainwindow.h"
+#include "app/operationrunner.h"
 #include "app/printingcontroller.h"
 #include "app/programstate.h"
 #include "app/programwindows.h"
+#include "app/statisticscontroller.h"
 #include "app/tipsheetcontroller.h"
 #include "common/settingsstore.h"
 #include "i18n/languages.h"
@@ -24,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -110,6 +114,22 @@ inline std::array<std::array<QLineEdit*, kRowFields>, kTipRows> sheetFields(cons
     return fields;
 }
 
+// Runs `action` once `dialog` is shown: a dialog the window opens on the GUI thread while its
+// worker waits for the answer, some time after the click that started the work.
+inline void whenShown(QWidget* dialog, std::function<void()> action)
+{
+    auto* timer = new QTimer(dialog);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, dialog, [timer, dialog, action] {
+        if (!dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action();
+    });
+    timer->start();
+}
+
 // A draw record from a calendar date, the six numbers, complementario and reintegro.
 inline DrawRecord record(QDate date, std::array<std::uint8_t, 6> numbers, int c, int r)
 {
@@ -166,6 +186,13 @@ protected:
             settings(m_t->settings);
         m_windows = std::make_unique<ProgramWindows>(m_t->services(), arguments);
         form().runStartSequence();
+        waitForIdle(); // the update the start runs
+    }
+    // Waits until the long operation the window runs in its worker (the run, an analysis, an
+    // update) has ended and its results are shown; false when it still runs after `timeoutMs`.
+    bool waitForIdle(int timeoutMs = 60000)
+    {
+        return QTest::qWaitFor([this] { return !form().longOperationRunning(); }, timeoutMs);
     }
     void stopProgram()
     {

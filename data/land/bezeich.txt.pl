@@ -894,43 +894,29 @@ Wygrane
 
 Kwota
 
-E (6 + R)
 
 
 
 
 
-1 (6 trafień)
 
 
 
 
 
-2 (5 + C)
 
 
 
 
 
-3 (5 trafień)
 
 
 
 
 
-4 (4 trafienia)
 
 
 
-
-
-5 (3 trafienia)
-
-
-
-
-
-R (reintegro)
 
 
 

@@ -894,43 +894,29 @@ Premios
 
 Importe
 
-E (6 + R)
 
 
 
 
 
-1 (6 aciertos)
 
 
 
 
 
-2 (5 + C)
 
 
 
 
 
-3 (5 aciertos)
 
 
 
 
 
-4 (4 aciertos)
 
 
 
-
-
-5 (3 aciertos)
-
-
-
-
-
-R (reintegro)
 
 
 

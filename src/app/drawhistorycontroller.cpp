@@ -1,82 +1,34 @@
 #include "app/drawhistorycontroller.h"
 
-#include "app/drawhistorycontroller.h"
-#include "app/generatorcontroller.h"
-#include "online/ui/internetpage.h"
-#include "app/links.h"
 #include "app/mainwindow.h"
-#include "app/printingcontroller.h"
+#include "app/operationrunner.h"
 #include "app/programstate.h"
 #include "app/tipsheetcontroller.h"
-#include "common/error.h"
-#include "common/settingdefs.h"
-#include "common/settingsstore.h"
-#include "common/text.h"
-#include "common/textfile.h"
-#include "common/ui/controls.h"
-#include "draws/csvimport.h"
 #include "common/dates.h"
+#include "common/error.h"
+#include "common/messages.h"
+#include "draws/csvimport.h"
 #include "draws/drawfile.h"
-#include "draws/drawupdate.h"
 #include "draws/drawview.h"
 #include "draws/manualentry.h"
-#include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawentrydialog.h"
+#include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawstrip.h"
 #include "evaluation/historysearch.h"
-#include "generator/generatorrun.h"
-#include "generator/parameteranalysis.h"
-#include "common/randomsource.h"
-#include "generator/repeatanalysis.h"
-#include "generator/ui/generatorpage.h"
-#include "generator/ui/numberpickerdialog.h"
-#include "i18n/languages.h"
-#include "common/messages.h"
 #include "i18n/ui/localizer.h"
-#include "online/portalhandover.h"
+#include "online/ui/internetpage.h"
 #include "platform/clock.h"
-#include "platform/desktop.h"
+#include "platform/drawserverfetch.h"
 #include "platform/historylock.h"
-#include "platform/httpclient.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
-#include "platform/sound.h"
+#include "platform/resultsfeedfetch.h"
 #include "platform/userdialogs.h"
-#include "printing/ui/printjob.h"
-#include "printing/ui/printsettingsdialog.h"
-#include "printing/ui/slippositioningdialog.h"
-#include "printing/ui/slippreviewwindow.h"
-#include "stats/statistictext.h"
-#include "stats/ui/barchart.h"
-#include "stats/ui/chartpage.h"
-#include "tips/tipfile.h"
-#include "tips/tipsheet.h"
-#include "tips/tiptext.h"
-#include "tips/ui/tipsheetpage.h"
-#include "tips/ui/tipsheetwidget.h"
 
-#include <QActionGroup>
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QDateEdit>
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QMenuBar>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QScopeGuard>
-#include <QSpinBox>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QTimer>
-#include <QToolButton>
-#include <QUrl>
 
 #include <cmath>
 
@@ -160,7 +112,6 @@ void DrawHistoryController::showDrawAfterSearch(const DrawRecord& record)
 
 void DrawHistoryController::abort()
 {
-    m_updateStop = true;
     if (m_http)
         m_http->abort();
 }
@@ -228,22 +179,23 @@ void DrawHistoryController::updateDraws(bool fromStart)
     if (settingText(setting::kDrawServer).trimmed().isEmpty()) {
         if (!settingText(setting::kResultsFeed).trimmed().isEmpty() ||
             !settingText(setting::kResultsFile).trimmed().isEmpty()) {
-            runFeedOperation(FeedOperation::Update, fromStart);
+            runUpdate(UpdateRoute::Feed, UpdateGoal::Update, fromStart);
             return;
         }
         // Without an address there is nothing to ask; at start that is no error.
         if (fromStart) {
-            m_window.showHint(message(Msg::NoUpdateSource));
+            m_window.showStatus(message(Msg::NoUpdateSource)); // a note of the start
             return;
         }
         throw Error(message(Msg::NoUpdateSource).toStdString());
     }
-    runUpdate(false, fromStart);
+    runUpdate(UpdateRoute::DrawServer, UpdateGoal::Update, fromStart);
 }
 
 void DrawHistoryController::stopUpdate()
 {
-    m_updateStop = true;
+    if (m_window.operations().kind() == LongOperation::DrawUpdate)
+        m_window.operations().stop();
 }
 
 void DrawHistoryController::rebuildHistory()
@@ -259,39 +211,18 @@ void DrawHistoryController::rebuildHistory()
                                   ss(QFileInfo(plannedBackupPath()).fileName())))))
         return;
     if (!settingText(setting::kDrawServer).trimmed().isEmpty())
-        runUpdate(true);
+        runUpdate(UpdateRoute::DrawServer, UpdateGoal::Rebuild);
     else if (!settingText(setting::kResultsFeed).trimmed().isEmpty())
-        runFeedOperation(FeedOperation::Rebuild);
+        runUpdate(UpdateRoute::Feed, UpdateGoal::Rebuild);
     else
         throw Error(message(Msg::NoUpdateSource).toStdString());
 }
 
-std::unique_ptr<platform::HistoryLock> DrawHistoryController::lockHistory()
+std::unique_ptr<platform::HistoryLock> DrawHistoryController::lockHistory() const
 {
     auto lock = std::make_unique<platform::HistoryLock>(m_state.dataFolder());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool wasRunning = m_window.longOperationRunning();
-    if (!wasRunning)
-        m_window.setLongOperation(LongOperation::Busy);
-    const auto restore = qScopeGuard([this, wasRunning] {
-        if (!wasRunning)
-            m_window.setLongOperation(LongOperation::None);
-        QApplication::restoreOverrideCursor();
-    });
-    lock->acquireOrThrow(platform::HistoryLock::kDefaultWait, [] { QCoreApplication::processEvents(); });
+    lock->acquireOrThrow(platform::HistoryLock::kDefaultWait);
     return lock;
-}
-
-std::unique_ptr<platform::HistoryLock> DrawHistoryController::lockForUpdate(bool fromStart)
-{
-    try {
-        return lockHistory();
-    } catch (const Error& e) {
-        if (!fromStart)
-            throw;
-        m_window.showStatus(QString::fromStdString(e.what()));
-        return nullptr;
-    }
 }
 
 QString DrawHistoryController::plannedBackupPath() const
@@ -300,156 +231,270 @@ QString DrawHistoryController::plannedBackupPath() const
                                                                  QStringLiteral("yyyyMMdd-HHmmss")))));
 }
 
-void DrawHistoryController::startUpdateRun()
-{
-    if (!m_http)
-        m_http = std::make_unique<platform::HttpClient>();
-    m_updateStop = false;
-    m_progress.clear();
-    m_window.setLongOperation(LongOperation::DrawUpdate);
-}
-
 void DrawHistoryController::showProgress(const QString& text)
 {
     m_progress = text;
     m_window.showStatus(text);
 }
 
-void DrawHistoryController::showReceivedDraw(const DrawRecord& record)
+void DrawHistoryController::runUpdate(UpdateRoute route, UpdateGoal goal, bool fromStart)
 {
-    m_state.setShownDrawTexts(qs(drawText(record, true, m_services.localizer.weekdayNames())),
-                              qs(rowSumText(record, message(Msg::RowSumShort).toStdString())));
-}
+    if (route == UpdateRoute::Feed && goal != UpdateGoal::Update &&
+        settingText(setting::kResultsFeed).trimmed().isEmpty())
+        throw Error(message(Msg::NoUpdateSource).toStdString());
+    if (!m_http)
+        m_http = std::make_unique<platform::HttpClient>();
+    OperationRunner& operations = m_window.operations();
 
-bool DrawHistoryController::updateStopRequested()
-{
-    QCoreApplication::processEvents();
-    return m_updateStop;
-}
-
-void DrawHistoryController::endUpdateRun()
-{
-    // A progress text does not outlive its update; a closing message stays.
-    if (!m_progress.isEmpty() && m_window.statusText() == m_progress)
-        m_window.showStatus({});
-    m_window.setLongOperation(LongOperation::None);
-    m_window.closeIfRequested();
-}
-
-void DrawHistoryController::runUpdate(bool rebuild, bool fromStart)
-{
-    const auto lock = lockForUpdate(fromStart);
-    if (!lock)
-        return;
-    startUpdateRun();
-    const auto finish = qScopeGuard([this] { endUpdateRun(); });
-    const DrawFetch fetch =
-        platform::makeDrawFetch(*m_http, settingText(setting::kDrawServer), [this] { return proxyFields(); });
-
-    UpdateCallbacks callbacks;
-    callbacks.status = [this](const std::string& text) { showProgress(qs(text)); };
-    callbacks.note = [this](const std::string& text) { m_window.showHint(QString::fromStdString(text)); };
-    callbacks.drawReceived = [this](const DrawRecord& record) { showReceivedDraw(record); };
-    callbacks.stopRequested = [this] { return updateStopRequested(); };
-    callbacks.linesIgnored = [this](int date, int count) {
-        m_window.showHint(QString::number(count) + QLatin1Char(' ') + message(Msg::AnswerLinesIgnored) +
-                          QLatin1Char(' ') + qs(displayDate(date)));
+    UpdateRun run;
+    run.serverAddress = settingText(setting::kDrawServer);
+    run.feedAddress = settingText(setting::kResultsFeed).trimmed();
+    run.fileAddress = settingText(setting::kResultsFile).trimmed();
+    // The proxy fields as they stand now are set before every request.
+    run.proxy = proxyFields();
+    run.drawFile = ss(m_state.drawFilePath());
+    run.prizeFile = ss(m_state.dataFolder()) + std::string(kPrizeFileName);
+    run.backupPath = ss(plannedBackupPath());
+    run.picker = m_state.pickedDate();
+    run.today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
+    run.feedRefusedText = ss(message(Msg::FeedRefused));
+    run.linesIgnoredText = message(Msg::AnswerLinesIgnored);
+    // From the worker: the texts and draws as they come, on the GUI thread.
+    run.status = [this, &operations](const std::string& text) {
+        operations.post([this, text = qs(text)] { showProgress(text); });
     };
+    run.note = [this, &operations](const QString& text) {
+        operations.post([this, text] { m_window.showHint(text); });
+    };
+    const WeekdayNames& names = m_services.localizer.weekdayNames();
+    const std::string rowSumShort = message(Msg::RowSumShort).toStdString();
+    run.drawReceived = [this, &operations, names, rowSumShort](const DrawRecord& record) {
+        operations.post(
+            [this, drawText = qs(drawText(record, true, names)), sum = qs(rowSumText(record, rowSumShort))] {
+                m_state.setShownDrawTexts(drawText, sum);
+            });
+    };
+    run.stopRequested = [&operations] { return operations.stopRequested(); };
 
-    const DrawFile file(platform::ss(m_state.drawFilePath()));
-    const double picker = m_state.pickedDate();
-    const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
-    UpdateResult result;
+    m_progress.clear();
+    const auto work = [this, &operations, route, goal, run] {
+        // The stop button and the window's closing end a request under way, too.
+        m_http->setStopFlag(operations.stopFlag());
+        UpdateOutcome outcome;
+        std::unique_ptr<platform::HistoryLock> lock;
+        try {
+            lock = lockHistory();
+        } catch (const Error& e) {
+            outcome.lockFailure = e.what();
+            return outcome;
+        }
+        return route == UpdateRoute::DrawServer ? serverUpdate(goal, run) : feedUpdate(goal, run);
+    };
+    operations.start<UpdateOutcome>(
+        LongOperation::DrawUpdate, work,
+        [this, route, goal, fromStart](UpdateOutcome& outcome) {
+            endUpdate(route, goal, fromStart, outcome);
+        },
+        [this] {
+            // A progress text does not outlive its update; a closing message stays.
+            if (!m_progress.isEmpty() && m_window.statusText() == m_progress)
+                m_window.showStatus({});
+        });
+}
+
+DrawHistoryController::UpdateOutcome DrawHistoryController::serverUpdate(UpdateGoal goal,
+                                                                         const UpdateRun& run) const
+{
+    UpdateOutcome outcome;
+    const DrawFetch fetch =
+        platform::makeDrawFetch(*m_http, run.serverAddress, [proxy = run.proxy] { return proxy; });
+    UpdateCallbacks callbacks;
+    callbacks.status = run.status;
+    callbacks.note = [note = run.note](const std::string& text) { note(qs(text)); };
+    callbacks.drawReceived = run.drawReceived;
+    callbacks.stopRequested = run.stopRequested;
+    callbacks.linesIgnored = [&run](int date, int count) {
+        run.note(QString::number(count) + QLatin1Char(' ') + run.linesIgnoredText + QLatin1Char(' ') +
+                 qs(displayDate(date)));
+    };
+    const DrawFile file(run.drawFile);
     try {
-        if (rebuild) {
+        if (goal == UpdateGoal::Rebuild) {
             RebuildFiles files;
             try {
-                result = rebuildDrawFile(file, picker, today, fetch, ss(plannedBackupPath()), callbacks, &files);
+                outcome.server =
+                    rebuildDrawFile(file, run.picker, run.today, fetch, run.backupPath, callbacks, &files);
             } catch (const platform::RequestAborted&) {
                 throw;
             } catch (const Error& e) {
                 throw Error(std::string(e.what()) + "\n" + rebuildFilesText(files));
             }
+        } else {
+            outcome.server = runDrawUpdate(file, run.picker, run.today, fetch, callbacks);
+        }
+    } catch (const platform::RequestAborted&) {
+        outcome.stopped = true; // the draws stored before the request stay
+    }
+    return outcome;
+}
+
+void DrawHistoryController::endUpdate(UpdateRoute route, UpdateGoal goal, bool fromStart,
+                                      const UpdateOutcome& outcome)
+{
+    // At start a failure is a note in the status bar, not a message box.
+    const auto report = [this, fromStart](const std::string& text) {
+        if (!fromStart)
+            throw Error(text);
+        m_window.showStatus(qs(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    };
+    if (outcome.lockFailure)
+        return report(*outcome.lockFailure);
+    if (outcome.stopped) {
+        // Stopped during a request: the draws stored so far stay, the newest of them shown.
+        showDrawAtPickerDate();
+        return;
+    }
+    if (route == UpdateRoute::DrawServer) {
+        if (outcome.failure)
+            throw Error(*outcome.failure);
+        if (goal == UpdateGoal::Rebuild && !outcome.server.backupPath.empty())
+            m_window.showStatus(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
+                                QFileInfo(qs(outcome.server.backupPath)).fileName());
+        const QDate end = platform::toQDate(outcome.server.pickerDate);
+        if (end.isValid())
+            m_state.setPickedDate(platform::toDayNumber(end));
+        showDrawAtPickerDate();
+        return;
+    }
+
+    const FeedResult& result = outcome.feed;
+    if (!outcome.failure) {
+        switch (goal) {
+        case UpdateGoal::Update:
+            // Which route stored the draws, or that there was nothing new.
+            if (result.fromResultsFile)
+                m_window.showStatus(message(Msg::DrawsFromResultsFile).arg(*result.fromResultsFile));
+            else if (result.appended > 0)
+                m_window.showStatus(message(Msg::DrawsFromFeed).arg(result.appended));
+            else if (!result.stopped)
+                m_window.showStatus(message(Msg::HistoryCurrent));
+            break;
+        case UpdateGoal::Rebuild:
             if (!result.backupPath.empty())
                 m_window.showStatus(message(Msg::BackupKeptAs) + QLatin1Char(' ') +
                                     QFileInfo(qs(result.backupPath)).fileName());
-        } else {
-            result = runDrawUpdate(file, picker, today, fetch, callbacks);
+            break;
+        case UpdateGoal::Prizes:
+            m_window.showStatus(message(Msg::PrizeTablesStored) + QLatin1Char(' ') +
+                                QString::number(result.prizeTables));
+            break;
         }
-    } catch (const platform::RequestAborted&) {
-        return; // the window is closing
     }
-    const QDate end = platform::toQDate(result.pickerDate);
-    if (end.isValid())
-        m_state.setPickedDate(platform::toDayNumber(end));
-    showDrawAtPickerDate();
+    if (!outcome.differing.isEmpty())
+        m_window.showHint(message(Msg::FeedDrawDiffers) + QLatin1Char(' ') +
+                          outcome.differing.join(QStringLiteral(", ")));
+    if (goal == UpdateGoal::Prizes) {
+        m_window.tipSheet().checkSheet(); // the rows' prizes at the shown draw
+    } else {
+        // The picker goes to the last day asked for (today after the results file). Draws
+        // stored before a failing answer stay, and the newest of them is shown.
+        const QDate end = outcome.failure || result.fromResultsFile
+                              ? (goal == UpdateGoal::Update ? m_services.clock.today() : QDate())
+                              : platform::toQDate(result.pickerDate);
+        if (end.isValid())
+            m_state.setPickedDate(platform::toDayNumber(end));
+        showDrawAtPickerDate();
+    }
+    if (outcome.failure)
+        report(*outcome.failure);
+}
+
+void DrawHistoryController::runHistoryChange(std::function<void()> change, std::function<void()> done)
+{
+    m_window.operations().start(
+        LongOperation::Busy,
+        [this, change = std::move(change)] {
+            const auto lock = lockHistory();
+            change();
+        },
+        std::move(done));
 }
 
 void DrawHistoryController::enterDraw()
 {
-    if (!dialogs().drawEntry)
+    if (!dialogs().drawEntry || m_window.longOperationRunning())
         return;
     const DrawFile file(platform::ss(m_state.drawFilePath()));
     const double picker = m_state.pickedDate();
     const ReferenceDraw reference = findReferenceDraw(file.read(), picker);
     DrawEntryDialog& dialog = *dialogs().drawEntry;
     dialog.setValues(entryValues(reference.record));
-    const auto showReference = qScopeGuard([this, referenceDate = reference.record.date] {
+    const auto showReference = [this, referenceDate = reference.record.date] {
         const QDate date = platform::toQDate(referenceDate);
         if (date.isValid())
             m_state.setPickedDate(platform::toDayNumber(date));
         showDrawAtPickerDate();
-    });
+    };
+    auto showReferenceOnReturn = qScopeGuard(showReference);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int today = static_cast<int>(platform::toDayNumber(m_services.clock.today()));
-    const DrawRecord entered = storableEntry(dialog.values(), today);
+    const auto values = dialog.values();
+    const DrawRecord entered = storableEntry(values, today);
     const WeekdayNames& names = m_services.localizer.weekdayNames();
     const QString enteredText = qs(drawText(entered, false, names));
     // A draw stored for the same day is only replaced when the player says so.
     for (const DrawRecord& stored : file.read())
         if (std::floor(stored.date) == entered.date && stored != entered &&
-            !m_services.dialogs.question(dialog.windowTitle(), message(Msg::ReplaceDrawQuestion)
-                                             .arg(qs(drawText(stored, false, names)), enteredText)))
+            !m_services.dialogs.question(
+                dialog.windowTitle(),
+                message(Msg::ReplaceDrawQuestion).arg(qs(drawText(stored, false, names)), enteredText)))
             return;
-    const auto lock = lockHistory();
-    saveManualEntry(file, picker, dialog.values(), today);
-    m_window.showStatus(message(Msg::DrawStored).arg(enteredText));
+    showReferenceOnReturn.dismiss();
+    runHistoryChange([file, picker, values, today] { saveManualEntry(file, picker, values, today); },
+                     [this, enteredText, showReference] {
+                         showReference();
+                         m_window.showStatus(message(Msg::DrawStored).arg(enteredText));
+                     });
 }
 
 void DrawHistoryController::deleteShownDraw()
 {
-    if (m_state.shownDrawText().isEmpty() ||
+    if (m_window.longOperationRunning() || m_state.shownDrawText().isEmpty() ||
         !m_services.dialogs.question(message(Msg::DeleteDrawQuestion), message(Msg::DeleteDrawQuestion) +
                                                                            QLatin1Char('\n') +
                                                                            m_state.shownDrawText()))
         return;
-    const auto lock = lockHistory();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    primitiva::deleteShownDraw(DrawFile(platform::ss(m_state.drawFilePath())), m_state.shownDrawDate());
-    showDrawAtPickerDate();
+    runHistoryChange([file = DrawFile(platform::ss(m_state.drawFilePath())),
+                      date = m_state.shownDrawDate()] { primitiva::deleteShownDraw(file, date); },
+                     [this] { showDrawAtPickerDate(); });
 }
 
 void DrawHistoryController::importDrawResults()
 {
+    if (m_window.longOperationRunning())
+        return;
     const auto path = m_services.dialogs.openFileName(
         m_state.dataFolder(), message(Msg::ResultsFileType) + QStringLiteral(" (*.csv *.txt)"));
     if (!path)
         return;
-    const std::string content = readResultsFile(ss(*path));
-    const auto lock = lockHistory();
-    MergeResult merged;
-    try {
-        merged = importResults(DrawFile(platform::ss(m_state.drawFilePath())), content,
-                               static_cast<int>(platform::toDayNumber(m_services.clock.today())));
-    } catch (const FormatError& e) {
-        throw FormatError(path->toStdString() + ": " + e.what());
-    }
-    m_services.dialogs.information(message(Msg::ImportAddedPrefix) +
-                                   QStringLiteral(" %1, ").arg(merged.added) +
-                                   message(Msg::ImportKeptPrefix) + QStringLiteral(" %1").arg(merged.kept));
-    showDrawAtPickerDate();
+    auto merged = std::make_shared<MergeResult>();
+    runHistoryChange(
+        [merged, path = *path, file = DrawFile(platform::ss(m_state.drawFilePath())),
+         today = static_cast<int>(platform::toDayNumber(m_services.clock.today()))] {
+            const std::string content = readResultsFile(ss(path));
+            try {
+                *merged = importResults(file, content, today);
+            } catch (const FormatError& e) {
+                throw FormatError(path.toStdString() + ": " + e.what());
+            }
+        },
+        [this, merged] {
+            m_services.dialogs.information(
+                message(Msg::ImportAddedPrefix) + QStringLiteral(" %1, ").arg(merged->added) +
+                message(Msg::ImportKeptPrefix) + QStringLiteral(" %1").arg(merged->kept));
+            showDrawAtPickerDate();
+        });
 }
 
 } // namespace primitiva

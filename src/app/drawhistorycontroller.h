@@ -2,16 +2,22 @@
 
 #include "app/controller.h"
 #include "draws/drawrecord.h"
+#include "draws/drawupdate.h"
+#include "draws/resultsfeed.h"
+#include "platform/httpclient.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace primitiva {
 
 namespace platform {
 class HistoryLock;
-class HttpClient;
 } // namespace platform
 
 // The draw history: showing and stepping through draws, the update from the draw-data
@@ -34,7 +40,7 @@ public:
     // "Gewinnquoten holen": the prize tables of the stored draws from the picked date on,
     // from the results feed; the draw file stays as it is.
     void fetchPrizes();
-    void stopUpdate();        // stop the update before its next request
+    void stopUpdate();        // stop the update (a request under way is aborted)
     void rebuildHistory();    // rebuild the history from the date of DateTimePicker1
     void enterDraw();         // enter or correct a draw by hand
     void deleteShownDraw();   // delete the shown draw (the "Löschen" button BitBtn6)
@@ -49,35 +55,62 @@ public:
     void showSearchedDraw(const DrawRecord& record);
     // After a search: the draw it ended at, as the draw strip shows any draw.
     void showDrawAfterSearch(const DrawRecord& record);
-    // Asks a running update to stop (the window is closing).
+    // Ends a request under way at once (the window is closing).
     void abort();
 
 private:
+    // Where an update run takes its draws from, and what it does with them.
+    enum class UpdateRoute { DrawServer, Feed };
+    enum class UpdateGoal { Update, Rebuild, Prizes };
+    // What an update run works with, read from the window before it starts, and how it
+    // reports while it runs (from the worker).
+    struct UpdateRun {
+        QString serverAddress, feedAddress, fileAddress;
+        platform::ProxyFields proxy;
+        std::string drawFile, prizeFile, backupPath;
+        double picker = 0;
+        int today = 0;
+        std::string feedRefusedText;
+        QString linesIgnoredText;
+        std::function<void(const std::string&)> status; // the progress text
+        std::function<void(const QString&)> note;       // the hint line
+        std::function<void(const DrawRecord&)> drawReceived;
+        std::function<bool()> stopRequested;
+    };
+    // What it brings back to the GUI thread.
+    struct UpdateOutcome {
+        std::optional<std::string> lockFailure; // the history's lock could not be had
+        bool stopped = false;                   // a stop ended a request under way
+        std::optional<std::string> failure;     // the error that ended it; stored draws stay
+        UpdateResult server;
+        FeedResult feed;
+        QStringList differing; // prize fetch: stored draws the feed publishes otherwise
+    };
+
     void showRecord(const DrawRecord& record, bool firstRecord);
     void setPickerToShownDraw();
     void applyStep(bool forward);
-    void runUpdate(bool rebuild, bool fromStart = false);
-    // The update runs, from the draw-data server or the results feed, share these: the
-    // window's long-operation state, the progress text in the status bar that ends with the
-    // run, the received draw's text in the draw strip, and the stop button.
-    void startUpdateRun();
+    // One update run, from the draw-data server or the results feed, in the window's worker:
+    // the history's lock taken there, progress texts and received draws shown as they come,
+    // the stop button and the window's closing ending it before or during a request (the
+    // draws stored so far stay), and at its end the picker on the last day asked for and its
+    // draw shown. At start (fromStart) a taken lock and a failing feed are notes in the
+    // status bar; otherwise they are errors.
+    void runUpdate(UpdateRoute route, UpdateGoal goal, bool fromStart = false);
+    UpdateOutcome serverUpdate(UpdateGoal goal, const UpdateRun& run) const;
+    UpdateOutcome feedUpdate(UpdateGoal goal, const UpdateRun& run) const;
+    void endUpdate(UpdateRoute route, UpdateGoal goal, bool fromStart, const UpdateOutcome& outcome);
     void showProgress(const QString& text);
-    void showReceivedDraw(const DrawRecord& record);
-    bool updateStopRequested();
-    void endUpdateRun();
-    enum class FeedOperation { Update, Rebuild, Prizes };
-    void runFeedOperation(FeedOperation operation, bool fromStart = false);
-    // Takes the history's writer lock, waiting a few seconds for another writer while the
-    // window goes on painting; throws the "being changed" message when it stays taken.
-    std::unique_ptr<platform::HistoryLock> lockHistory();
-    // The lock for an update: at start a taken lock is a note in the status bar, not a message
-    // box, and gives nullptr; otherwise as lockHistory().
-    std::unique_ptr<platform::HistoryLock> lockForUpdate(bool fromStart);
+    // A change of the history in the worker under the history's lock (the import, the manual
+    // entry, the deletion), then `done` on the GUI thread.
+    void runHistoryChange(std::function<void()> change, std::function<void()> done);
+    // Takes the history's writer lock, waiting a few seconds for another writer; throws the
+    // "being changed" message when it stays taken.
+    std::unique_ptr<platform::HistoryLock> lockHistory() const;
     // The name the rebuild's backup gets when it is made now.
     QString plannedBackupPath() const;
 
     std::unique_ptr<platform::HttpClient> m_http;
-    bool m_updateStop = false;
     QString m_progress; // the progress text the running update shows last
 };
 

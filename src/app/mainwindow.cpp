@@ -1,12 +1,15 @@
 #include "app/mainwindow.h"
 
+#include "app/analysiscontroller.h"
 #include "app/balancecontroller.h"
 #include "app/drawhistorycontroller.h"
 #include "app/generatorcontroller.h"
 #include "app/links.h"
 #include "app/oddscontroller.h"
+#include "app/operationrunner.h"
 #include "app/printingcontroller.h"
 #include "app/programstate.h"
+#include "app/statisticscontroller.h"
 #include "app/tipsheetcontroller.h"
 #include "app/wheelcontroller.h"
 #include "common/error.h"
@@ -93,9 +96,12 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
 
     buildMenu();
     buildStatusBar();
+    m_operations = new OperationRunner(*this);
     m_drawHistory = new DrawHistoryController(*this);
     m_tipSheet = new TipSheetController(*this);
     m_generator = new GeneratorController(*this);
+    m_statistics = new StatisticsController(*this);
+    m_analysis = new AnalysisController(*this);
     m_printing = new PrintingController(*this);
     m_odds = new OddsController(*this);
     m_balance = new BalanceController(*this);
@@ -113,6 +119,8 @@ MainWindow::MainWindow(AppServices services, QStringList arguments, QWidget* par
 
 MainWindow::~MainWindow()
 {
+    // A worker still running uses the controllers: it ends before they go.
+    m_operations->stopAndWait();
     qApp->removeEventFilter(this);
 }
 
@@ -262,7 +270,7 @@ void MainWindow::applyLanguage(int index)
     if (m_started) {
         m_tipSheet->updateSlipNumberCaption();
         m_drawHistory->refreshShownDrawText();
-        m_generator->refreshStatistic();
+        m_statistics->refreshStatistic();
     }
     m_pages.sheet->setRowButtonNames(message(Msg::RowButtonName));
     // The status bar speaks the new language: the note of an earlier action goes (a
@@ -341,7 +349,7 @@ void MainWindow::runStartSequence()
             m_drawHistory->importShippedHistory();
             m_drawHistory->showDrawAtPickerDate();
         },
-        [this] { m_generator->showStatistic(StatisticKind::NumberFrequency, false); },
+        [this] { m_statistics->showStatistic(StatisticKind::NumberFrequency, false); },
         [this] {
             if (m_arguments.isEmpty()) {
                 m_drawHistory->updateDraws(true);
@@ -399,6 +407,11 @@ void MainWindow::showProgress(int percent)
 void MainWindow::hideProgress()
 {
     m_progress->hide();
+}
+
+bool MainWindow::longOperationRunning() const
+{
+    return m_longOperation || m_operations->running();
 }
 
 void MainWindow::setLongOperation(LongOperation running)
@@ -492,11 +505,6 @@ void MainWindow::scaleToHeight()
 {
     if (m_designedHeight <= 0)
         return;
-    if (m_baseFontSize <= 0) {
-        m_baseFontSize = font().pointSizeF();
-        // Before any style sheet: afterwards the style answers with the sheet's size.
-        m_baseIndicator = m_tabs->style()->pixelMetric(QStyle::PM_IndicatorWidth);
-    }
     // Scale the window's font with the ratio of the height to the designed one: pages, menu
     // bar and status bar follow it, and the layouts follow them. Always from the designed
     // sizes, so that a sequence of resizes ends where one resize to the same height ends. Kept
@@ -505,24 +513,15 @@ void MainWindow::scaleToHeight()
     if (scale == m_scale)
         return;
     m_scale = scale;
-    QFont scaled = font();
-    scaled.setPointSizeF(m_baseFontSize * m_scale);
-    setFont(scaled);
-    ui::scaleOwnSizes(this, m_scale);
-    // The check boxes' and radio buttons' indicators grow with the text beside them.
-    const int indicator = static_cast<int>(m_baseIndicator * m_scale + 0.5);
-    m_tabs->setStyleSheet(
-        m_scale > 1.05
-            ? QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }")
-                  .arg(indicator)
-            : QString());
+    ui::scaleToDesigned(this, m_scale);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_longOperation) {
+    if (longOperationRunning()) {
         // Stop the running operation first; it closes the window when it has ended.
         m_closeRequested = true;
+        m_operations->stop();
         m_generator->abort();
         m_drawHistory->abort();
         m_printing->abort();

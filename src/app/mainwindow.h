@@ -20,12 +20,15 @@ class QTabWidget;
 
 namespace primitiva {
 
+class AnalysisController;
 class BalanceController;
 class DrawHistoryController;
 class GeneratorController;
 class OddsController;
+class OperationRunner;
 class PrintingController;
 class ProgramState;
+class StatisticsController;
 class TipSheetController;
 class WheelController;
 
@@ -50,10 +53,14 @@ public:
     DrawHistoryController& drawHistory() { return *m_drawHistory; }
     TipSheetController& tipSheet() { return *m_tipSheet; }
     GeneratorController& generator() { return *m_generator; }
+    StatisticsController& statistics() { return *m_statistics; }
+    AnalysisController& analysis() { return *m_analysis; }
     PrintingController& printing() { return *m_printing; }
     BalanceController& balance() { return *m_balance; }
     WheelController& wheel() { return *m_wheel; }
     OddsController& odds() { return *m_odds; }
+    // The worker thread the long operations run in, one at a time.
+    OperationRunner& operations() { return *m_operations; }
 
     // The start sequence; runs once, when the window is first shown.
     void runStartSequence();
@@ -82,7 +89,7 @@ public:
     // While a long operation runs, the commands that would change its inputs are disabled;
     // the control that stops it stays enabled.
     void setLongOperation(LongOperation running);
-    bool longOperationRunning() const { return m_longOperation; }
+    bool longOperationRunning() const;
     // Closes the window when a close was asked for while an operation ran.
     void closeIfRequested();
 
@@ -144,10 +151,13 @@ private:
     DrawHistoryController* m_drawHistory;
     TipSheetController* m_tipSheet;
     GeneratorController* m_generator;
+    StatisticsController* m_statistics;
+    AnalysisController* m_analysis;
     PrintingController* m_printing;
     OddsController* m_odds;
     BalanceController* m_balance;
     WheelController* m_wheel;
+    OperationRunner* m_operations;
     QAction* m_update;     // Aktualisieren1
     QAction* m_generate;   // Berechnen1
     QMenu* m_languageMenu; // Sprache1
@@ -162,12 +172,10 @@ private:
     QStringList m_arguments;
     bool m_started = false;
     double m_scale = 1.0;
-    int m_designedHeight = 0; // the designed height, at which the scale is 1
-    double m_baseFontSize = 0;
+    int m_designedHeight = 0;             // the designed height, at which the scale is 1
     QTimer* m_startupNoteTimer = nullptr; // `StartupNoteTimer`
     bool m_startupNoteShown = false;      // until the first action or the timer
     QPointer<QWidget> m_hinted;           // the control whose hint the status bar shows
-    int m_baseIndicator = 0;              // the check boxes' indicator at the designed height
 };
 
 } // namespace primitiva

@@ -1,89 +1,32 @@
 #include "app/printingcontroller.h"
 
-#include "app/drawhistorycontroller.h"
-#include "app/generatorcontroller.h"
-#include "online/ui/internetpage.h"
-#include "app/links.h"
 #include "app/mainwindow.h"
-#include "app/printingcontroller.h"
+#include "app/operationrunner.h"
 #include "app/programstate.h"
 #include "app/tipsheetcontroller.h"
 #include "common/error.h"
-#include "common/settingdefs.h"
-#include "common/settingsstore.h"
-#include "common/text.h"
-#include "common/textfile.h"
-#include "common/ui/controls.h"
-#include "draws/csvimport.h"
-#include "common/dates.h"
-#include "draws/drawfile.h"
-#include "draws/drawupdate.h"
-#include "draws/drawview.h"
-#include "draws/manualentry.h"
-#include "draws/ui/drawhistorypage.h"
-#include "draws/ui/drawentrydialog.h"
-#include "draws/ui/drawstrip.h"
-#include "evaluation/historysearch.h"
-#include "generator/generatorrun.h"
-#include "generator/parameteranalysis.h"
-#include "common/randomsource.h"
-#include "generator/repeatanalysis.h"
-#include "generator/ui/generatorpage.h"
-#include "generator/ui/numberpickerdialog.h"
-#include "i18n/languages.h"
 #include "common/messages.h"
-#include "i18n/ui/localizer.h"
+#include "common/randomsource.h"
+#include "common/settingdefs.h"
 #include "online/portalhandover.h"
+#include "online/ui/internetpage.h"
 #include "platform/clock.h"
-#include "platform/desktop.h"
-#include "platform/historylock.h"
 #include "platform/httpclient.h"
-#include "platform/paths.h"
 #include "platform/qtconvert.h"
-#include "platform/sound.h"
 #include "platform/userdialogs.h"
 #include "printing/ui/printjob.h"
 #include "printing/ui/printsettingsdialog.h"
 #include "printing/ui/slippositioningdialog.h"
-#include "printing/ui/slippreviewwindow.h"
-#include "stats/statistictext.h"
-#include "stats/ui/barchart.h"
-#include "stats/ui/chartpage.h"
-#include "tips/tipfile.h"
-#include "tips/tipsheet.h"
-#include "tips/tiptext.h"
 #include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
 
-#include <QActionGroup>
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QDateEdit>
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QMenuBar>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <QSpinBox>
-#include <QStatusBar>
 #include <QTabWidget>
-#include <QTimer>
-#include <QToolButton>
 #include <QUrl>
-
-#include <cmath>
 
 namespace primitiva {
 
 using platform::qs;
-using platform::ss;
 
 PrintingController::PrintingController(MainWindow& window) : Controller(window)
 {
@@ -128,17 +71,33 @@ bool PrintingController::printSlip()
 
 void PrintingController::handOverToPortal()
 {
+    if (m_window.longOperationRunning())
+        return;
     if (settingText(setting::kGatewayServer).trimmed().isEmpty())
         throw Error(message(Msg::NoGateway).toStdString());
     const QUrl base = platform::baseAddress(settingText(setting::kGatewayServer), platform::kGatewayServer);
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>();
     m_http->setProxy(proxyFields().host, proxyFields().port);
-    const platform::HttpReply reply = m_http->get(
-        platform::requestAddress(base, gatewayRequestPath(m_state.settings().value(setting::kTipCount))));
-    const HandOver step =
-        handOver({reply.statusCode, reply.reasonPhrase.toStdString(), reply.body.toStdString()},
-                 m_state.sheet(), m_state.settings().value(setting::kBrowser));
+    const QUrl address =
+        platform::requestAddress(base, gatewayRequestPath(m_state.settings().value(setting::kTipCount)));
+    const TipSheet sheet = m_state.sheet();
+    const bool browser = m_state.settings().value(setting::kBrowser);
+    OperationRunner& operations = m_window.operations();
+    // The request waits in the worker; the window goes on answering meanwhile.
+    operations.start<platform::HttpReply>(
+        LongOperation::Busy,
+        [this, &operations, address] {
+            m_http->setStopFlag(operations.stopFlag());
+            return m_http->get(address);
+        },
+        [this, sheet, browser](platform::HttpReply& reply) { showHandOver(reply, sheet, browser); });
+}
+
+void PrintingController::showHandOver(const platform::HttpReply& reply, const TipSheet& sheet, bool browser)
+{
+    const HandOver step = handOver(
+        {reply.statusCode, reply.reasonPhrase.toStdString(), reply.body.toStdString()}, sheet, browser);
     switch (step.step) {
     case HandOver::Step::Notice: {
         // The gateway's notice is kept as it came, but shown inside the program: a page from

@@ -4,10 +4,10 @@
 #include "app/programstate.h"
 #include "app/tipsheetcontroller.h"
 #include "common/error.h"
-#include "common/randomsource.h"
-#include "generator/ui/wheeldialog.h"
 #include "common/messages.h"
 #include "common/messagetext.h"
+#include "common/randomsource.h"
+#include "generator/ui/wheeldialog.h"
 #include "platform/qtconvert.h"
 #include "platform/userdialogs.h"
 #include "tips/ui/tipsheetpage.h"
@@ -41,6 +41,7 @@ QString text(std::size_t line, std::initializer_list<std::string_view> values = 
 WheelController::WheelController(MainWindow& window)
     : Controller(window), m_watcher(new QFutureWatcher<WheelOutcome>(this))
 {
+    m_pool.setMaxThreadCount(1);
     connect(m_watcher, &QFutureWatcher<WheelOutcome>::finished, this, &WheelController::searchFinished);
     connectGuarded(m_pages.tipSheetPage, &TipSheetPage::wheelRequested, [this] { showWheelDialog(); });
 }
@@ -108,8 +109,8 @@ void WheelController::startSearch()
     m_dialog->showProgress(0, text(Msg::WheelSearching, {"-"}));
     m_stop = std::make_shared<std::atomic<bool>>(false);
     const auto stop = m_stop;
-    m_watcher->setFuture(
-        QtConcurrent::run([this, numbers, guarantee, rowLimit, seed, stop](QPromise<WheelOutcome>& promise) {
+    m_watcher->setFuture(QtConcurrent::run(
+        &m_pool, [this, numbers, guarantee, rowLimit, seed, stop](QPromise<WheelOutcome>& promise) {
             WheelOutcome outcome;
             outcome.numbers = numbers;
             outcome.guarantee = guarantee;

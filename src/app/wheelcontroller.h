@@ -4,6 +4,7 @@
 #include "generator/wheel.h"
 
 #include <QFutureWatcher>
+#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
@@ -60,6 +61,8 @@ private:
     void showOutcome(const WheelOutcome& outcome);
 
     WheelDialog* m_dialog = nullptr;
+    // The search's own thread, not one of Qt's global pool, in which the window is painted.
+    QThreadPool m_pool;
     QFutureWatcher<WheelOutcome>* m_watcher;
     std::shared_ptr<std::atomic<bool>> m_stop;
 };

@@ -3,6 +3,7 @@
 #include "cli/options.h"
 
 #include "cli/context.h"
+#include "common/dates.h"
 #include "common/text.h"
 
 #include <QCommandLineOption>
@@ -85,6 +86,17 @@ std::optional<std::string> CommandLine::value(const std::string& name) const
         if (it->first == name)
             return it->second;
     return std::nullopt;
+}
+
+std::optional<int> CommandLine::date(const std::string& name, const std::string& error) const
+{
+    const auto text = value(name);
+    if (!text)
+        return std::nullopt;
+    const auto day = parseIsoDate(*text);
+    if (!day)
+        throw UsageError(error);
+    return day;
 }
 
 std::vector<std::string> CommandLine::values(const std::string& name) const

@@ -40,6 +40,9 @@ public:
     bool isSet(const std::string& name) const;
     // The option's last value; nothing when it is not given.
     std::optional<std::string> value(const std::string& name) const;
+    // The option's date (YYYY-MM-DD); nothing when it is not given. Throws UsageError with
+    // `error` when the value is no such date.
+    std::optional<int> date(const std::string& name, const std::string& error) const;
     // Every value of a repeatable option, in order.
     std::vector<std::string> values(const std::string& name) const;
     // "--help" (or "-h") was given.

@@ -79,14 +79,8 @@ int cmdBalance(Context& context, const CommandLine& line)
                 "balance: --price takes an amount from 0.00 to 1000.00 such as 1.00 or 1,00, not " +
                 quoteInput(*value));
     }
-    const auto dateOption = [&](const std::string& name) -> std::optional<int> {
-        const auto value = line.value(name);
-        if (!value)
-            return std::nullopt;
-        const auto date = parseIsoDate(*value);
-        if (!date)
-            throw UsageError("balance: --" + name + " takes a date YYYY-MM-DD");
-        return date;
+    const auto dateOption = [&](const std::string& name) {
+        return line.date(name, "balance: --" + name + " takes a date YYYY-MM-DD");
     };
     const std::optional<int> from = dateOption("from"), to = dateOption("to");
     if (!price)

@@ -9,6 +9,7 @@
 #include "draws/drawfile.h"
 #include "draws/drawupdate.h"
 #include "draws/resultsfeed.h"
+#include "platform/drawserverfetch.h"
 #include "platform/httpclient.h"
 #include "platform/paths.h"
 #include "platform/qtconvert.h"
@@ -32,14 +33,8 @@ struct UpdateOptions {
 
 UpdateOptions updateOptions(const CommandLine& line)
 {
-    const auto dateOption = [&](const std::string& name) -> std::optional<int> {
-        const auto value = line.value(name);
-        if (!value)
-            return std::nullopt;
-        const auto date = parseIsoDate(*value);
-        if (!date)
-            throw UsageError("update: --" + name + " takes the start date as YYYY-MM-DD");
-        return date;
+    const auto dateOption = [&](const std::string& name) {
+        return line.date(name, "update: --" + name + " takes the start date as YYYY-MM-DD");
     };
     UpdateOptions options{dateOption("rebuild"), dateOption("prizes")};
     if (options.rebuildFrom && options.prizesFrom)

@@ -1,5 +1,9 @@
 #include "common/text.h"
 
+#include "common/error.h"
+#include "common/messages.h"
+#include "common/messagetext.h"
+
 #include <charconv>
 
 namespace primitiva {
@@ -141,6 +145,14 @@ std::string windowNumber(double value, int decimals)
     for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
         whole.insert(static_cast<std::size_t>(at), 1, '.');
     return (negative ? "-" : "") + whole + (fraction.empty() ? "" : "," + fraction);
+}
+
+int proxyPortNumber(std::string_view text)
+{
+    const auto port = parseInt(trim(text));
+    if (!port || *port < 1 || *port > 65535)
+        throw FormatError(messageText(Msg::ProxyPortInvalid, {quoteInput(text)}));
+    return *port;
 }
 
 } // namespace primitiva

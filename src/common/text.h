@@ -43,6 +43,10 @@ std::string_view stripUtf8Bom(std::string_view text);
 // text is not one or does not fit into 32 bits.
 std::optional<int> parseInt(std::string_view text);
 
+// The proxy port typed in `ProxyPortEdit`, blanks around it ignored. Throws FormatError
+// unless it is an integer from 1 to 65535.
+int proxyPortNumber(std::string_view text);
+
 // A number as C's printf writes it with "%.<significant>g" in the C locale (a point, never
 // the user's decimal comma): 0.02473, 41.2, 1.234e-05.
 std::string generalNumber(double value, int significant);

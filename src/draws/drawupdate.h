@@ -93,7 +93,7 @@ struct UpdateCallbacks {
     std::function<void(const std::string&)> status;      // status panel 0
     std::function<void(const std::string&)> note;        // status panel 1
     std::function<void(const DrawRecord&)> drawReceived; // a stored draw, to show its draw text
-    // Asked before every request (the window handles pending input here); true ends the
+    // Asked before every request (the window's worker reads its stop flag); true ends the
     // update before that request.
     std::function<bool()> stopRequested;
     // An answer held `count` more draw lines for `date` than the one stored (or, when the

@@ -70,9 +70,9 @@ struct CandidateReport {
 };
 
 struct GeneratorRunCallbacks {
-    // Called once per candidate, where the window handles pending input; returns true once
-    // the user has asked to stop. As in the window, a stop asked for while a candidate is
-    // being handled takes effect at the next candidate.
+    // Called once per candidate; returns true once the user has asked to stop (the window's
+    // worker reads its stop flag here). A stop asked for while a candidate is being handled
+    // takes effect at the next candidate.
     std::function<bool()> poll;
     // A complete candidate before its test (the hint line).
     std::function<void(const CandidateReport&)> candidateDrawn;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/randomsource.h"
 #include "draws/drawrecord.h"
 #include "draws/drawview.h"
 #include "generator/generatorparams.h"
 #include "generator/generatorrun.h"
 #include "generator/historymasks.h"
-#include "common/randomsource.h"
 #include "tips/hitcheck.h"
 #include "tips/tipsheet.h"
 
@@ -49,8 +49,8 @@ struct ParameterAnalysisCallbacks {
     // Called once per step after its rating, with the analysis so far; returning true stops
     // the analysis.
     std::function<bool(const ParameterAnalysisStep&, const ParameterAnalysis&)> step;
-    // Handed to every generator run: its poll is the place where the window handles input
-    // inside a step; a stop asked for there ends the analysis without rating that step.
+    // Handed to every generator run: its poll is where a stop is noticed inside a step; a
+    // stop asked for there ends the analysis without rating that step.
     GeneratorRunCallbacks generator;
 };
 

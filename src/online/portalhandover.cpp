@@ -1,10 +1,10 @@
 #include "online/portalhandover.h"
 
 #include "common/error.h"
-#include "common/text.h"
-#include "common/textfile.h"
 #include "common/messages.h"
 #include "common/messagetext.h"
+#include "common/text.h"
+#include "common/textfile.h"
 
 #include <algorithm>
 #include <vector>
@@ -115,14 +115,6 @@ std::string gatewayRequestPath(int rowCount)
 {
     return "lotto/lotto.asp?Spiel=" + percentEncode("Primitiva") + "&Wo=" + percentEncode("Lottoland") +
            "&Tipps=" + percentEncode(std::to_string(rowCount));
-}
-
-int proxyPortNumber(std::string_view text)
-{
-    const auto port = parseInt(trim(text));
-    if (!port || *port < 1 || *port > 65535)
-        throw FormatError(messageText(Msg::ProxyPortInvalid, {quoteInput(text)}));
-    return *port;
 }
 
 std::string portalRowText(const TipRow& row)

@@ -31,10 +31,6 @@ std::string percentEncode(std::string_view text, std::string_view keep = {});
 // Never throws.
 std::string gatewayRequestPath(int rowCount);
 
-// The proxy port typed in `ProxyPortEdit`, blanks around it ignored. Throws FormatError
-// unless it is an integer from 1 to 65535.
-int proxyPortNumber(std::string_view text);
-
 // The row text of a tip row: its six field texts joined by ",", always five commas
 // (",,,,," for an empty row). Never throws.
 std::string portalRowText(const TipRow& row);

@@ -1,11 +1,9 @@
 #include "platform/httpclient.h"
 
-#include "common/text.h"
 #include "common/messages.h"
 #include "common/messagetext.h"
-#include "online/portalhandover.h"
+#include "common/text.h"
 
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -13,8 +11,12 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
+
+#include <condition_variable>
 
 namespace primitiva::platform {
 
@@ -36,7 +38,8 @@ std::string str(const QString& text)
 std::string hostAndPort(const QUrl& url)
 {
     const int port = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
-    const QString host = url.host().contains(QLatin1Char(':')) ? QLatin1Char('[') + url.host() + QLatin1Char(']') : url.host();
+    const QString host =
+        url.host().contains(QLatin1Char(':')) ? QLatin1Char('[') + url.host() + QLatin1Char(']') : url.host();
     return str(host) + ":" + std::to_string(port);
 }
 
@@ -75,8 +78,8 @@ bool isTransportError(QNetworkReply::NetworkError error)
     return (code > 0 && code < 200) || (code > 300 && code < 400);
 }
 
-std::string transportErrorText(const QNetworkReply& reply, const QUrl& url, const QNetworkProxy& proxy,
-                               std::chrono::milliseconds transferTimeout)
+std::string transportErrorText(QNetworkReply::NetworkError error, const QString& errorString, const QUrl& url,
+                               const QNetworkProxy& proxy, std::chrono::milliseconds transferTimeout)
 {
     const bool proxied = proxy.type() == QNetworkProxy::HttpProxy;
     const std::string proxyHost = str(proxy.hostName()) + ":" + std::to_string(proxy.port());
@@ -85,9 +88,9 @@ std::string transportErrorText(const QNetworkReply& reply, const QUrl& url, cons
     // happens beyond it comes back as an HTTP status.
     const std::string server = proxied ? viaProxy : hostAndPort(url);
     const std::string host = proxied ? str(proxy.hostName()) : str(url.host());
-    const std::string reason = str(reply.errorString());
+    const std::string reason = str(errorString);
     const std::string timeout = seconds(transferTimeout);
-    switch (reply.error()) {
+    switch (error) {
     case QNetworkReply::ConnectionRefusedError:
         return messageText(Msg::ConnectionRefused, {server});
     case QNetworkReply::HostNotFoundError:
@@ -125,10 +128,10 @@ QUrl baseAddress(const QString& text, const ServerSetting& server)
     const QString trimmed = text.trimmed();
     const std::string name = messageText(server.name);
     if (trimmed.isEmpty())
-        throw Error(messageText(Msg::AddressNotSet, {name, server.setting}));
+        throw Error(messageText(Msg::AddressNotSet, {name, server.setting.name}));
     const auto refuse = [&](std::size_t reason) {
-        return Error(messageText(Msg::AddressUnusable, {quoteInput(str(trimmed)), name, server.setting,
-                                                        messageText(reason)}));
+        return Error(messageText(Msg::AddressUnusable,
+                                 {quoteInput(str(trimmed)), name, server.setting.name, messageText(reason)}));
     };
 
     QUrl url(trimmed, QUrl::StrictMode);
@@ -179,25 +182,78 @@ QUrl requestAddress(const QUrl& base, const std::string& relativePath)
     return url;
 }
 
-HttpClient::HttpClient() : m_manager(std::make_unique<QNetworkAccessManager>())
-{
-    // Explicitly none: neither an application-wide proxy nor the environment's applies.
-    m_manager->setProxy(QNetworkProxy::NoProxy);
-    m_manager->setCookieJar(new NoCookieJar(m_manager.get()));
-    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-}
+// The network thread and the manager living in it. The manager is created and destroyed in
+// that thread, as a QObject with sockets must be.
+struct HttpClient::Network {
+    QThread thread;
+    QObject* context = nullptr;               // lives in the thread; parent of the manager
+    QNetworkAccessManager* manager = nullptr; // only used in the thread
+
+    Network()
+    {
+        thread.setObjectName(QStringLiteral("http"));
+        thread.start();
+        context = new QObject;
+        context->moveToThread(&thread);
+        // Made in the thread, without waiting for it (a first manager takes a while to set
+        // up): the requests posted after this call find it made.
+        QMetaObject::invokeMethod(
+            context,
+            [this] {
+                manager = new QNetworkAccessManager(context);
+                // Explicitly none: neither an application-wide proxy nor the environment's applies.
+                manager->setProxy(QNetworkProxy::NoProxy);
+                manager->setCookieJar(new NoCookieJar(manager));
+                manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+            },
+            Qt::QueuedConnection);
+    }
+    ~Network()
+    {
+        QMetaObject::invokeMethod(
+            context, [this] { delete context; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+    Network(const Network&) = delete;
+    Network& operator=(const Network&) = delete;
+};
+
+// One request between the calling thread and the network thread. The reply pointer is only
+// touched in the network thread; the rest under the mutex.
+struct HttpClient::Exchange {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool finished = false;
+    std::atomic<bool> abortRequested = false;
+    QPointer<QNetworkReply> reply;
+    // The outcome, filled in the network thread when the reply has ended.
+    bool timedOut = false;
+    bool tooLarge = false;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QString errorString;
+    QVariant status;
+    QString reasonPhrase;
+    QByteArray body;
+    QString contentType;
+};
+
+HttpClient::HttpClient() : m_network(std::make_unique<Network>()) {}
 
 HttpClient::~HttpClient()
 {
-    *m_alive = false;
     abort();
+    // Destroying the network (in its thread) ends a reply still under way with it.
+    m_network.reset();
 }
 
 void HttpClient::setProxy(const QString& host, const QString& portText)
 {
     QString name = host.trimmed();
     if (name.isEmpty()) {
-        m_manager->setProxy(QNetworkProxy::NoProxy);
+        const std::lock_guard lock(m_mutex);
+        m_proxyHost.clear();
+        m_proxyPort = 0;
         return;
     }
     if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
@@ -205,113 +261,199 @@ void HttpClient::setProxy(const QString& host, const QString& portText)
     if (QHostAddress(name).isNull() && !isHostName(name))
         throw FormatError(messageText(Msg::ProxyHostInvalid, {quoteInput(str(host))}));
     const int port = proxyPortNumber(str(portText));
-    m_manager->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, name, static_cast<quint16>(port)));
+    const std::lock_guard lock(m_mutex);
+    m_proxyHost = name;
+    m_proxyPort = port;
 }
 
 QString HttpClient::proxyHost() const
 {
-    const QNetworkProxy proxy = m_manager->proxy();
-    return proxy.type() == QNetworkProxy::HttpProxy ? proxy.hostName() : QString();
+    const std::lock_guard lock(m_mutex);
+    return m_proxyHost;
 }
 
 int HttpClient::proxyPort() const
 {
-    const QNetworkProxy proxy = m_manager->proxy();
-    return proxy.type() == QNetworkProxy::HttpProxy ? proxy.port() : 0;
+    const std::lock_guard lock(m_mutex);
+    return m_proxyHost.isEmpty() ? 0 : m_proxyPort;
 }
 
 void HttpClient::setTransferTimeout(std::chrono::milliseconds timeout)
 {
+    const std::lock_guard lock(m_mutex);
     m_transferTimeout = timeout;
 }
 
 void HttpClient::setTotalTimeout(std::chrono::milliseconds timeout)
 {
+    const std::lock_guard lock(m_mutex);
     m_totalTimeout = timeout;
 }
 
 void HttpClient::setMaxBodySize(qint64 bytes)
 {
+    const std::lock_guard lock(m_mutex);
     m_maxBodySize = bytes;
+}
+
+void HttpClient::setStopFlag(std::shared_ptr<const std::atomic<bool>> stop)
+{
+    const std::lock_guard lock(m_mutex);
+    m_stop = std::move(stop);
+}
+
+bool HttpClient::busy() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_exchange != nullptr;
 }
 
 HttpReply HttpClient::get(const QUrl& url, const QByteArray& accept)
 {
-    if (m_reply)
-        throw Error("Another request is still under way");
+    const auto exchange = std::make_shared<Exchange>();
+    std::chrono::milliseconds transferTimeout, totalTimeout;
+    qint64 maxBodySize;
+    QNetworkProxy proxy(QNetworkProxy::NoProxy);
+    std::shared_ptr<const std::atomic<bool>> stop;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_exchange)
+            throw Error("Another request is still under way");
+        m_exchange = exchange;
+        transferTimeout = m_transferTimeout;
+        totalTimeout = m_totalTimeout;
+        maxBodySize = m_maxBodySize;
+        if (!m_proxyHost.isEmpty())
+            proxy = QNetworkProxy(QNetworkProxy::HttpProxy, m_proxyHost, static_cast<quint16>(m_proxyPort));
+        stop = m_stop;
+    }
+    const auto release = [this] {
+        const std::lock_guard lock(m_mutex);
+        m_exchange.reset();
+    };
+    if (stop && stop->load()) {
+        release();
+        throw RequestAborted(messageText(Msg::RequestStopped));
+    }
 
     QNetworkRequest request(url);
-    request.setTransferTimeout(static_cast<int>(m_transferTimeout.count()));
+    request.setTransferTimeout(static_cast<int>(transferTimeout.count()));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Primitiva/" PRIMITIVA_VERSION));
     if (!accept.isEmpty())
         request.setRawHeader("Accept", accept);
 
-    m_aborted = false;
-    const QNetworkProxy proxy = m_manager->proxy();
-    QNetworkReply* reply = m_manager->get(request);
-    m_reply = reply;
-    const std::weak_ptr<bool> alive = m_alive;
-    bool timedOut = false;
-    bool tooLarge = false;
+    Network* network = m_network.get();
+    const auto finish = [exchange](QNetworkReply* reply) {
+        {
+            const std::lock_guard lock(exchange->mutex);
+            exchange->error = reply->error();
+            exchange->errorString = reply->errorString();
+            exchange->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            exchange->reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            exchange->contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+            if (reply->isOpen())
+                exchange->body = reply->readAll();
+            exchange->finished = true;
+        }
+        exchange->ended.notify_all();
+        reply->deleteLater();
+    };
+    // The request starts in the network thread; its reply, deadline and size limit live there.
+    QMetaObject::invokeMethod(
+        m_network->context,
+        [network, request, proxy, exchange, finish, totalTimeout, maxBodySize] {
+            QNetworkAccessManager* manager = network->manager;
+            if (exchange->abortRequested) {
+                {
+                    const std::lock_guard lock(exchange->mutex);
+                    exchange->finished = true;
+                }
+                exchange->ended.notify_all();
+                return;
+            }
+            // Setting the proxy empties the manager's connection cache: only when it changes.
+            if (manager->proxy() != proxy)
+                manager->setProxy(proxy);
+            QNetworkReply* reply = manager->get(request);
+            exchange->reply = reply;
+            auto* deadline = new QTimer(reply);
+            deadline->setSingleShot(true);
+            QObject::connect(deadline, &QTimer::timeout, reply, [exchange, reply] {
+                {
+                    const std::lock_guard lock(exchange->mutex);
+                    exchange->timedOut = true;
+                }
+                reply->abort();
+            });
+            QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                             [exchange, reply, maxBodySize](qint64 received, qint64 total) {
+                                 if (received > maxBodySize || total > maxBodySize) {
+                                     {
+                                         const std::lock_guard lock(exchange->mutex);
+                                         exchange->tooLarge = true;
+                                     }
+                                     reply->abort();
+                                 }
+                             });
+            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, finish] { finish(reply); });
+            deadline->start(totalTimeout);
+        },
+        Qt::QueuedConnection);
 
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, reply, [&timedOut, reply] {
-        timedOut = true;
-        reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [&tooLarge, reply, limit = m_maxBodySize](qint64 received, qint64 total) {
-                         if (received > limit || total > limit) {
-                             tooLarge = true;
-                             reply->abort();
-                         }
-                     });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    deadline.start(m_totalTimeout);
-    // The window handles input meanwhile: this is where its stop command calls abort().
-    if (!reply->isFinished())
-        loop.exec();
+    // Waits without an event loop; a stop flag set meanwhile aborts the request, and the wait
+    // goes on until the network thread has ended it.
+    {
+        std::unique_lock lock(exchange->mutex);
+        while (!exchange->finished) {
+            exchange->ended.wait_for(lock, std::chrono::milliseconds(10));
+            if (!exchange->finished && stop && stop->load() && !exchange->abortRequested) {
+                lock.unlock();
+                abort();
+                lock.lock();
+            }
+        }
+    }
+    release();
 
-    // The client was destroyed from inside the loop: its manager took the reply with it.
-    if (alive.expired() || !*alive.lock())
+    if (exchange->abortRequested)
         throw RequestAborted(messageText(Msg::RequestStopped));
-    const std::unique_ptr<QNetworkReply> owned(reply);
-    m_reply = nullptr;
-    if (m_aborted)
-        throw RequestAborted(messageText(Msg::RequestStopped));
-    if (timedOut)
-        throw TransportError(messageText(Msg::NoCompleteAnswerWithin, {addressText(url), seconds(m_totalTimeout)}));
-    if (tooLarge)
-        throw TransportError(messageText(Msg::AnswerTooLarge, {hostAndPort(url), std::to_string(m_maxBodySize)}));
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (isTransportError(reply->error()) || !status.isValid())
-        throw TransportError(transportErrorText(*reply, url, proxy, m_transferTimeout));
-    return {status.toInt(), reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
-            reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString()};
+    if (exchange->timedOut)
+        throw TransportError(
+            messageText(Msg::NoCompleteAnswerWithin, {addressText(url), seconds(totalTimeout)}));
+    if (exchange->tooLarge)
+        throw TransportError(
+            messageText(Msg::AnswerTooLarge, {hostAndPort(url), std::to_string(maxBodySize)}));
+    if (isTransportError(exchange->error) || !exchange->status.isValid())
+        throw TransportError(
+            transportErrorText(exchange->error, exchange->errorString, url, proxy, transferTimeout));
+    return {exchange->status.toInt(), exchange->reasonPhrase, exchange->body, exchange->contentType};
 }
 
 void HttpClient::abort()
 {
-    if (!m_reply)
+    std::shared_ptr<Exchange> exchange;
+    {
+        const std::lock_guard lock(m_mutex);
+        exchange = m_exchange;
+    }
+    if (!exchange || exchange->abortRequested.exchange(true))
         return;
-    m_aborted = true;
-    m_reply->abort();
+    QMetaObject::invokeMethod(
+        m_network->context,
+        [exchange] {
+            if (exchange->reply)
+                exchange->reply->abort();
+        },
+        Qt::QueuedConnection);
 }
 
-DrawFetch makeDrawFetch(HttpClient& client, const QString& base, ProxySource proxy)
+void useProxy(HttpClient& client, const ProxySource& proxy)
 {
-    const QUrl root = baseAddress(base, kDrawServer);
-    return [&client, root, proxy = std::move(proxy)](const DrawRequest& request) {
-        if (proxy) {
-            const ProxyFields fields = proxy();
-            client.setProxy(fields.host, fields.port);
-        }
-        const HttpReply reply = client.get(requestAddress(root, request.path));
-        return DrawReply{reply.statusCode, str(reply.reasonPhrase), reply.body.toStdString()};
-    };
+    if (proxy) {
+        const ProxyFields fields = proxy();
+        client.setProxy(fields.host, fields.port);
+    }
 }
 
 } // namespace primitiva::platform

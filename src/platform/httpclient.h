@@ -1,35 +1,34 @@
 #pragma once
 
-#include "common/messages.h"
-
 #include "common/error.h"
-#include "draws/drawupdate.h"
+#include "common/messages.h"
+#include "common/settingdefs.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace primitiva::platform {
 
-// HTTP GET requests to the draw-data server and the submission gateway. The server's address
+// HTTP GET requests to the program's servers (draw data, results feed, submission gateway).
+// The server's address
 // comes from a setting and is only a base: it decides scheme, host, port and a path prefix;
 // the request path the core builds is appended to it and can never lead elsewhere.
 
 // A server the program talks to, named by its setting.
 struct ServerSetting {
-    const char* setting; // the settings value holding the base address
+    TextSetting setting; // the settings value holding the base address
     std::size_t name;    // the message line naming the server in error texts
 };
-inline constexpr ServerSetting kDrawServer{"DrawServer", Msg::DrawServerName};
-inline constexpr ServerSetting kGatewayServer{"GatewayServer", Msg::GatewayName};
+inline constexpr ServerSetting kDrawServer{setting::kDrawServer, Msg::DrawServerName};
+inline constexpr ServerSetting kGatewayServer{setting::kGatewayServer, Msg::GatewayName};
 
 // The base address in `text` (blanks around it ignored), ending with '/'. Throws Error when
 // the text is empty (message AddressNotSet) or is
@@ -63,15 +62,18 @@ struct HttpReply {
     QString contentType; // the Content-Type header, "" when there was none
 };
 
-// GET requests on a QNetworkAccessManager, one at a time. get() waits for the reply in a
-// local event loop, so that the window keeps handling input (and can call abort()) meanwhile.
+// GET requests, one at a time, on one QNetworkAccessManager that lives in a network thread of
+// the client's own (a QThread running its event loop). get() is synchronous: it hands the
+// request to that thread and blocks the calling thread until the reply has ended, without
+// an event loop of its own, so that the core's fetch functions can call it from a worker
+// thread (the window) or the main thread (the command-line tool) alike. abort() and the stop
+// flag end a waiting get() from any thread.
 // Redirects are not followed and no cookies are kept: a server's answer never changes where
 // or what the next request asks. Needs a QCoreApplication.
 class HttpClient {
 public:
     HttpClient();
-    // A request still under way is aborted. Do not destroy the client from a handler that
-    // runs inside its get(); call abort() and let get() return first.
+    // A request still under way is aborted; the network thread ends.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -101,14 +103,23 @@ public:
     HttpReply get(const QUrl& url, const QByteArray& accept = {});
 
     // Ends the request under way; its get() throws RequestAborted. Does nothing when idle.
+    // May be called from any thread.
     void abort();
-    bool busy() const { return m_reply != nullptr; }
+    bool busy() const;
+    // A flag that, once set, ends the request under way as abort() does (checked while get()
+    // waits, every few milliseconds); a get() started while it is set is aborted at once.
+    // Empty: none.
+    void setStopFlag(std::shared_ptr<const std::atomic<bool>> stop);
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_manager;
-    QNetworkReply* m_reply = nullptr;
-    bool m_aborted = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    struct Network;
+    struct Exchange;
+    std::unique_ptr<Network> m_network;
+    mutable std::mutex m_mutex;           // guards what follows
+    std::shared_ptr<Exchange> m_exchange; // the request under way
+    QString m_proxyHost;                  // "" for none
+    int m_proxyPort = 0;
+    std::shared_ptr<const std::atomic<bool>> m_stop;
     std::chrono::milliseconds m_transferTimeout{20000};
     std::chrono::milliseconds m_totalTimeout{120000};
     qint64 m_maxBodySize = kDefaultMaxBodySize;
@@ -121,10 +132,8 @@ struct ProxyFields {
 };
 using ProxySource = std::function<ProxyFields()>;
 
-// The fetch of the draw update on `client`: each request goes to requestAddress(base, path).
-// When `proxy` is given it is read before every request and set on the client, so that a
-// port that is no number ends the update at its first request. Throws Error as baseAddress()
-// right away; the fetch throws what setProxy(), requestAddress() and get() throw.
-DrawFetch makeDrawFetch(HttpClient& client, const QString& base, ProxySource proxy = {});
+// Sets the proxy fields `proxy` gives, when it is given, on `client`: what the fetches do
+// before each request, so that a port that is no number ends an update at its first request.
+void useProxy(HttpClient& client, const ProxySource& proxy);
 
 } // namespace primitiva::platform

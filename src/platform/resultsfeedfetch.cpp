@@ -1,8 +1,8 @@
 #include "platform/resultsfeedfetch.h"
 
-#include "common/text.h"
 #include "common/messages.h"
 #include "common/messagetext.h"
+#include "common/text.h"
 #include "draws/csvimport.h"
 #include "platform/qtconvert.h"
 
@@ -32,12 +32,13 @@ QUrl webAddress(const QString& text, const ServerSetting& server, bool queryAllo
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        throw Error(messageText(Msg::AddressNotSet, {messageText(server.name), server.setting}));
+        throw Error(messageText(Msg::AddressNotSet, {messageText(server.name), server.setting.name}));
     const QUrl url(trimmed, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     const auto refuse = [&](std::size_t reason) {
-        return Error(messageText(Msg::AddressUnusable, {quoteInput(trimmed.toStdString()), messageText(server.name),
-                                                        server.setting, messageText(reason)}));
+        return Error(
+            messageText(Msg::AddressUnusable, {quoteInput(trimmed.toStdString()), messageText(server.name),
+                                               server.setting.name, messageText(reason)}));
     };
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         throw refuse(Msg::AddressNotHttp);
@@ -63,18 +64,6 @@ QUrl resultsFileAddress(const QString& text)
 {
     return webAddress(text, kResultsFile, true);
 }
-
-namespace {
-
-void useProxy(HttpClient& client, const ProxySource& proxy)
-{
-    if (proxy) {
-        const ProxyFields fields = proxy();
-        client.setProxy(fields.host, fields.port);
-    }
-}
-
-} // namespace
 
 FeedFetch makeFeedFetch(HttpClient& client, const QString& feed, ProxySource proxy)
 {
@@ -107,11 +96,12 @@ ResultsFileSource makeResultsFileSource(HttpClient& client, const QString& addre
     return [&client, url, proxy = std::move(proxy)] {
         useProxy(client, proxy);
         client.setMaxBodySize(static_cast<qint64>(kMaxResultsFileBytes));
-        const auto restore = qScopeGuard([&client] { client.setMaxBodySize(HttpClient::kDefaultMaxBodySize); });
+        const auto restore =
+            qScopeGuard([&client] { client.setMaxBodySize(HttpClient::kDefaultMaxBodySize); });
         const HttpReply reply = client.get(url, "text/csv, text/plain;q=0.9, */*;q=0.5");
         if (reply.statusCode != 200)
             throw Error(messageText(Msg::ResultsFileRefused, {std::to_string(reply.statusCode),
-                                                               quoteInput(reply.reasonPhrase.toStdString())}));
+                                                              quoteInput(reply.reasonPhrase.toStdString())}));
         return reply.body.toStdString();
     };
 }

@@ -12,7 +12,7 @@
 
 namespace primitiva::platform {
 
-inline constexpr ServerSetting kResultsFeed{"ResultsFeed", Msg::ResultsFeedName};
+inline constexpr ServerSetting kResultsFeed{setting::kResultsFeed, Msg::ResultsFeedName};
 
 // The service refused the request: an HTTP status other than 200, or an HTML page where the
 // JSON array belongs (the operator answers many clients with 403 and a page).
@@ -21,7 +21,7 @@ public:
     using FeedUnusable::FeedUnusable;
 };
 
-inline constexpr ServerSetting kResultsFile{"ResultsFile", Msg::ResultsFileName};
+inline constexpr ServerSetting kResultsFile{setting::kResultsFile, Msg::ResultsFileName};
 
 // The feed's address in `text` (blanks around it ignored): an absolute http:// or https://
 // address with a host and no user name, password, query or fragment. Throws Error otherwise.

@@ -5,10 +5,10 @@ import tempfile
 import unittest
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-spec = importlib.util.spec_from_file_location(
+module_source = importlib.util.spec_from_file_location(
     "check_includes", os.path.join(ROOT, "tools", "checks", "check_includes.py"))
-check_includes = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_includes)
+check_includes = importlib.util.module_from_spec(module_source)
+module_source.loader.exec_module(check_includes)
 
 
 def problems_in(files):

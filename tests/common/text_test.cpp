@@ -1,5 +1,7 @@
 #include "common/text.h"
 
+#include "common/error.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,4 +39,12 @@ TEST(Text, VisitsLinesLikeSplitLines)
         forEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
         EXPECT_EQ(lines, splitLines(text)) << text;
     }
+}
+
+TEST(Text, ProxyPort)
+{
+    EXPECT_EQ(proxyPortNumber("80"), 80);
+    EXPECT_EQ(proxyPortNumber(" 8080 "), 8080);
+    for (const char* bad : {"", "abc", "80a", "0", "65536", "-1", "8,0"})
+        EXPECT_THROW(proxyPortNumber(bad), FormatError) << bad;
 }

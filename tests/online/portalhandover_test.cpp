@@ -185,14 +185,6 @@ TEST(PortalHandOver, ReplyDecidesWhatOpens)
     EXPECT_THROW(handOver({200, "OK", "Wartung"}, sheet, false), Error);
 }
 
-TEST(PortalHandOver, ProxyPort)
-{
-    EXPECT_EQ(proxyPortNumber("80"), 80);
-    EXPECT_EQ(proxyPortNumber(" 8080 "), 8080);
-    for (const char* bad : {"", "abc", "80a", "0", "65536", "-1", "8,0"})
-        EXPECT_THROW(proxyPortNumber(bad), FormatError) << bad;
-}
-
 TEST(PortalHandOver, HandOverFilesAreReplacedWhole)
 {
     TempDir dir;

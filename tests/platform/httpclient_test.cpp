@@ -1,4 +1,5 @@
 #include "common/error.h"
+#include "platform/drawserverfetch.h"
 #include "platform/httpclient.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +7,12 @@
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <future>
 #include <string>
 
 using namespace primitiva;
@@ -35,6 +39,19 @@ std::string errorText(const std::function<void()>& call)
         return e.what();
     }
     return "(no error)";
+}
+
+// Runs `call` in a thread of its own, as the window's workers call the client, while this
+// thread goes on handling events (the loopback servers live here); gives its result or
+// throws what it threw.
+template <typename Call> auto offThread(Call call)
+{
+    auto result = std::async(std::launch::async, call);
+    while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    return result.get();
 }
 
 // A server on 127.0.0.1 that reads each request and answers it with `answer` (nothing at
@@ -166,32 +183,45 @@ TEST(HttpClient, RepliesTimeoutsAndAbort)
                         QByteArray(100000, 'x'));
 
     HttpClient client;
-    const HttpReply reply = client.get(answering.url());
+    const auto get = [&client](const QUrl& url) {
+        return offThread([&client, url] { return client.get(url); });
+    };
+    const HttpReply reply = get(answering.url());
     EXPECT_EQ(reply.statusCode, 503);
     EXPECT_EQ(reply.reasonPhrase, QStringLiteral("Wartung"));
     EXPECT_EQ(reply.body, QByteArray("later"));
     // A redirect is an answer, not a way to another host.
-    EXPECT_EQ(client.get(redirecting.url()).statusCode, 302);
+    EXPECT_EQ(get(redirecting.url()).statusCode, 302);
 
     client.setMaxBodySize(1000);
-    EXPECT_NE(errorText([&] { client.get(huge.url()); }).find("is larger than 1000 bytes"),
-              std::string::npos);
+    EXPECT_NE(errorText([&] { get(huge.url()); }).find("is larger than 1000 bytes"), std::string::npos);
 
     client.setTransferTimeout(300ms);
-    EXPECT_NE(errorText([&] { client.get(silent.url()); }).find("No answer from http://127.0.0.1:"),
+    EXPECT_NE(errorText([&] { get(silent.url()); }).find("No answer from http://127.0.0.1:"),
               std::string::npos);
 
-    // The window's stop command arrives while get() waits; a second request meanwhile is refused.
+    // The window's stop command arrives while get() waits in a worker; a second request
+    // meanwhile is refused.
     client.setTransferTimeout(60s);
     std::string nested;
     QTimer::singleShot(50ms, [&] {
         nested = errorText([&] { client.get(answering.url()); });
         client.abort();
     });
-    EXPECT_THROW(client.get(silent.url()), RequestAborted);
+    EXPECT_THROW(get(silent.url()), RequestAborted);
     EXPECT_EQ(nested, "Another request is still under way");
     EXPECT_FALSE(client.busy());
-    EXPECT_EQ(client.get(answering.url()).statusCode, 503);
+    EXPECT_EQ(get(answering.url()).statusCode, 503);
+
+    // The stop flag of a worker ends a waiting request the same way, and every request while
+    // it stays set.
+    const auto stop = std::make_shared<std::atomic<bool>>(false);
+    client.setStopFlag(stop);
+    QTimer::singleShot(50ms, [&] { stop->store(true); });
+    EXPECT_THROW(get(silent.url()), RequestAborted);
+    EXPECT_THROW(get(answering.url()), RequestAborted);
+    stop->store(false);
+    EXPECT_EQ(get(answering.url()).statusCode, 503);
 }
 
 TEST(HttpClient, DrawFetchSetsTheProxyBeforeEachRequest)
@@ -202,7 +232,9 @@ TEST(HttpClient, DrawFetchSetsTheProxyBeforeEachRequest)
     HttpClient client;
     ProxyFields proxy;
     const DrawFetch fetch = makeDrawFetch(client, server.url("").toString(), [&proxy] { return proxy; });
-    const DrawReply reply = fetch(DrawRequest{0, "zahlen/lotto_neu.asp?Programm=Primitiva&Datum=20261212"});
+    const DrawReply reply = offThread([&] {
+        return fetch(DrawRequest{0, "zahlen/lotto_neu.asp?Programm=Primitiva&Datum=20261212"});
+    });
     EXPECT_EQ(reply.statusCode, 200);
     EXPECT_EQ(reply.statusText, "OK");
     EXPECT_EQ(reply.body, "x,1,2,3,4,5,6,7,8;\r\n");

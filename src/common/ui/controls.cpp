@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace primitiva::ui {
@@ -81,27 +83,59 @@ QDateEdit* makeDatePicker(QWidget* parent, const char* name, const QString& hint
     return picker;
 }
 
-void scaleOwnSizes(QWidget* root, double scale)
+namespace {
+
+// The check boxes' and radio buttons' indicators at `scale` times the style's size. A style of
+// their own, not a style sheet: a style sheet on a parent keeps the fonts its children had when
+// it came and gives them back when it goes, which undoes any scaling in between.
+class IndicatorScaleStyle : public QProxyStyle {
+public:
+    void setScale(double scale) { m_scale = scale; }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return static_cast<int>(size * m_scale + 0.5);
+        default:
+            return size;
+        }
+    }
+
+private:
+    double m_scale = 1.0;
+};
+
+} // namespace
+
+void scaleToDesigned(QWidget* root, double scale)
 {
     // Every size is computed from the designed one and the scale each time, never from the
     // size the previous scaling left, so that any sequence of resizes ends where a single one
     // to the same height ends.
-    static const char* const fontRatio = "primitivaFontRatio";   // own point size / parent's
-    static const char* const scaleSeen = "primitivaScaleSeen";   // the scale when first seen
-    static const char* const baseIcon = "primitivaBaseIconSize"; // at scale 1
+    static const char* const baseRootFont = "primitivaBaseRootFont"; // the root's, at scale 1
+    static const char* const fontRatio = "primitivaFontRatio";       // own point size / parent's
+    static const char* const scaleSeen = "primitivaScaleSeen";       // the scale when first seen
+    static const char* const baseIcon = "primitivaBaseIconSize";     // at scale 1
     static const char* const baseMinimumWidth = "primitivaBaseMinimumWidth";
     static const char* const baseMaximumWidth = "primitivaBaseMaximumWidth";
     const auto scaled = [scale](double size) { return static_cast<int>(size * scale + 0.5); };
-    // findChildren lists a parent before its children: a parent's font is final when its
-    // children take theirs from it.
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
+    const double applied = root->property(scaleSeen).isValid() ? root->property(scaleSeen).toDouble() : 1.0;
+    if (!root->property(baseRootFont).isValid())
+        root->setProperty(baseRootFont, root->font().pointSizeF() / applied);
+    // findChildren lists a parent before its children.
+    const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+
+    // First what each widget has now, while all fonts still belong to one scale: a font of its
+    // own (set at its making or since) keeps its proportion to its parent's.
+    for (QWidget* widget : widgets) {
         QWidget* parent = widget->parentWidget();
         if (!parent)
             continue;
-        const double applied =
-            root->property(scaleSeen).isValid() ? root->property(scaleSeen).toDouble() : 1.0;
         if (!widget->property(scaleSeen).isValid()) {
-            // First seen: what it has now was made at the scale applied so far.
             widget->setProperty(scaleSeen, applied);
             if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->icon().isNull())
                 button->setProperty(baseIcon, QSizeF(button->iconSize()) / applied);
@@ -110,10 +144,21 @@ void scaleOwnSizes(QWidget* root, double scale)
                                                       ? widget->maximumWidth() / applied
                                                       : -1.0);
         }
-        // A font of its own (set at its making or since) keeps its proportion to the parent's.
         if (!widget->property(fontRatio).isValid() && widget->testAttribute(Qt::WA_SetFont) &&
             parent->font().pointSizeF() > 0 && widget->font().pointSizeF() > 0)
             widget->setProperty(fontRatio, widget->font().pointSizeF() / parent->font().pointSizeF());
+    }
+
+    // Then the new sizes: the root's font, which the others inherit, and from it down.
+    if (const double base = root->property(baseRootFont).toDouble(); base > 0) {
+        QFont font = root->font();
+        font.setPointSizeF(base * scale);
+        root->setFont(font);
+    }
+    for (QWidget* widget : widgets) {
+        QWidget* parent = widget->parentWidget();
+        if (!parent)
+            continue;
         if (const QVariant ratio = widget->property(fontRatio);
             ratio.isValid() && parent->font().pointSizeF() > 0) {
             QFont font = widget->font();
@@ -130,6 +175,22 @@ void scaleOwnSizes(QWidget* root, double scale)
         if (const double maximum = widget->property(baseMaximumWidth).toDouble(); maximum >= 0)
             widget->setMaximumWidth(scaled(maximum));
     }
+    // The indicators beside the texts grow with them.
+    auto* indicators = root->findChild<IndicatorScaleStyle*>(QStringLiteral("primitivaIndicatorStyle"),
+                                                             Qt::FindDirectChildrenOnly);
+    if (!indicators) {
+        indicators = new IndicatorScaleStyle;
+        indicators->setObjectName(QStringLiteral("primitivaIndicatorStyle"));
+        indicators->setParent(root);
+    }
+    indicators->setScale(scale);
+    for (QWidget* widget : widgets)
+        if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
+            if (widget->style() != indicators)
+                widget->setStyle(indicators);
+            widget->updateGeometry();
+            widget->update();
+        }
     root->setProperty(scaleSeen, scale);
 }
 

@@ -34,7 +34,7 @@ inline constexpr const char* kNotTranslated = "primitivaNotTranslated";
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
 // A flat tool button (a "speed button").
 QToolButton* makeFlatButton(QWidget* parent, const char* name, const QString& caption,
-                             const QString& hint = {});
+                            const QString& hint = {});
 // A push button (a "bitmap button" or plain button).
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, bool checked,
@@ -44,10 +44,11 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text, cons
 // drawn one.
 QIcon printerIcon();
 
-// Scales what the widgets below root set for themselves, from the sizes they had when first
-// scaled: fonts of their own (a bold heading, the draw text), icon sizes, and fixed, minimum
-// and maximum widths. The fonts they inherit follow root's font.
-void scaleOwnSizes(QWidget* root, double scale);
+// Scales root and the widgets below it to `scale` times their designed sizes: root's font
+// (which the others inherit), fonts of their own (a bold heading, the draw text) in their
+// designed proportion to their parent's, icon sizes, and fixed, minimum and maximum widths.
+// Always from the designed sizes, so that the result depends on the scale alone.
+void scaleToDesigned(QWidget* root, double scale);
 
 // A date picker holding whole days, shown "dd.MM.yyyy" with a calendar.
 QDateEdit* makeDatePicker(QWidget* parent, const char* name, const QString& hint = {});

@@ -6,7 +6,7 @@ namespace primitiva {
 // commands that would change its inputs and leave enabled only the control that stops it.
 enum class LongOperation {
     None,
-    Busy,       // waiting for the history's lock: nothing may start, nothing to stop
+    Busy,       // a change of the history (import, entry, deletion): nothing may start, nothing to stop
     DrawUpdate, // stopped by the "Datenbank" page's update stop button
     Analysis,   // stopped by the "Datenbank" page's analysis stop button
     Generation, // stopped by the "Lottotipp" page's generator button

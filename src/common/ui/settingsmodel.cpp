@@ -66,13 +66,15 @@ void SettingsModel::bind(QLineEdit* edit, TextSetting key)
     const std::string name(key.name);
     edit->setText(QString::fromStdString(value(key)));
     // The field's text as it stands when the change has run through every slot (a field that
-    // corrects what is typed changes it again); a field checked as typed gives its last valid
-    // text while the text is invalid.
+    // corrects what is typed changes it again). A field checked as typed passes only a valid
+    // text on: its own check runs first (connected when the field was made), and while the
+    // text is invalid the value stays the last valid one, so that the field is never written
+    // back while the player types.
     connect(edit, &QLineEdit::textChanged, this, [this, edit, key] {
         const QVariant valid = edit->property(ui::kTextValid);
-        const QString text =
-            valid.isValid() && !valid.toBool() ? edit->property(ui::kValidText).toString() : edit->text();
-        setValue(key, text.toStdString());
+        if (valid.isValid() && !valid.toBool())
+            return;
+        setValue(key, edit->text().toStdString());
     });
     connect(this, &SettingsModel::changed, edit, [this, edit, key, name](const std::string& changedName) {
         if (changedName != name)

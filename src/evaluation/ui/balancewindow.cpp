@@ -252,9 +252,6 @@ void BalanceWindow::showBalance(const Balance& balance, const QString& unknownTe
     // The period from the start of its first day to the end of its last.
     lastDay = std::max(lastDay, firstDay);
     chart->addAxis(time, Qt::AlignBottom);
-    series->attachAxis(time); // takes the series' range: set the period's afterwards
-    time->setRange(QDateTime(platform::toQDate(firstDay), QTime(0, 0)),
-                   QDateTime(platform::toQDate(lastDay), QTime(23, 59, 59)));
 
     // Round steps as a value axis chooses them, written as money in the window's locale: Qt's
     // value axis formats with printf, which knows neither thousands separators nor where the
@@ -278,7 +275,11 @@ void BalanceWindow::showBalance(const Balance& balance, const QString& unknownTe
                       value);
     }
     chart->addAxis(euros, Qt::AlignLeft);
+    // Attaching gives the axes the series' own range: the period's and the steps' come after.
+    series->attachAxis(time);
     series->attachAxis(euros);
+    time->setRange(QDateTime(platform::toQDate(firstDay), QTime(0, 0)),
+                   QDateTime(platform::toQDate(lastDay), QTime(23, 59, 59)));
     euros->setRange(steps.min(), steps.max());
 }
 

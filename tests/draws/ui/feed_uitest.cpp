@@ -2,13 +2,13 @@
 // and from the button, the rebuild, "Gewinnquoten holen", bad answers, and the way through a
 // proxy. The feed is a server on loopback; tinyproxy is started where a test needs a proxy.
 
-#include "online/ui/internetpage.h"
 #include "app/programwindows.h"
 #include "common/dates.h"
+#include "common/messages.h"
 #include "draws/drawfile.h"
 #include "draws/prizetable.h"
 #include "draws/ui/drawhistorypage.h"
-#include "common/messages.h"
+#include "online/ui/internetpage.h"
 #include "uitestsupport.h"
 
 #include <QDir>
@@ -233,6 +233,7 @@ private slots:
             QVERIFY2(status0().contains(said), qPrintable(status0()));
         // From the button: a message box; nothing of the answer is stored either way.
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         if (!said.isEmpty())
             QVERIFY2(m_t->dialogs.errors.first().contains(said), qPrintable(m_t->dialogs.errors.first()));
@@ -256,6 +257,7 @@ private slots:
         QCOMPARE(status0(), form().message(Msg::HistoryCurrent));
         QCOMPARE(test::control<QLabel>(&form(), "StatusPanel1")->text(), QString());
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.errors, QStringList());
         QCOMPARE(status0(), form().message(Msg::HistoryCurrent));
         QCOMPARE(fileBytes(drawPath()), drawsBefore);
@@ -276,8 +278,8 @@ private slots:
     {
         FeedServer feed;
         feed.answers[QStringLiteral("20260816")] = {403, "text/html", "<html>no</html>", false};
-        feed.answers[QString()] = {200, "text/csv",
-                                   "2026-08-20,1,9,20,22,37,45,2,9\n2026-08-15,8,13,17,23,33,47,11,9\n", false};
+        feed.answers[QString()] = {
+            200, "text/csv", "2026-08-20,1,9,20,22,37,45,2,9\n2026-08-15,8,13,17,23,33,47,11,9\n", false};
         start(QDate(2026, 8, 22), QString()); // no update at start
         test::control<QLineEdit>(test::part<InternetPage>(&form()), "ResultsFeed")->setText(feed.address());
         test::control<QLineEdit>(test::part<InternetPage>(&form()), "ResultsFile")
@@ -285,6 +287,7 @@ private slots:
                 QString(feed.address())
                     .replace(QStringLiteral("servicios/buscadorSorteos"), QStringLiteral("history.csv")));
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(feed.requested, (QStringList{"20260816..20260822", ".."}));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
@@ -305,6 +308,7 @@ private slots:
         m_t->clock.setToday(QDate(2026, 12, 1));
         test::control<QLineEdit>(test::part<InternetPage>(&form()), "ResultsFeed")->setText(feed.address());
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(feed.requested, (QStringList{"20260816..20261113", "20261114..20261201"}));
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
@@ -322,6 +326,7 @@ private slots:
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 13));
         m_t->dialogs.answers = {true};
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn2")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(feed.requested, QStringList{QStringLiteral("20260814..20260822")});
         QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15", "2026-08-20"}));
@@ -334,6 +339,7 @@ private slots:
         m_t->dialogs.answers = {true};
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 13));
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn2")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QVERIFY(m_t->dialogs.errors.first().contains(form().message(Msg::HistoryUnchanged)));
         QCOMPARE(fileBytes(drawPath()), before);
@@ -351,6 +357,7 @@ private slots:
         const QByteArray drawsBefore = fileBytes(drawPath());
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 13));
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn21")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(feed.requested, QStringList{QStringLiteral("20260813..20260815")});
         QCOMPARE(fileBytes(drawPath()), drawsBefore);

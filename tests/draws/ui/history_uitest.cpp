@@ -1,14 +1,14 @@
 // Keeping the history up to date from the window: the update against a draw-data server on
 // loopback, its stop, the rebuild, manual entry, deletion and the import.
 
-#include "online/ui/internetpage.h"
 #include "app/programwindows.h"
 #include "common/dates.h"
-#include "draws/drawfile.h"
-#include "draws/ui/drawhistorypage.h"
-#include "draws/ui/drawentrydialog.h"
-#include "draws/ui/drawstrip.h"
 #include "common/messages.h"
+#include "draws/drawfile.h"
+#include "draws/ui/drawentrydialog.h"
+#include "draws/ui/drawhistorypage.h"
+#include "draws/ui/drawstrip.h"
+#include "online/ui/internetpage.h"
 #include "platform/qtconvert.h"
 #include "uitestsupport.h"
 
@@ -133,6 +133,7 @@ private slots:
         // Up to date (the latest draw is today's): nothing more is asked.
         server.requested.clear();
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(server.requested, QStringList());
         QCOMPARE(form().state().shownPosition(), 3);
     }
@@ -152,8 +153,9 @@ private slots:
         // No server address: at start only a note, on demand an error.
         start(QDate(2026, 8, 27));
         QVERIFY(m_t->dialogs.errors.isEmpty());
-        QCOMPARE(test::control<QLabel>(&form(), "StatusPanel1")->text(), form().message(Msg::NoUpdateSource));
+        QCOMPARE(test::control<QLabel>(&form(), "StatusPanel0")->text(), form().message(Msg::NoUpdateSource));
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::NoUpdateSource)});
     }
 
@@ -168,6 +170,7 @@ private slots:
             test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton8")->click();
         });
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn1")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(server.requested.size() <= 1);
         QVERIFY(!form().longOperationRunning());
 
@@ -177,6 +180,7 @@ private slots:
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 13));
         m_t->dialogs.answers = {false};
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn2")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(server.requested, QStringList());
         QVERIFY(m_t->dialogs.questions.last().contains(QStringLiteral("ab dem 13.08.2026 aus dem Internet")));
         // The question names the backup the former history will be kept as.
@@ -186,6 +190,7 @@ private slots:
         m_t->dialogs.answers = {true};
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 13));
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn2")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(server.requested, (QStringList{"20260815", "20260817", "20260820", "20260822"}));
         QCOMPARE(dates(), (QStringList{"1985-10-17", "2026-08-15"}));
         // The former history is kept beside it, under the name the status bar gives.
@@ -209,12 +214,14 @@ private slots:
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 15));
         test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton5")->click();
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn6")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(file().read(), before);
         QVERIFY(!m_t->dialogs.errors.isEmpty());
         QVERIFY(m_t->dialogs.errors.last().startsWith(form().message(Msg::HistoryBusy)));
         QVERIFY(!form().longOperationRunning());
         other.unlock();
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn6")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(dates(), (QStringList{"2026-08-13"}));
     }
 
@@ -248,6 +255,7 @@ private slots:
                 test::control<QPushButton>(&dialog, "BitBtn2")->click();
             });
             test::control(test::part<DrawHistoryPage>(&form()), "BitBtn8")->click();
+            waitForIdle();
         };
         const auto before = file().read();
         const struct {
@@ -256,7 +264,8 @@ private slots:
             const char* says;
         } refused[] = {
             {"a number twice", {9, 9, 20, 22, 37, 45, 2, 9}, "die Zahl 9 kommt zweimal vor"},
-            {"the complementario among the six", {1, 9, 20, 22, 37, 45, 37, 9},
+            {"the complementario among the six",
+             {1, 9, 20, 22, 37, 45, 37, 9},
              "der Complementario 37 ist eine der sechs Zahlen"},
         };
         for (const auto& c : refused) {
@@ -304,6 +313,7 @@ private slots:
             test::control<QPushButton>(&dialog, "BitBtn2")->click();
         });
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn8")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         QCOMPARE(file().read().back().numbers, (std::array<std::uint8_t, 6>{1, 9, 20, 22, 37, 45}));
@@ -323,12 +333,14 @@ private slots:
         m_t->dialogs.questions.clear();
         m_t->dialogs.answers = {false};
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn6")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.questions,
                  QStringList{form().message(Msg::DeleteDrawQuestion) + QLatin1Char('|') +
                              form().message(Msg::DeleteDrawQuestion) + QLatin1Char('\n') + shown});
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-15", "2026-08-20"}));
         m_t->dialogs.answers = {true};
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn6")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(dates(), (QStringList{"2026-08-13", "2026-08-20"}));
         QCOMPARE(test::part<DrawHistoryPage>(&form())->pickedDate(), QDate(2026, 8, 20));
     }
@@ -344,6 +356,7 @@ private slots:
         out.close();
         m_t->dialogs.files = {csv};
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn20")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::ImportAddedPrefix) +
                                                    QStringLiteral(" 2, ") +
                                                    form().message(Msg::ImportKeptPrefix) + " 1");
@@ -355,6 +368,7 @@ private slots:
         out.close();
         m_t->dialogs.files = {csv};
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn20")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(m_t->dialogs.errors.last().contains(QStringLiteral("Zeile 2")));
         QCOMPARE(dates().size(), 4);
     }

@@ -1,10 +1,10 @@
 // The history search and the two analyses from the window.
 
 #include "app/programwindows.h"
+#include "common/messages.h"
 #include "draws/drawfile.h"
 #include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawstrip.h"
-#include "common/messages.h"
 #include "platform/qtconvert.h"
 #include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
@@ -63,6 +63,7 @@ private slots:
         m_t->dialogs.texts = {QStringLiteral("5")};
         m_t->dialogs.answers = {true, true};
         test::control(test::part<TipSheetPage>(&form()), "SpeedButton4")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.questions.size(), 2);
         QVERIFY(m_t->dialogs.questions[0].contains(QStringLiteral("06.08.2026   ")));
         QVERIFY(m_t->dialogs.questions[1].contains(QStringLiteral("08.08.2026   ")));
@@ -78,6 +79,7 @@ private slots:
         m_t->dialogs.texts = {QStringLiteral("6")};
         m_t->dialogs.answers = {false};
         test::control(test::part<TipSheetPage>(&form()), "SpeedButton4")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY(test::part<DrawStrip>(&form())->drawText().contains(QStringLiteral("06.08.26")));
         QCOMPARE(test::sheetControl<QLabel>(test::part<TipSheetWidget>(&form()),
@@ -88,6 +90,7 @@ private slots:
         // Not a number: an error, nothing searched.
         m_t->dialogs.texts = {QStringLiteral("viele")};
         test::control(test::part<TipSheetPage>(&form()), "SpeedButton4")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.errors.size(), 1);
     }
 
@@ -124,18 +127,23 @@ private slots:
                                                                         : std::optional<QString>(text));
         m_t->dialogs.answers = answers;
         test::control(test::part<TipSheetPage>(&form()), "SpeedButton4")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
 
         QStringList shown;
-        for (QLabel* label : test::sheetFields(test::part<TipSheetWidget>(&form())))
-            shown.append(label->text());
+        for (int row = 0; row < kTipRows; ++row)
+            shown.append(test::sheetControl<QLabel>(test::part<TipSheetWidget>(&form()),
+                                                    TipSheetWidget::RowControl::Hits, row)
+                             ->text());
         const QString stripText = test::part<DrawStrip>(&form())->drawText();
         // What the sheet check against the shown draw writes, and the strip's text for it.
         form().tipSheet().checkSheet();
         form().drawHistory().refreshShownDrawText();
         QStringList checked;
-        for (QLabel* label : test::sheetFields(test::part<TipSheetWidget>(&form())))
-            checked.append(label->text());
+        for (int row = 0; row < kTipRows; ++row)
+            checked.append(test::sheetControl<QLabel>(test::part<TipSheetWidget>(&form()),
+                                                      TipSheetWidget::RowControl::Hits, row)
+                               ->text());
         QCOMPARE(shown, checked);
         for (int row = 4; row < 12; ++row)
             QCOMPARE(shown[row], QString());
@@ -151,6 +159,7 @@ private slots:
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("4711")};
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn9")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Test.txt"));
         QCOMPARE(m_t->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -166,6 +175,7 @@ private slots:
         m_t->opener.opened.clear();
         m_t->dialogs.texts = {QStringLiteral("x")};
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn9")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.messages.last(), form().message(Msg::AnalysisAborted));
         QVERIFY(m_t->opener.opened.isEmpty());
     }
@@ -175,6 +185,7 @@ private slots:
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("7")};
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn19")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QString path = m_home.filePath(QStringLiteral("Test.rtf"));
         QCOMPARE(m_t->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -189,6 +200,7 @@ private slots:
         m_t->dialogs.answers = {false};
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 6));
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn19")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY(m_t->opener.opened.isEmpty());
 
@@ -208,6 +220,7 @@ private slots:
         };
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 8));
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn19")->click();
+        QVERIFY(waitForIdle());
         m_t->dialogs.whenAsked = nullptr;
         QCOMPARE(m_t->dialogs.questions.size(), 1);
         QVERIFY2(stripWhenAsked.contains(QStringLiteral("06.08.26")), qPrintable(stripWhenAsked));
@@ -221,6 +234,7 @@ private slots:
         // Row 1 is 1..6; the Thursday has six hits. Rows that never reach 7 hits: no question.
         m_t->dialogs.texts = {QStringLiteral("7")};
         test::control(test::part<TipSheetPage>(&form()), "SpeedButton4")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(m_t->dialogs.questions.isEmpty());
         QCOMPARE(test::control<QLabel>(&form(), "StatusPanel0")->text(),
                  form().message(Msg::SearchFoundNothing) + QStringLiteral(" 7"));
@@ -232,6 +246,7 @@ private slots:
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("7")};
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn19")->click();
+        QVERIFY(waitForIdle());
         const QString path = m_home.filePath(QStringLiteral("Test.rtf"));
         QVERIFY(QFile::exists(path));
         QCOMPARE(m_t->dialogs.messages, QStringList{form().message(Msg::FileNotOpened) + QLatin1Char(' ') +
@@ -244,13 +259,14 @@ private slots:
     {
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 6));
         m_t->dialogs.texts = {QStringLiteral("1")};
-        QTimer::singleShot(0, this, [this] {
-            QVERIFY(test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton40")->isVisible() ||
-                    form().longOperationRunning());
-            test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton40")->click();
-        });
         form().show();
+        // The analysis runs in the worker; its stop button is the one command left enabled.
         test::control(test::part<DrawHistoryPage>(&form()), "BitBtn9")->click();
+        QVERIFY(form().longOperationRunning());
+        QVERIFY(!test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton40")->isHidden());
+        QVERIFY(!test::control(test::part<DrawHistoryPage>(&form()), "BitBtn19")->isEnabled());
+        test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton40")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(!form().longOperationRunning());
         QVERIFY(test::control(test::part<DrawHistoryPage>(&form()), "SpeedButton40")->isHidden());
         QVERIFY(m_t->opener.opened.isEmpty()); // a stopped walk writes no report, and says so

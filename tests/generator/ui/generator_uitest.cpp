@@ -2,13 +2,13 @@
 // lucky number; and the command-line tool computing the same sheet.
 
 #include "app/programwindows.h"
+#include "common/messages.h"
+#include "common/randomsource.h"
 #include "draws/csvimport.h"
 #include "draws/drawfile.h"
 #include "draws/ui/drawhistorypage.h"
-#include "common/randomsource.h"
 #include "generator/ui/generatorpage.h"
 #include "generator/ui/numberpickerdialog.h"
-#include "common/messages.h"
 #include "platform/qtconvert.h"
 #include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
@@ -97,6 +97,7 @@ private slots:
         QCOMPARE(test::control<QLabel>(&form(), "StatusPanel1")->text(),
                  form().message(Msg::LuckyNumberSet) + QStringLiteral(" 4711"));
         test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         QCOMPARE(test::control<QLabel>(&form(), "StatusPanel1")->text(),
                  form().message(Msg::ComputationDone));
@@ -143,6 +144,7 @@ private slots:
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 9, 1));
         programRandom().setSeed(7);
         test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QVERIFY2(m_t->dialogs.errors.isEmpty(), qPrintable(m_t->dialogs.errors.join('\n')));
         const QStringList shown = rows();
         QCOMPARE(shown[1], QStringLiteral("3,9,17,28,36,44"));
@@ -175,6 +177,7 @@ private slots:
         test::part<TipSheetPage>(&form())->setTipCount(3);
         programRandom().setSeed(1);
         test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         const QStringList sheet = rows();
         for (int row : {0, 1, 2})
             QVERIFY2(!sheet[row].startsWith(','), qPrintable(sheet.join(' ')));
@@ -232,6 +235,7 @@ private slots:
             test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
         });
         test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(!form().longOperationRunning());
         QVERIFY(test::control<QTabWidget>(test::part<GeneratorPage>(&form()), "PageControl2")->isEnabled());
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
@@ -254,6 +258,7 @@ private slots:
         test::control<QCheckBox>(&page(), "CheckBox10")->setChecked(false);
         test::control<QCheckBox>(&page(), "CheckBox14")->setChecked(false);
         test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.errors, QStringList{form().message(Msg::PoolTooSmall)});
         QCOMPARE(test::part<TipSheetPage>(&form())->generateCaption(), QStringLiteral("Tipps &berechnen"));
         QVERIFY(form().state().checkEnabled());
@@ -267,6 +272,7 @@ private slots:
                           Qt::LeftButton);
         m_t->dialogs.errors.clear();
         test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(m_t->dialogs.errors.size(), 1);
         QVERIFY2(m_t->dialogs.errors.first().contains(QStringLiteral("3")),
                  qPrintable(m_t->dialogs.errors.first()));
@@ -280,13 +286,15 @@ private slots:
         NumberPickerDialog& dialog = m_windows->numberPicker();
         int shownWithPool = 0;
         QWidget* pageUnderList = nullptr;
-        QTimer::singleShot(0, &dialog, [&] {
+        test::whenShown(&dialog, [&] {
             pageUnderList = test::control<QTabWidget>(&form(), "PageControl1")->currentWidget();
-            for (QCheckBox* box : test::numberedControls<QCheckBox>(&dialog, "CheckBox", 1, 49))
-                shownWithPool += box->isChecked();
+            for (int n = 1; n <= 49; ++n)
+                shownWithPool +=
+                    test::control<QCheckBox>(&dialog, ("CheckBox" + std::to_string(n)).c_str())->isChecked();
             test::control<QPushButton>(&dialog, "BitBtn2")->click(); // cancel: no row is computed
         });
         test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QVERIFY(shownWithPool >= 6);
         QCOMPARE(pageUnderList, test::part<TipSheetPage>(&form())); // not the diagram of the last pool step
         QCOMPARE(rows()[0], QStringLiteral(",,,,,"));
@@ -294,7 +302,7 @@ private slots:
 
         // "&Rechnen" with only 1..6 checked: every computed row is 1..6 (the sheet-wide
         // limits then stop the second row).
-        QTimer::singleShot(0, &dialog, [&] {
+        test::whenShown(&dialog, [&] {
             WeightList weights{};
             for (int n = 1; n <= 49; ++n)
                 weights[n - 1] = {n <= 6, n <= 6 ? "1" : ""};
@@ -307,6 +315,7 @@ private slots:
         test::control<QSpinBox>(&page(), "Edit37")->setValue(21);
         test::control<QSpinBox>(&page(), "Edit55")->setValue(1);
         test::control(test::part<TipSheetPage>(&form()), "BitBtn4")->click();
+        QVERIFY(waitForIdle());
         QCOMPARE(rows()[0], QStringLiteral("1,2,3,4,5,6"));
     }
 
@@ -338,7 +347,7 @@ private slots:
                         {StatisticKind::Pairs, "pairs"},
                         {StatisticKind::RowSum, "rowsum"}};
         for (const auto& d : diagrams) {
-            form().generator().showStatistic(d.kind, true);
+            form().statistics().showStatistic(d.kind, true);
             QTest::qWait(30);
             form().grab().save(QStringLiteral("%1/history-%2.png").arg(dir, QLatin1String(d.name)));
         }

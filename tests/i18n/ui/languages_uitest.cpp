@@ -1,14 +1,14 @@
 // Language switching over the real windows, and the shipped label list kept honest.
 
-#include "online/ui/internetpage.h"
 #include "app/programstate.h"
 #include "app/programwindows.h"
+#include "common/messages.h"
 #include "common/settingsstore.h"
 #include "draws/ui/drawhistorypage.h"
 #include "i18n/labellist.h"
 #include "i18n/languages.h"
-#include "common/messages.h"
 #include "i18n/ui/localizer.h"
+#include "online/ui/internetpage.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/sound.h"
@@ -172,7 +172,8 @@ private slots:
         form.state().setLanguageIndex(1);
         QVERIFY(test::languageAction(&form, 1)->isChecked() && !test::languageAction(&form, 0)->isChecked());
         QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Slip number"));
-        QCOMPARE(test::control<QTabWidget>(&form, "PageControl1")->tabText(0), QStringLiteral("Lottery tips"));
+        QCOMPARE(test::control<QTabWidget>(&form, "PageControl1")->tabText(0),
+                 QStringLiteral("Lottery tips"));
         form.state().setLanguageIndex(0);
         QCOMPARE(snapshot(localizer), designed);
         QVERIFY(test::languageAction(&form, 0)->isChecked());
@@ -200,15 +201,20 @@ private slots:
     void errorTextsFollowTheLanguage()
     {
         // A proxy port that is no number stops the update with an error in the window's language.
+        // The field takes no such text as typed; a settings file written before it checked its
+        // fields can still hold one.
+        test::TestSettingsStore settings;
+        settings.writeString("ProxyHostEdit", "127.0.0.1");
+        settings.writeString("ProxyPortEdit", "8o");
         Localizer localizer{{sourceData()}};
-        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, m_settings},
+        ProgramWindows windows({m_clock, m_dialogs, m_opener, localizer, m_sound, settings},
                                {QStringLiteral("X")});
         MainWindow& form = windows.mainWindow();
         form.runStartSequence();
-        for (const auto& [name, text] :
-             {std::pair{"DrawServer", "http://127.0.0.1:1/"}, std::pair{"ProxyHostEdit", "127.0.0.1"},
-              std::pair{"ProxyPortEdit", "8o"}})
+        for (const auto& [name, text] : {std::pair{"DrawServer", "http://127.0.0.1:1/"}})
             test::control<QLineEdit>(test::part<InternetPage>(&form), name)->setText(QString::fromUtf8(text));
+        QCOMPARE(test::control<QLineEdit>(test::part<InternetPage>(&form), "ProxyPortEdit")->text(),
+                 QStringLiteral("8o"));
         const struct {
             int language;
             const char* says;
@@ -220,6 +226,7 @@ private slots:
             test::languageAction(&form, c.language)->trigger();
             m_dialogs.errors.clear();
             test::control(test::part<DrawHistoryPage>(&form), "BitBtn1")->click();
+            QVERIFY(QTest::qWaitFor([&form] { return !form.longOperationRunning(); }));
             QCOMPARE(m_dialogs.errors.size(), 1);
             QVERIFY2(m_dialogs.errors.first().startsWith(QString::fromUtf8(c.says)),
                      qPrintable(m_dialogs.errors.first()));

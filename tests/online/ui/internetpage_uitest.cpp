@@ -4,6 +4,7 @@
 #include "common/messagetext.h"
 #include "common/settingdefs.h"
 #include "common/ui/controls.h"
+#include "common/ui/settingsmodel.h"
 #include "online/ui/internetpage.h"
 #include "uitestsupport.h"
 
@@ -86,8 +87,9 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, noteLine);
         QFETCH(QString, stored);
+        SettingsModel settings;
         InternetPage page;
-        ui::applyBoundSettings(&page, defaultSettings());
+        page.bindSettings(settings);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         auto* edit = test::control<QLineEdit>(&page, field.toLatin1().constData());
@@ -100,8 +102,7 @@ private slots:
         // Leaving the field keeps only a valid text.
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(edit->text(), stored);
-        SettingMap values;
-        ui::collectBoundSettings(&page, values);
+        const SettingMap& values = settings.values();
         QCOMPARE(QString::fromStdString(settingString(values, edit->objectName().toStdString() == "Edit81"
                                                                   ? "ZWEIPREIS"
                                                                   : edit->objectName().toStdString())),
@@ -111,13 +112,13 @@ private slots:
     // An invalid text still in the field when the settings are saved is not saved.
     void anInvalidTextIsNeverSaved()
     {
+        SettingsModel settings;
         InternetPage page;
-        ui::applyBoundSettings(&page, defaultSettings());
+        page.bindSettings(settings);
         auto* feed = test::control<QLineEdit>(&page, "ResultsFeed");
         feed->setText(QString(5000, QLatin1Char('x')));
         QCOMPARE(feed->text().size(), 2048); // the cap
-        SettingMap values;
-        ui::collectBoundSettings(&page, values);
+        const SettingMap& values = settings.values();
         QCOMPARE(settingString(values, "ResultsFeed"), settingString(defaultSettings(), "ResultsFeed"));
     }
 

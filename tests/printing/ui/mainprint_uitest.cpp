@@ -1,9 +1,9 @@
 // The slip print job and the portal hand-over from the main window, and the print-only start.
 
-#include "online/ui/internetpage.h"
 #include "app/programwindows.h"
-#include "draws/drawfile.h"
 #include "common/messages.h"
+#include "draws/drawfile.h"
+#include "online/ui/internetpage.h"
 #include "printing/ui/printsettingsdialog.h"
 #include "tips/ui/tipsheetpage.h"
 #include "tips/ui/tipsheetwidget.h"
@@ -136,6 +136,11 @@ private slots:
             test::sheetField(test::part<TipSheetWidget>(&form), 1, k)->setText(row[k]);
         endDialogs(PrintSettingsDialog::Cancel);
         test::control(test::part<TipSheetPage>(&form), "SpeedButton12")->click();
+        // The gateway's answer is awaited in the window's worker.
+        const auto waitForIdle = [&form] {
+            return QTest::qWaitFor([&form] { return !form.longOperationRunning(); });
+        };
+        QVERIFY(waitForIdle());
         QVERIFY2(t.dialogs.errors.isEmpty(), qPrintable(t.dialogs.errors.join('\n')));
         QCOMPARE(gateway.requests,
                  QStringList{"GET /lotto/lotto.asp?Spiel=Primitiva&Wo=Lottoland&Tipps=8 HTTP/1.1"});
@@ -150,6 +155,7 @@ private slots:
         test::control<QLineEdit>(test::part<InternetPage>(&form), "GatewayServer")->setText(notice.base());
         t.opener.opened.clear();
         form.printing().handOverToPortal();
+        QVERIFY(waitForIdle());
         QVERIFY(t.opener.opened.isEmpty());
         QCOMPARE(t.dialogs.pages,
                  QStringList{QStringLiteral("Meldung.htm|<html>Mitteilung: Wartung</html>")});
@@ -159,6 +165,7 @@ private slots:
         Gateway down(500, "Internal error");
         test::control<QLineEdit>(test::part<InternetPage>(&form), "GatewayServer")->setText(down.base());
         form.printing().handOverToPortal();
+        QVERIFY(waitForIdle());
         QVERIFY(t.dialogs.messages.last().startsWith(
             QString::fromUtf8("Abgabe-Service steht momentan nicht zur Verfügung.")));
 
@@ -182,6 +189,7 @@ private slots:
             t.dialogs.errors.clear();
             endDialogs(PrintSettingsDialog::Cancel);
             test::control(test::part<TipSheetPage>(&form), "SpeedButton12")->click();
+            QVERIFY(waitForIdle());
             QCOMPARE(t.dialogs.errors.size(), 1);
             QVERIFY2(t.dialogs.errors.first().contains(failure.says), qPrintable(t.dialogs.errors.first()));
             QVERIFY(t.opener.opened.isEmpty());

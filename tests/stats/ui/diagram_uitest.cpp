@@ -1,11 +1,11 @@
 // The diagrams on the "Diagramm" page, started from the buttons of every page.
 
 #include "app/programwindows.h"
+#include "common/messages.h"
 #include "common/settingsstore.h"
 #include "draws/drawfile.h"
 #include "draws/ui/drawhistorypage.h"
 #include "draws/ui/drawstrip.h"
-#include "common/messages.h"
 #include "i18n/ui/localizer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -347,7 +347,7 @@ private slots:
     // widens on screen, while the statistic the generator and "stats" read keeps its range.
     void axisWidensForTheBandOnScreenOnly()
     {
-        const Statistic overdue = form().generator().showStatistic(StatisticKind::NumberOverdue, true);
+        const Statistic overdue = form().statistics().showStatistic(StatisticKind::NumberOverdue, true);
         QCOMPARE(overdue.max, 5);
         QCOMPARE(chart().bandUpper()[0].y(), 25.0);
         QVERIFY(chart().valueMax() >= 25.0);
