@@ -11,6 +11,7 @@
 #include "common/randomsource.h"
 #include "common/text.h"
 #include "draws/drawfile.h"
+#include "generator/generatorparams.h"
 #include "generator/generatorrun.h"
 #include "generator/ui/generatorpage.h"
 #include "generator/ui/numberpickerdialog.h"
@@ -48,6 +49,13 @@ void GeneratorController::abort()
 GeneratorParams GeneratorController::generatorParams() const
 {
     return generatorParamsFromSettings(m_state.settings().values());
+}
+
+void GeneratorController::setGeneratorParams(const GeneratorParams& params)
+{
+    SettingMap values;
+    storeGeneratorParams(params, values);
+    m_state.settings().assign(values); // the generator page and the tip count follow
 }
 
 void GeneratorController::showSheetPage()
@@ -130,16 +138,13 @@ void GeneratorController::toggleGeneration()
             operations->post([this, row, fields = generatedRowFields(result), locked, sum = result.sum] {
                 showSheetPage();
                 if (!locked) {
-                    m_pages.sheet->setRow(row - 1, fields);
+                    m_state.setSheetRow(row - 1, fields);
                     m_pages.sheet->setRowSum(row - 1, sum);
                 }
             });
         };
         callbacks.parametersChanged = [this, operations](const GeneratorParams& changed) {
-            operations->post([this, changed] {
-                m_pages.generatorPage->showParams(changed);
-                m_state.settings().setValue(setting::kTipCount, changed.tipCount);
-            });
+            operations->post([this, changed] { setGeneratorParams(changed); });
         };
         callbacks.poolStep = [this, operations, input, stepHints](const PoolStepReport& report) {
             std::optional<Statistic> statistic;
@@ -185,7 +190,7 @@ void GeneratorController::toggleGeneration()
         }
     };
     const auto done = [this](GeneratorRunResult& result) {
-        m_pages.generatorPage->showParams(result.params);
+        setGeneratorParams(result.params);
         if (result.cancelled)
             return;
         m_window.showHint(message(result.budgetExhausted ? Msg::NotAllTipsComputed : Msg::ComputationDone));

@@ -17,8 +17,10 @@ public:
     // going on, it asks the run to stop.
     void toggleGeneration();
     void askLuckyNumber();
-    // The generator's parameters as the controls show them.
+    // The generator's parameters as the model holds them (the generator page and the tip
+    // count show them).
     GeneratorParams generatorParams() const;
+    void setGeneratorParams(const GeneratorParams& params);
     // The generator button shows its own caption again (the window is closing).
     void abort();
 
