@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -69,6 +70,16 @@ template <typename Part> Part* part(const QWidget* window)
     if (!found)
         throw std::runtime_error(std::string("no part ") + Part::staticMetaObject.className());
     return found;
+}
+
+// The one top-level window of that class (a window without a parent, such as the print
+// preview); a missing one ends the test with an error.
+template <typename Window> Window* topLevel()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<Window*>(widget))
+            return found;
+    throw std::runtime_error(std::string("no window ") + Window::staticMetaObject.className());
 }
 
 // A menu item of the window found by its object name; a missing one ends the test with an

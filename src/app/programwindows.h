@@ -16,14 +16,8 @@ public:
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
+    // The main window; the dialogs are its children (the print preview stands alone).
     MainWindow& mainWindow() { return *m_mainWindow; }
-    NumberPickerDialog& numberPicker() { return *m_numberPicker; }
-    DrawEntryDialog& drawEntry() { return *m_drawEntry; }
-    PrintSettingsDialog& printSettings() { return *m_printSettings; }
-    SlipPositioningDialog& slipPositioning() { return *m_slipPositioning; }
-    SlipPreviewWindow& slipPreview() { return *m_slipPreview; }
-    BalanceWindow& balance() { return *m_balance; }
-    WheelDialog& wheel() { return *m_wheel; }
 
 private:
     std::unique_ptr<MainWindow> m_mainWindow;

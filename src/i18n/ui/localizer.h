@@ -30,7 +30,6 @@ public:
 
     // Windows take part in a language switch in the order they were added (creation order).
     void addWindow(QWidget* window);
-    QList<QWidget*> windows() const;
 
     // Applies a language: the captions and hints of the label list (or of its translation for
     // the language), then its message table. Nothing changes when the label list is missing;
@@ -74,6 +73,8 @@ public:
     static void setTexts(QObject* control, const QString& caption, const QString& hint);
 
 private:
+    // The windows added that still exist.
+    QList<QWidget*> windows() const;
     QString findLandFile(const std::string& name) const;
 
     QStringList m_searchPath;

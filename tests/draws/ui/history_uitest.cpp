@@ -245,7 +245,7 @@ private slots:
     void manualEntryChecksTheDrawAndAsksBeforeReplacing()
     {
         start(QDate(2026, 8, 27));
-        DrawEntryDialog& dialog = m_windows->drawEntry();
+        DrawEntryDialog& dialog = *test::part<DrawEntryDialog>(&m_windows->mainWindow());
         const auto enter = [&](QDate date, std::array<int, 8> values) {
             QTimer::singleShot(0, &dialog, [&dialog, date, values] {
                 test::control<QDateEdit>(&dialog, "DateTimePicker1")->setDate(date);
@@ -301,7 +301,7 @@ private slots:
     void manualEntryAndDeletion()
     {
         start(QDate(2026, 8, 27));
-        DrawEntryDialog& dialog = m_windows->drawEntry();
+        DrawEntryDialog& dialog = *test::part<DrawEntryDialog>(&m_windows->mainWindow());
         // Picker on a day without a draw: the dialog shows the latest draw; a later date is added.
         test::part<DrawHistoryPage>(&form())->setPickedDate(QDate(2026, 8, 16));
         QTimer::singleShot(0, &dialog, [&] {

@@ -74,7 +74,7 @@ class BalanceTest : public QObject, protected test::ProgramFixture {
 
 private:
     TipSheetWidget& sheet() { return *test::part<TipSheetWidget>(&form()); }
-    BalanceWindow& balanceWindow() { return m_windows->balance(); }
+    BalanceWindow& balanceWindow() { return *test::part<BalanceWindow>(&m_windows->mainWindow()); }
     QString figure(const char* name) { return test::control<QLabel>(&balanceWindow(), name)->text(); }
 
     void writePrizeFile(const QByteArray& text)

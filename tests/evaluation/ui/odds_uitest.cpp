@@ -53,7 +53,7 @@ class OddsTest : public QObject, protected test::ProgramFixture {
 private:
     TipSheetWidget& sheet() { return *test::part<TipSheetWidget>(&form()); }
     TipSheetPage& page() { return *test::part<TipSheetPage>(&form()); }
-    BalanceWindow& balanceWindow() { return m_windows->balance(); }
+    BalanceWindow& balanceWindow() { return *test::part<BalanceWindow>(&m_windows->mainWindow()); }
 
     void setRow(int row, const QStringList& numbers)
     {

@@ -283,7 +283,7 @@ private slots:
     void listWindowCancelAndRecompute()
     {
         test::control<QCheckBox>(&page(), "CheckBox20")->setChecked(true);
-        NumberPickerDialog& dialog = m_windows->numberPicker();
+        NumberPickerDialog& dialog = *test::part<NumberPickerDialog>(&m_windows->mainWindow());
         int shownWithPool = 0;
         QWidget* pageUnderList = nullptr;
         test::whenShown(&dialog, [&] {

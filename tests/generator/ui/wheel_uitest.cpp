@@ -49,7 +49,7 @@ class WheelTest : public QObject, protected test::ProgramFixture {
 
 private:
     TipSheetWidget& sheet() { return *test::part<TipSheetWidget>(&form()); }
-    WheelDialog& dialog() { return m_windows->wheel(); }
+    WheelDialog& dialog() { return *test::part<WheelDialog>(&m_windows->mainWindow()); }
     template <typename Control = QAbstractButton> Control* inDialog(const char* name)
     {
         return test::control<Control>(&dialog(), name);

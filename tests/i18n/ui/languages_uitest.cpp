@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,8 +137,8 @@ private slots:
             }
             QVERIFY2(changed > int(labels.size()) / 2, language.code.data());
             // The dialogs fit a small screen in every language.
-            for (QWidget* window : localizer.windows())
-                if (window != &form)
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window != &form && window->objectName().startsWith(QStringLiteral("Form")))
                     QVERIFY2(window->minimumSizeHint().width() <= 800,
                              qPrintable(window->objectName() + QStringLiteral(" in ") +
                                         QString::fromLatin1(language.code.data())));

@@ -195,7 +195,7 @@ private slots:
         }
 
         // The number dialog with a weight's status line, while a random choice runs, after it.
-        QDialog& numbers = m_windows->numberPicker();
+        QDialog& numbers = *test::part<NumberPickerDialog>(&m_windows->mainWindow());
         numbers.show();
         auto* random = test::control<QAbstractButton>(&numbers, "BitBtn4");
         random->show();
@@ -219,15 +219,15 @@ private slots:
         numbers.reject();
 
         for (QWidget* dialog : std::initializer_list<QWidget*>{
-                 &m_windows->drawEntry(), &m_windows->printSettings(), &m_windows->slipPositioning(),
-                 &m_windows->balance(), &m_windows->wheel()}) {
+                 test::part<DrawEntryDialog>(&m_windows->mainWindow()), test::part<PrintSettingsDialog>(&m_windows->mainWindow()), test::part<SlipPositioningDialog>(&m_windows->mainWindow()),
+                 test::part<BalanceWindow>(&m_windows->mainWindow()), test::part<WheelDialog>(&m_windows->mainWindow())}) {
             dialog->show();
             QTest::qWait(20);
             walk(dialog, dialog->objectName());
             dialog->hide();
         }
         walkModal(QStringLiteral("font dialog"), [&] { chooseCrossFont(CrossFont{}, &form()); });
-        walkModal(QStringLiteral("print preview"), [&] { m_windows->slipPreview().preview(&form()); });
+        walkModal(QStringLiteral("print preview"), [&] { test::topLevel<SlipPreviewWindow>()->preview(&form()); });
 
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join(QLatin1Char('\n'))));
         test::languageAction(&form(), 0)->trigger();

@@ -261,7 +261,7 @@ private slots:
     void editRowThroughTheDialog()
     {
         typeRow(sheet(), 2, {"4", "9", "", "", "", ""});
-        NumberPickerDialog& dialog = m_windows->numberPicker();
+        NumberPickerDialog& dialog = *test::part<NumberPickerDialog>(&m_windows->mainWindow());
         QStringList seen;
         QTimer::singleShot(0, &dialog, [&] {
             for (int n = 1; n <= 49; ++n)
@@ -338,7 +338,7 @@ private slots:
 
     void dialogWeightsAndRandomChoice()
     {
-        NumberPickerDialog& dialog = m_windows->numberPicker();
+        NumberPickerDialog& dialog = *test::part<NumberPickerDialog>(&m_windows->mainWindow());
         QCheckBox* seven = test::numberedControls<QCheckBox>(&dialog, "CheckBox", 1, 49)[6];
         QVERIFY(seven->isChecked());
         seven->click(); // a fresh box: unchecked with weight 0
@@ -408,7 +408,7 @@ private slots:
         form().tipSheet().checkSheet();
         QTest::qWait(50);
         form().grab().save(dir + QStringLiteral("/sheet.png"));
-        NumberPickerDialog& dialog = m_windows->numberPicker();
+        NumberPickerDialog& dialog = *test::part<NumberPickerDialog>(&m_windows->mainWindow());
         dialog.show();
         QTest::qWait(50);
         dialog.grab().save(dir + QStringLiteral("/form6.png"));
