@@ -530,6 +530,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     // A system's search ends at once when asked; its dialog blocks the window meanwhile.
     m_wheel->waitForSearch();
+    // A field still being typed in is left first, so that its last valid text is saved.
+    m_pages.internetPage->leaveFields();
     writeSettings();
     event->accept();
 }

@@ -127,8 +127,8 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
                      QString::fromUtf8("Adresse (http:// oder https://) einer Ergebnisdatei (CSV), "
                                        "die das Update übernimmt, wenn der Ergebnisdienst nicht "
                                        "brauchbar antwortet; leer: keine"));
-    m_serverLayout->insertRow(4, ui::makeLabel(proxy, "ResultsFileLabel", QString::fromUtf8("Ergebnisdatei:")),
-                              m_resultsFile);
+    m_serverLayout->insertRow(
+        4, ui::makeLabel(proxy, "ResultsFileLabel", QString::fromUtf8("Ergebnisdatei:")), m_resultsFile);
     m_betPrice = ui::makeEdit(fees, "Einsatz", QStringLiteral("1,00"),
                               QStringLiteral("Preis eines Tipps je Ziehung, für die Bilanz"));
     m_betPrice->setMaximumWidth(80);
@@ -253,6 +253,12 @@ void InternetPage::restoreValidText(QLineEdit* field)
         return;
     }
     field->setText(field->property(ui::kValidText).toString());
+}
+
+void InternetPage::leaveFields()
+{
+    if (auto* field = qobject_cast<QLineEdit*>(focusWidget()); field && m_fieldNotes.contains(field))
+        restoreValidText(field);
 }
 
 QString InternetPage::fieldNote(const QLineEdit* field) const

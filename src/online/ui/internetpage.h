@@ -39,6 +39,10 @@ public:
     static std::optional<int> fieldProblem(FieldKind kind, const QString& text);
     // The note shown beside a field now (empty when its text is valid).
     QString fieldNote(const QLineEdit* field) const;
+    // The field being typed in is left, as when the focus goes elsewhere: a valid text stays, an
+    // invalid one gives way to the text the field had when it was last left (before the window
+    // closes, so that no valid beginning of a longer text is saved in its place).
+    void leaveFields();
 
 signals:
     // A click on a link label; its caption is the address.
@@ -55,18 +59,18 @@ private:
     void restoreValidText(QLineEdit* field);
 
     QHash<const QLineEdit*, QLabel*> m_fieldNotes;
-    QLineEdit* m_proxyHost;      // ProxyHostEdit
-    QLineEdit* m_proxyPort;      // ProxyPortEdit
-    QFormLayout* m_serverLayout; // proxy and server addresses
-    QLineEdit* m_drawServer;     // DrawServer
-    QLineEdit* m_gatewayServer;  // GatewayServer
-    QLineEdit* m_resultsFeed;    // ResultsFeed
-    QLineEdit* m_resultsFile;    // ResultsFile
-    QLineEdit* m_betPrice;       // Einsatz
-    QLineEdit* m_oneDayFee;      // Edit81, stored as ZWEIPREIS
-    QLineEdit* m_bothDaysFee;    // Edit82, stored as EINPREIS
+    QLineEdit* m_proxyHost;       // ProxyHostEdit
+    QLineEdit* m_proxyPort;       // ProxyPortEdit
+    QFormLayout* m_serverLayout;  // proxy and server addresses
+    QLineEdit* m_drawServer;      // DrawServer
+    QLineEdit* m_gatewayServer;   // GatewayServer
+    QLineEdit* m_resultsFeed;     // ResultsFeed
+    QLineEdit* m_resultsFile;     // ResultsFile
+    QLineEdit* m_betPrice;        // Einsatz
+    QLineEdit* m_oneDayFee;       // Edit81, stored as ZWEIPREIS
+    QLineEdit* m_bothDaysFee;     // Edit82, stored as EINPREIS
     QCheckBox* m_saturdayOnlyBox; // CheckBox32
-    QList<QLabel*> m_linkLabels; // captions are web addresses
+    QList<QLabel*> m_linkLabels;  // captions are web addresses
     QList<QObject*> m_bannerParts;
 };
 

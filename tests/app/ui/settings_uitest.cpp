@@ -1,11 +1,11 @@
 // The settings load at start and the save on close, with the window's controls.
 
-#include "online/ui/internetpage.h"
 #include "app/programwindows.h"
+#include "common/messages.h"
 #include "draws/drawfile.h"
 #include "draws/ui/drawstrip.h"
 #include "generator/ui/generatorpage.h"
-#include "common/messages.h"
+#include "online/ui/internetpage.h"
 #include "platform/qtconvert.h"
 #include "platform/qtsettingsstore.h"
 #include "stats/ui/chartpage.h"
@@ -162,6 +162,33 @@ private slots:
         windows.mainWindow().close();
         QCOMPARE(t.dialogs.errors.size(), 1);
         QVERIFY(t.dialogs.errors.first().contains(QStringLiteral("Read-only file system")));
+    }
+
+    // A checked field still being typed in when the window closes: the text it had when it was
+    // last left is saved, not a valid beginning of what is being typed nor an invalid text.
+    void closeWhileTypingSavesTheFieldsLastText()
+    {
+        TestServices t(kToday);
+        t.localizer.loadMessages("de");
+        t.settings.writeString("DrawServer", "http://old.example/");
+        {
+            ProgramWindows windows(t.services(), {QStringLiteral("X")});
+            MainWindow& form = windows.mainWindow();
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.runStartSequence();
+            test::control<QTabWidget>(&form, "PageControl1")
+                ->setCurrentWidget(test::part<InternetPage>(&form));
+            auto* server = test::control<QLineEdit>(test::part<InternetPage>(&form), "DrawServer");
+            server->setFocus();
+            QTRY_VERIFY(server->hasFocus());
+            server->selectAll();
+            QTest::keyClick(server, Qt::Key_Delete);
+            QTest::keyClicks(server, QStringLiteral("http://new.example/ x")); // valid up to the blank
+            QCOMPARE(server->text(), QStringLiteral("http://new.example/ x"));
+            form.close();
+        }
+        QCOMPARE(*t.settings.readString("DrawServer"), std::string("http://old.example/"));
     }
 
     void maximisedCloseKeepsTheLastNormalSize()
