@@ -21,16 +21,14 @@
 #include "platform/userdialogs.h"
 
 #include "benchhistory.h"
+#include "slowfeedserver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QHash>
 #include <QTabWidget>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -42,42 +40,6 @@
 using namespace primitiva;
 
 namespace {
-
-// A results feed that answers every range with an empty array, each after `delayMs`.
-class SlowFeed {
-public:
-    explicit SlowFeed(int delayMs) : m_delay(delayMs)
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { read(socket); });
-        });
-    }
-    QString address() const
-    {
-        return QStringLiteral("http://127.0.0.1:%1/servicios/buscadorSorteos").arg(m_server.serverPort());
-    }
-    int requests = 0;
-
-private:
-    void read(QTcpSocket* socket)
-    {
-        m_buffers[socket] += socket->readAll();
-        if (!m_buffers[socket].contains("\r\n\r\n"))
-            return;
-        m_buffers.remove(socket);
-        ++requests;
-        QTimer::singleShot(m_delay, socket, [socket] {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n"
-                          "Connection: close\r\n\r\n[]");
-            socket->disconnectFromHost();
-        });
-    }
-    QTcpServer m_server;
-    QHash<QTcpSocket*, QByteArray> m_buffers;
-    int m_delay;
-};
 
 // The longest gap between the ticks of a 10 ms timer while `start` runs and until `done`
 // holds (checked at every tick).
@@ -169,7 +131,8 @@ int main(int argc, char* argv[])
     // Today some months after the latest draw: the update asks for several ranges.
     const QDate today = platform::toQDate(history.back().date).addDays(120);
 
-    SlowFeed feed(300);
+    // Every range answered with an empty array, each after 300 ms.
+    test::SlowFeedServer feed(300, [](const QByteArray&) { return QByteArray("[]"); });
     platform::FixedClock clock(today);
     platform::ScriptedDialogs dialogs;
     platform::RecordingOpener opener;

@@ -9,16 +9,14 @@
 #include "draws/prizetable.h"
 #include "draws/ui/drawhistorypage.h"
 #include "generator/ui/generatorpage.h"
+#include "slowfeedserver.h"
 #include "tips/ui/tipsheetpage.h"
 #include "uitestsupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
@@ -28,63 +26,30 @@ using primitiva::test::record;
 
 namespace {
 
-// A results feed on loopback that takes `delayMs` over every answer: each range gets one draw,
-// on its first Monday, Thursday or Saturday.
-class SlowFeed {
-public:
-    explicit SlowFeed(int delayMs) : m_delay(delayMs)
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { read(socket); });
-        });
-    }
-    QString address() const
-    {
-        return QStringLiteral("http://127.0.0.1:%1/servicios/buscadorSorteos").arg(m_server.serverPort());
-    }
-    int requests = 0;
-
-private:
-    void read(QTcpSocket* socket)
-    {
-        m_buffers[socket] += socket->readAll();
-        const QByteArray request = m_buffers[socket];
-        if (!request.contains("\r\n\r\n"))
-            return;
-        m_buffers.remove(socket);
-        ++requests;
-        const QUrlQuery query(QUrl(QString::fromLatin1(request.split(' ').value(1))).query());
-        QDate day = QDate::fromString(query.queryItemValue(QStringLiteral("fechaInicioInclusiva")),
-                                      QStringLiteral("yyyyMMdd"));
-        while (day.dayOfWeek() != 1 && day.dayOfWeek() != 4 && day.dayOfWeek() != 6)
-            day = day.addDays(1);
-        const auto prize = [](const char* type, const char* amount, const char* winners) {
-            return QByteArray("{\"tipo\": \"") + type + "\", \"premio\": \"" + amount +
-                   "\", \"ganadores\": \"" + winners + "\"}";
-        };
-        const QByteArrayList table = {prize("Especial (6 Aciertos + R)", "0.00", "0"),
-                                      prize("1ª (6 Aciertos)", "0.00", "0"),
-                                      prize("2ª (5 Aciertos + C)", "75263.46", "2"),
-                                      prize("3ª (5 Aciertos)", "1957.21", "141"),
-                                      prize("4ª (4 Aciertos)", "52.80", "7602"),
-                                      prize("5ª (3 Aciertos)", "8.00", "148435"),
-                                      prize("Reintegro", "1.00", "807223")};
-        const QByteArray body = "[{\"fecha_sorteo\": \"" + day.toString(Qt::ISODate).toLatin1() +
-                                " 00:00:00\", \"game_id\": \"LAPR\", \"combinacion\": \"01 - 09 - 20 - 22 - "
-                                "37 - 45 C(02) R(9)\", \"escrutinio\": [" +
-                                table.join(", ") + "]}]";
-        QTimer::singleShot(m_delay, socket, [socket, body] {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                          QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-            socket->disconnectFromHost();
-        });
-    }
-    QTcpServer m_server;
-    QHash<QTcpSocket*, QByteArray> m_buffers;
-    int m_delay;
-};
+// A feed's answer: each range gets one draw, on its first Monday, Thursday or Saturday.
+QByteArray oneDrawPerRange(const QByteArray& request)
+{
+    const QUrlQuery query(QUrl(QString::fromLatin1(request.split(' ').value(1))).query());
+    QDate day = QDate::fromString(query.queryItemValue(QStringLiteral("fechaInicioInclusiva")),
+                                  QStringLiteral("yyyyMMdd"));
+    while (day.dayOfWeek() != 1 && day.dayOfWeek() != 4 && day.dayOfWeek() != 6)
+        day = day.addDays(1);
+    const auto prize = [](const char* type, const char* amount, const char* winners) {
+        return QByteArray("{\"tipo\": \"") + type + "\", \"premio\": \"" + amount + "\", \"ganadores\": \"" +
+               winners + "\"}";
+    };
+    const QByteArrayList table = {prize("Especial (6 Aciertos + R)", "0.00", "0"),
+                                  prize("1ª (6 Aciertos)", "0.00", "0"),
+                                  prize("2ª (5 Aciertos + C)", "75263.46", "2"),
+                                  prize("3ª (5 Aciertos)", "1957.21", "141"),
+                                  prize("4ª (4 Aciertos)", "52.80", "7602"),
+                                  prize("5ª (3 Aciertos)", "8.00", "148435"),
+                                  prize("Reintegro", "1.00", "807223")};
+    return "[{\"fecha_sorteo\": \"" + day.toString(Qt::ISODate).toLatin1() +
+           " 00:00:00\", \"game_id\": \"LAPR\", \"combinacion\": \"01 - 09 - 20 - 22 - "
+           "37 - 45 C(02) R(9)\", \"escrutinio\": [" +
+           table.join(", ") + "]}]";
+}
 
 // Counts the ticks of a 10 ms timer on the GUI thread and notes the longest gap between two.
 class Ticker {
@@ -222,7 +187,7 @@ private slots:
 
     void updateLeavesTheWindowAnsweringAndStopKeepsWhatItStored()
     {
-        SlowFeed feed(300);
+        test::SlowFeedServer feed(300, oneDrawPerRange);
         // Ranges of 90 days from 16 August 2026 to the end of June 2027: four requests.
         startWithFeed(feed.address(), QDate(2027, 6, 30));
         test::control(historyPage(), "BitBtn1")->click();
@@ -251,7 +216,7 @@ private slots:
 
     void closingTheWindowDuringAnUpdateEndsItAndKeepsTheHistory()
     {
-        SlowFeed feed(300);
+        test::SlowFeedServer feed(300, oneDrawPerRange);
         startWithFeed(feed.address(), QDate(2027, 6, 30));
         test::control(historyPage(), "BitBtn1")->click();
         QTRY_VERIFY(dates().size() >= 3);
