@@ -221,11 +221,6 @@ void DrawHistoryPage::setShownDrawText(const QString& text)
     m_drawText->setText(text);
 }
 
-bool DrawHistoryPage::recomputeOnlyAfterWin() const
-{
-    return m_recomputeAfterWinBox->isChecked();
-}
-
 void DrawHistoryPage::setLongOperation(LongOperation running)
 {
     for (QWidget* input : std::initializer_list<QWidget*>{

@@ -32,8 +32,6 @@ public:
     // The shown draw's text (Label29).
     QString shownDrawText() const;
     void setShownDrawText(const QString& text);
-    // Whether the parameter analysis recomputes only after a win (CheckBox31).
-    bool recomputeOnlyAfterWin() const;
     // Disables the inputs while a long operation runs and shows the stop button of an update
     // or an analysis.
     void setLongOperation(LongOperation running);
