@@ -21,27 +21,25 @@ HistoryLock::HistoryLock(const QString& home)
 
 HistoryLock::~HistoryLock() = default;
 
-bool HistoryLock::acquire(std::chrono::milliseconds wait, const std::function<void()>& pump)
+bool HistoryLock::acquire(std::chrono::milliseconds wait)
 {
     if (m_lock->isLocked())
         return true;
     QElapsedTimer timer;
     timer.start();
     for (;;) {
-        if (m_lock->tryLock(pump ? 50 : 100))
+        if (m_lock->tryLock(100))
             return true;
         if (m_lock->error() == QLockFile::PermissionError || m_lock->error() == QLockFile::UnknownError)
             return false;
         if (timer.elapsed() >= wait.count())
             return false;
-        if (pump)
-            pump();
     }
 }
 
-void HistoryLock::acquireOrThrow(std::chrono::milliseconds wait, const std::function<void()>& pump)
+void HistoryLock::acquireOrThrow(std::chrono::milliseconds wait)
 {
-    if (acquire(wait, pump))
+    if (acquire(wait))
         return;
     const std::string path = m_fileName.toStdString();
     const QString folder = QFileInfo(m_fileName).absolutePath();

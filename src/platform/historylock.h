@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 
 namespace primitiva::platform {
@@ -21,16 +20,16 @@ public:
     HistoryLock& operator=(const HistoryLock&) = delete;
     ~HistoryLock();
 
-    // Tries to take the lock for up to `wait`; between tries `pump` runs (the window handles
-    // its input there). True when the lock is held.
-    bool acquire(std::chrono::milliseconds wait, const std::function<void()>& pump = {});
+    // Tries to take the lock for up to `wait` (the window waits in its worker). True when the
+    // lock is held.
+    bool acquire(std::chrono::milliseconds wait);
     // The same, throwing Error with the reason when the lock cannot be had: another writer
     // holds it (it is waited for), the data folder cannot be written, the lock file cannot be
     // made (a full disk), or a lock file that names another computer or cannot be read stands
     // in the way (its path named, with the hint that it may be deleted when no other copy of
     // the program runs). The lock of a process of this computer that no longer runs is taken
     // over at once.
-    void acquireOrThrow(std::chrono::milliseconds wait, const std::function<void()>& pump = {});
+    void acquireOrThrow(std::chrono::milliseconds wait);
     void release();
     bool held() const;
 
