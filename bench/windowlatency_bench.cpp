@@ -21,7 +21,7 @@
 #include "platform/userdialogs.h"
 
 #include "benchhistory.h"
-#include "slowfeedserver.h"
+#include "feedtestsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

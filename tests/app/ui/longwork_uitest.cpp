@@ -8,8 +8,8 @@
 #include "draws/drawfile.h"
 #include "draws/prizetable.h"
 #include "draws/ui/drawhistorypage.h"
+#include "feedtestsupport.h"
 #include "generator/ui/generatorpage.h"
-#include "slowfeedserver.h"
 #include "tips/ui/tipsheetpage.h"
 #include "uitestsupport.h"
 
@@ -34,21 +34,10 @@ QByteArray oneDrawPerRange(const QByteArray& request)
                                   QStringLiteral("yyyyMMdd"));
     while (day.dayOfWeek() != 1 && day.dayOfWeek() != 4 && day.dayOfWeek() != 6)
         day = day.addDays(1);
-    const auto prize = [](const char* type, const char* amount, const char* winners) {
-        return QByteArray("{\"tipo\": \"") + type + "\", \"premio\": \"" + amount + "\", \"ganadores\": \"" +
-               winners + "\"}";
-    };
-    const QByteArrayList table = {prize("Especial (6 Aciertos + R)", "0.00", "0"),
-                                  prize("1ª (6 Aciertos)", "0.00", "0"),
-                                  prize("2ª (5 Aciertos + C)", "75263.46", "2"),
-                                  prize("3ª (5 Aciertos)", "1957.21", "141"),
-                                  prize("4ª (4 Aciertos)", "52.80", "7602"),
-                                  prize("5ª (3 Aciertos)", "8.00", "148435"),
-                                  prize("Reintegro", "1.00", "807223")};
-    return "[{\"fecha_sorteo\": \"" + day.toString(Qt::ISODate).toLatin1() +
-           " 00:00:00\", \"game_id\": \"LAPR\", \"combinacion\": \"01 - 09 - 20 - 22 - "
-           "37 - 45 C(02) R(9)\", \"escrutinio\": [" +
-           table.join(", ") + "]}]";
+    return "[" +
+           test::feedDraw(day.toString(Qt::ISODate).toLatin1().constData(),
+                          "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)") +
+           "]";
 }
 
 // Counts the ticks of a 10 ms timer on the GUI thread and notes the longest gap between two.

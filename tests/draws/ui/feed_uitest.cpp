@@ -8,6 +8,7 @@
 #include "draws/drawfile.h"
 #include "draws/prizetable.h"
 #include "draws/ui/drawhistorypage.h"
+#include "feedtestsupport.h"
 #include "online/ui/internetpage.h"
 #include "uitestsupport.h"
 
@@ -23,6 +24,7 @@
 #include <QUrlQuery>
 
 using namespace primitiva;
+using primitiva::test::feedDraw;
 using primitiva::test::record;
 
 namespace {
@@ -80,25 +82,6 @@ private:
     QTcpServer m_server;
     QHash<QTcpSocket*, QByteArray> m_buffers;
 };
-
-// One draw of a feed answer, with the prize table the operator published for it.
-QByteArray feedDraw(const char* date, const char* combination, const char* fourthPrize = "52.80")
-{
-    const auto prize = [](const char* type, const char* amount, const char* winners) {
-        return QByteArray("{\"tipo\": \"") + type + "\", \"premio\": \"" + amount + "\", \"ganadores\": \"" +
-               winners + "\"}";
-    };
-    const QByteArrayList table = {prize("Especial (6 Aciertos + R)", "0.00", "0"),
-                                  prize("1ª (6 Aciertos)", "0.00", "0"),
-                                  prize("2ª (5 Aciertos + C)", "75263.46", "2"),
-                                  prize("3ª (5 Aciertos)", "1957.21", "141"),
-                                  prize("4ª (4 Aciertos)", fourthPrize, "7602"),
-                                  prize("5ª (3 Aciertos)", "8.00", "148435"),
-                                  prize("Reintegro", "1.00", "807223")};
-    return QByteArray("{\"fecha_sorteo\": \"") + date +
-           " 00:00:00\", \"game_id\": \"LAPR\", \"combinacion\": \"" + combination + "\", \"escrutinio\": [" +
-           table.join(", ") + "]}";
-}
 
 QByteArray array(const QByteArrayList& draws)
 {

@@ -159,7 +159,6 @@ private slots:
         QCOMPARE(form.message(Msg::SlipNumber), QStringLiteral("Losnummer"));
     }
 
-    // Qt's own texts (standard buttons, file and print dialogs) follow the language too.
     // The language lives in the model: a language set there, not through the menu, switches
     // the captions, the message table and the menu's check mark alike.
     void aLanguageSetInTheModelSwitchesTheWindow()
@@ -180,6 +179,7 @@ private slots:
         QVERIFY(test::languageAction(&form, 0)->isChecked());
     }
 
+    // Qt's own texts (standard buttons, file and print dialogs) follow the language too.
     void qtTextsFollowTheLanguage()
     {
         Localizer localizer{{sourceData()}};

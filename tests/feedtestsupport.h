@@ -1,9 +1,10 @@
 #pragma once
 
-// A results feed on loopback that takes a fixed time over every answer, for the window test
-// and the benchmark that run the window's work against a slow server.
+// Results-feed answers for the tests and benchmarks: one draw as the operator's feed gives it,
+// and a feed on loopback that takes a fixed time over every answer.
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
@@ -17,6 +18,27 @@
 
 namespace primitiva::test {
 
+// One draw of a feed answer ("2026-08-20", "01 - 09 - 20 - 22 - 37 - 45 C(02) R(9)"), with the
+// prize table the operator published for that draw (the 4th category's amount as given).
+inline QByteArray feedDraw(const char* date, const char* combination, const char* fourthPrize = "52.80")
+{
+    const auto prize = [](const char* type, const char* amount, const char* winners) {
+        return QByteArray("{\"tipo\": \"") + type + "\", \"premio\": \"" + amount + "\", \"ganadores\": \"" +
+               winners + "\"}";
+    };
+    const QByteArrayList table = {prize("Especial (6 Aciertos + R)", "0.00", "0"),
+                                  prize("1ª (6 Aciertos)", "0.00", "0"),
+                                  prize("2ª (5 Aciertos + C)", "75263.46", "2"),
+                                  prize("3ª (5 Aciertos)", "1957.21", "141"),
+                                  prize("4ª (4 Aciertos)", fourthPrize, "7602"),
+                                  prize("5ª (3 Aciertos)", "8.00", "148435"),
+                                  prize("Reintegro", "1.00", "807223")};
+    return QByteArray("{\"fecha_sorteo\": \"") + date +
+           " 00:00:00\", \"game_id\": \"LAPR\", \"combinacion\": \"" + combination + "\", \"escrutinio\": [" +
+           table.join(", ") + "]}";
+}
+
+// A results feed on loopback that takes a fixed time over every answer.
 class SlowFeedServer {
 public:
     // answer: the JSON body for a request, given its request line and headers.
