@@ -411,21 +411,21 @@ void MainWindow::hideProgress()
 
 bool MainWindow::longOperationRunning() const
 {
-    return m_longOperation || m_operations->running();
+    return m_operations->running();
 }
 
 void MainWindow::setLongOperation(LongOperation running)
 {
-    m_longOperation = running != LongOperation::None;
+    const bool busy = running != LongOperation::None;
     m_pages.tipSheetPage->setLongOperation(running);
     m_pages.generatorPage->setLongOperation(running);
     m_pages.chartPage->setLongOperation(running);
     m_pages.drawHistoryPage->setLongOperation(running);
     m_pages.internetPage->setLongOperation(running);
-    m_update->setEnabled(!m_longOperation);
-    m_generate->setEnabled(!m_longOperation || running == LongOperation::Generation);
-    m_languageMenu->setEnabled(!m_longOperation);
-    m_wheelAction->setEnabled(!m_longOperation);
+    m_update->setEnabled(!busy);
+    m_generate->setEnabled(!busy || running == LongOperation::Generation);
+    m_languageMenu->setEnabled(!busy);
+    m_wheelAction->setEnabled(!busy);
 }
 
 void MainWindow::closeIfRequested()

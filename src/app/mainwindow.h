@@ -167,7 +167,6 @@ private:
     QAction* m_balanceAction; // Bilanz1
     QAction* m_wheelAction;   // System1
     bool m_loadingSettings = false;
-    bool m_longOperation = false;
     bool m_closeRequested = false;
     QStringList m_arguments;
     bool m_started = false;
